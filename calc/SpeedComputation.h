@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// The four measured quantities, each stored as a double.
+struct BrakingInputs {
+    double distance = 0;  // metres travelled together after the collision
+    double friction = 0;  // friction coefficient of that path
+    double weight1 = 0;   // kilograms
+    double weight2 = 0;   // kilograms
+};
+
+// The two speeds, each rounded to two decimals, and their display texts.
+struct SpeedResult {
+    double metersPerSecond = 0;
+    double kilometersPerHour = 0;
+    std::string metersPerSecondText;   // e.g. "14.35 m/s"
+    std::string kilometersPerHourText; // e.g. "51.67 km/h"
+};
+
+// The texts of the four input boxes, as typed.
+struct BrakingTexts {
+    std::string_view distance;
+    std::string_view friction;
+    std::string_view weight1;
+    std::string_view weight2;
+};
+
+// Converts the four texts and computes v = sqrt(m2 * mu * d * 19.62 / m1).
+// Throws one of EConvertError, EOverflow, EZeroDivide or EInvalidOp; a failed
+// computation returns nothing.
+SpeedResult computeSpeed(const BrakingTexts &texts, DecimalSeparator separator);
+
+} // namespace quarnel

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: first the
+# ordinary build, then the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# With CI=true (or QUARNEL_WERROR=ON) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+preset=default
+if [ "${CI:-}" = "true" ] || [ "${QUARNEL_WERROR:-}" = "ON" ]; then
+  preset=ci
+fi
+
+jobs=$(nproc)
+
+echo "== build ($preset)"
+cmake --preset "$preset"
+cmake --build --preset "$preset" -j "$jobs"
+echo "== tests ($preset)"
+ctest --preset "$preset" -j "$jobs"
+
+echo "== build (asan)"
+cmake --preset asan -DQUARNEL_WERROR="$([ "$preset" = ci ] && echo ON || echo OFF)"
+cmake --build --preset asan -j "$jobs"
+echo "== tests (asan)"
+ctest --preset asan -j "$jobs"
