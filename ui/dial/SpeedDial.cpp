@@ -2,8 +2,10 @@
 
 SpeedDial::SpeedDial(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void SpeedDial::setValue(double value) {
-    if (!(value >= 0 && value <= 250))
+void SpeedDial::setValue(double value) { setValueAtOnce(value); }
+
+void SpeedDial::setValueAtOnce(double value) {
+    if (!(value >= minimum_ && value <= maximum_))
         return;
     shown_ = value;
     update();
