@@ -1,18 +1,135 @@
 #include "SpeedDial.h"
 
-SpeedDial::SpeedDial(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+#include "DialGeometry.h"
+#include "DialPainters.h"
+#include "NumberText.h"
+#include "ReadoutText.h"
 
-void SpeedDial::setValue(double value) { setValueAtOnce(value); }
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTimerEvent>
+
+namespace {
+
+QString separatorText(const quarnel::DecimalSeparator &separator) {
+    const auto utf8 = separator.utf8();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QStringList scaleLabels(const DialScale &scale, const quarnel::DecimalSeparator &separator) {
+    QStringList labels;
+    for (const double value : scaleLabelValues(scale))
+        labels.append(QString::fromStdString(quarnel::numberToText(value, separator)));
+    return labels;
+}
+
+} // namespace
+
+SpeedDial::SpeedDial(QWidget *parent) : QWidget(parent) {
+    // The window's surface shows around and through the face.
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool SpeedDial::accepts(double value) const {
+    return value >= look_.scale.minimum && value <= look_.scale.maximum;
+}
+
+void SpeedDial::setValue(double value) {
+    if (!accepts(value))
+        return;
+    if (!animation_) {
+        setValueAtOnce(value);
+        return;
+    }
+    motion_.target = value;
+    if (!motion_.atRest() && !timer_.isActive())
+        timer_.start(tickInterval, Qt::PreciseTimer, this);
+}
 
 void SpeedDial::setValueAtOnce(double value) {
-    if (!(value >= minimum_ && value <= maximum_))
+    if (!accepts(value))
         return;
-    shown_ = value;
+    timer_.stop();
+    motion_.target = value;
+    if (motion_.shown == value)
+        return;
+    motion_.shown = value;
     update();
-    emit OnValueChanged(shown_);
+    emit OnValueChanged(value);
+}
+
+bool SpeedDial::advance() {
+    if (!motion_.step()) {
+        timer_.stop();
+        return false;
+    }
+    update();
+    emit OnValueChanged(motion_.shown);
+    return true;
+}
+
+void SpeedDial::setAnimationFactor(double f) {
+    if (f > 0)
+        motion_.factor = f;
 }
 
 void SpeedDial::setDecimalSeparator(quarnel::DecimalSeparator separator) {
+    if (separator_ == separator)
+        return;
     separator_ = separator;
+    invalidateFace();
+}
+
+QString SpeedDial::readoutText() const {
+    return formatReadout(motion_.shown, look_.valueFormat, separatorText(separator_));
+}
+
+void SpeedDial::invalidateFace() {
+    face_ = QPixmap();
     update();
+}
+
+void SpeedDial::buildFace(QSize size, qreal ratio) {
+    face_ = QPixmap(size * ratio);
+    face_.setDevicePixelRatio(ratio);
+    face_.fill(Qt::transparent);
+    QPainter painter(&face_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(size.width() / 2.0, size.height() / 2.0);
+    const DialLayout layout(std::min(size.width(), size.height()), look_);
+    paintDialFace(painter, look_, layout, scaleLabels(look_.scale, separator_));
+    ++faceBuilds_;
+}
+
+void SpeedDial::resizeEvent(QResizeEvent *event) {
+    face_ = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void SpeedDial::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    // The device actually painted on: the window's backing store, or the
+    // image that render() draws into; its pixel ratio decides the cache's.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    if (face_.isNull() || face_.devicePixelRatio() != ratio)
+        buildFace(size(), ratio);
+    painter.drawPixmap(0, 0, face_);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(width() / 2.0, height() / 2.0);
+    const DialLayout layout(std::min(width(), height()), look_);
+    const QString separator = separatorText(separator_);
+    paintDialReadout(painter, look_, layout, readoutText(),
+                     separator.isEmpty() ? QChar(u'.') : separator.front());
+    paintDialNeedle(painter, look_, layout, angleOfValue(look_, motion_.shown));
+    paintDialGloss(painter, look_, layout);
+}
+
+void SpeedDial::timerEvent(QTimerEvent *event) {
+    if (event->timerId() == timer_.timerId())
+        advance();
+    else
+        QWidget::timerEvent(event);
 }

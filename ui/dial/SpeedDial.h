@@ -1,69 +1,32 @@
 #pragma once
 
 #include "DecimalSeparator.h"
+#include "DialMotion.h"
+#include "DialSettings.h"
 
-#include <QColor>
-#include <QFont>
-#include <QString>
+#include <QBasicTimer>
+#include <QPixmap>
 #include <QWidget>
 
-// Settings of the dial, grouped as the form description names them
-// (Arc.StartAngle, Needle.Color, ...). Angles in degrees, 0 at 3 o'clock,
-// clockwise; widths given as fractions are fractions of the dial's width.
-struct DialThreshold {
-    QColor color{175, 210, 255};
-    double center = 25;
-    double endValue = 100;
-    double startAngle = 135;
-    double sweepAngle = 270;
-    double span = 25; // percent of the sweep
-};
-
-struct DialArc {
-    double startAngle = 125;
-    double stopAngle = 415;
-    QColor color{227, 239, 255};
-    double width = 0.03;
-    DialThreshold threshold;
-};
-
-struct DialNeedle {
-    QColor color{175, 210, 255};
-    QColor shineColor{227, 239, 255};
-    QColor shineColorTo{211, 211, 211};
-    QColor outerCenterColor{173, 209, 255};
-    QColor outerCenterColorTo{0, 0, 255};
-    int outerCenterOpacity = 100;
-    QColor innerCenterColor{175, 210, 255};
-    QColor innerCenterColorTo{175, 210, 255};
-};
-
-struct DialCircles {
-    QColor outerColor{175, 210, 255};
-    double outerWidth = 0.03;
-    QColor innerColor{175, 210, 255};
-    QColor glossColor{255, 255, 255};
-    int glossOpacity = 72;
-    QColor rimColor{112, 128, 144};
-    int rimWidth = 1;
-};
-
-struct DialDigit {
-    QColor color{0, 45, 150};
-    QColor backGroundColor{227, 239, 255};
-    int backGroundOpacity = 30;
-    bool visible = true;
-};
-
-// The round speedometer of the main window (placeholder: the painting and the
-// motion come with the dial itself).
+// The round speedometer of the main window. The static face is drawn once
+// into a pixmap cache; the readout, needle, hub and glass are drawn live on
+// top. A new value glides into place on a timer that runs only while the
+// needle moves. The dial takes no focus and leaves keys and clicks alone.
 class SpeedDial : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double MinimumValue READ MinimumValue WRITE setMinimumValue)
     Q_PROPERTY(double MaximumValue READ MaximumValue WRITE setMaximumValue)
-    Q_PROPERTY(double Value READ value WRITE setValueAtOnce)
+    Q_PROPERTY(double Value READ value WRITE setValueAtOnce NOTIFY OnValueChanged)
     Q_PROPERTY(QString ValueFormat READ ValueFormat WRITE setValueFormat)
     Q_PROPERTY(QFont ValueFont READ ValueFont WRITE setValueFont)
+    Q_PROPERTY(bool Animation READ Animation WRITE setAnimation)
+    Q_PROPERTY(double AnimationFactor READ AnimationFactor WRITE setAnimationFactor)
+    Q_PROPERTY(int DivisionCount READ DivisionCount WRITE setDivisionCount)
+    Q_PROPERTY(int SubDivisionCount READ SubDivisionCount WRITE setSubDivisionCount)
+    Q_PROPERTY(int DivisionWidth READ DivisionWidth WRITE setDivisionWidth)
+    Q_PROPERTY(int SubDivisionWidth READ SubDivisionWidth WRITE setSubDivisionWidth)
+    Q_PROPERTY(QColor DivisionColor READ DivisionColor WRITE setDivisionColor)
+    Q_PROPERTY(QColor SubDivisionColor READ SubDivisionColor WRITE setSubDivisionColor)
     Q_PROPERTY(double ArcStartAngle READ ArcStartAngle WRITE setArcStartAngle)
     Q_PROPERTY(double ArcStopAngle READ ArcStopAngle WRITE setArcStopAngle)
     Q_PROPERTY(QColor ArcColor READ ArcColor WRITE setArcColor)
@@ -71,98 +34,195 @@ class SpeedDial : public QWidget {
     Q_PROPERTY(QColor ArcThresholdColor READ ArcThresholdColor WRITE setArcThresholdColor)
     Q_PROPERTY(double ArcThresholdCenter READ ArcThresholdCenter WRITE setArcThresholdCenter)
     Q_PROPERTY(double ArcThresholdEndValue READ ArcThresholdEndValue WRITE setArcThresholdEndValue)
+    Q_PROPERTY(double ArcThresholdStartAngle READ ArcThresholdStartAngle WRITE
+                   setArcThresholdStartAngle)
+    Q_PROPERTY(double ArcThresholdSweepAngle READ ArcThresholdSweepAngle WRITE
+                   setArcThresholdSweepAngle)
+    Q_PROPERTY(double ArcThresholdSpan READ ArcThresholdSpan WRITE setArcThresholdSpan)
     Q_PROPERTY(QColor OuterCircleColor READ OuterCircleColor WRITE setOuterCircleColor)
     Q_PROPERTY(double OuterCircleWidth READ OuterCircleWidth WRITE setOuterCircleWidth)
     Q_PROPERTY(QColor InnerCircleColor READ InnerCircleColor WRITE setInnerCircleColor)
+    Q_PROPERTY(QColor InnerCircleGlossColor READ InnerCircleGlossColor WRITE
+                   setInnerCircleGlossColor)
+    Q_PROPERTY(int InnerCircleGlossOpacity READ InnerCircleGlossOpacity WRITE
+                   setInnerCircleGlossOpacity)
+    Q_PROPERTY(QColor OuterRimColor READ OuterRimColor WRITE setOuterRimColor)
     Q_PROPERTY(int OuterRimWidth READ OuterRimWidth WRITE setOuterRimWidth)
     Q_PROPERTY(QColor NeedleColor READ NeedleColor WRITE setNeedleColor)
     Q_PROPERTY(QColor NeedleShineColor READ NeedleShineColor WRITE setNeedleShineColor)
+    Q_PROPERTY(QColor NeedleShineColorTo READ NeedleShineColorTo WRITE setNeedleShineColorTo)
     Q_PROPERTY(QColor NeedleOuterCenterColor READ NeedleOuterCenterColor WRITE
                    setNeedleOuterCenterColor)
+    Q_PROPERTY(QColor NeedleOuterCenterColorTo READ NeedleOuterCenterColorTo WRITE
+                   setNeedleOuterCenterColorTo)
+    Q_PROPERTY(int NeedleOuterCenterOpacity READ NeedleOuterCenterOpacity WRITE
+                   setNeedleOuterCenterOpacity)
     Q_PROPERTY(QColor NeedleInnerCenterColor READ NeedleInnerCenterColor WRITE
                    setNeedleInnerCenterColor)
     Q_PROPERTY(QColor NeedleInnerCenterColorTo READ NeedleInnerCenterColorTo WRITE
                    setNeedleInnerCenterColorTo)
     Q_PROPERTY(QColor DigitColor READ DigitColor WRITE setDigitColor)
     Q_PROPERTY(QColor DigitBackGroundColor READ DigitBackGroundColor WRITE setDigitBackGroundColor)
-    Q_PROPERTY(QColor DivisionColor READ DivisionColor WRITE setDivisionColor)
-    Q_PROPERTY(QColor SubDivisionColor READ SubDivisionColor WRITE setSubDivisionColor)
+    Q_PROPERTY(int DigitBackGroundOpacity READ DigitBackGroundOpacity WRITE
+                   setDigitBackGroundOpacity)
+    Q_PROPERTY(bool DigitVisible READ DigitVisible WRITE setDigitVisible)
 
 public:
+    // Between two motion steps; with the platform's usual 15.6 ms timer
+    // granularity a glide from 0 to 44.46 takes about 0.7 s.
+    static constexpr int tickInterval = 16;
+
     explicit SpeedDial(QWidget *parent = nullptr);
 
-    double value() const { return shown_; }
-    // Accepts only values within the scale and glides there; anything else
-    // changes nothing.
+    QSize sizeHint() const override { return {249, 249}; }
+
+    // The value the needle and the readout show now.
+    double value() const { return motion_.shown; }
+    // The last value accepted; the needle glides toward it.
+    double target() const { return motion_.target; }
+    bool isMoving() const { return timer_.isActive(); }
+
+    // Accepts only MinimumValue <= value <= MaximumValue and glides there;
+    // anything else (NaN too) changes nothing.
     void setValue(double value);
-    // Takes the value without motion (the form description's initial value).
+    // As setValue, but takes the value at once (the form description's value).
     void setValueAtOnce(double value);
+    // One step of the glide, as the timer takes it; gives whether the needle
+    // moved (and so was redrawn and announced).
+    bool advance();
+
+    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
     void setDecimalSeparator(quarnel::DecimalSeparator separator);
+    // The readout's text for the shown value.
+    QString readoutText() const;
 
-    double MinimumValue() const { return minimum_; }
-    void setMinimumValue(double v) { minimum_ = v; update(); }
-    double MaximumValue() const { return maximum_; }
-    void setMaximumValue(double v) { maximum_ = v; update(); }
-    QString ValueFormat() const { return valueFormat_; }
-    void setValueFormat(const QString &f) { valueFormat_ = f; update(); }
-    QFont ValueFont() const { return valueFont_; }
-    void setValueFont(const QFont &f) { valueFont_ = f; update(); }
+    double MinimumValue() const { return look_.scale.minimum; }
+    void setMinimumValue(double v) { setFace(look_.scale.minimum, v); }
+    double MaximumValue() const { return look_.scale.maximum; }
+    void setMaximumValue(double v) { setFace(look_.scale.maximum, v); }
+    QString ValueFormat() const { return look_.valueFormat; }
+    void setValueFormat(const QString &f) { setLive(look_.valueFormat, f); }
+    QFont ValueFont() const { return look_.valueFont; }
+    void setValueFont(const QFont &f) { setFace(look_.valueFont, f); }
+    bool Animation() const { return animation_; }
+    void setAnimation(bool on) { animation_ = on; }
+    double AnimationFactor() const { return motion_.factor; }
+    void setAnimationFactor(double f);
 
-    double ArcStartAngle() const { return arc_.startAngle; }
-    void setArcStartAngle(double v) { arc_.startAngle = v; update(); }
-    double ArcStopAngle() const { return arc_.stopAngle; }
-    void setArcStopAngle(double v) { arc_.stopAngle = v; update(); }
-    QColor ArcColor() const { return arc_.color; }
-    void setArcColor(const QColor &c) { arc_.color = c; update(); }
-    double ArcWidth() const { return arc_.width; }
-    void setArcWidth(double v) { arc_.width = v; update(); }
-    QColor ArcThresholdColor() const { return arc_.threshold.color; }
-    void setArcThresholdColor(const QColor &c) { arc_.threshold.color = c; update(); }
-    double ArcThresholdCenter() const { return arc_.threshold.center; }
-    void setArcThresholdCenter(double v) { arc_.threshold.center = v; update(); }
-    double ArcThresholdEndValue() const { return arc_.threshold.endValue; }
-    void setArcThresholdEndValue(double v) { arc_.threshold.endValue = v; update(); }
-    QColor OuterCircleColor() const { return circles_.outerColor; }
-    void setOuterCircleColor(const QColor &c) { circles_.outerColor = c; update(); }
-    double OuterCircleWidth() const { return circles_.outerWidth; }
-    void setOuterCircleWidth(double v) { circles_.outerWidth = v; update(); }
-    QColor InnerCircleColor() const { return circles_.innerColor; }
-    void setInnerCircleColor(const QColor &c) { circles_.innerColor = c; update(); }
-    int OuterRimWidth() const { return circles_.rimWidth; }
-    void setOuterRimWidth(int v) { circles_.rimWidth = v; update(); }
-    QColor NeedleColor() const { return needle_.color; }
-    void setNeedleColor(const QColor &c) { needle_.color = c; update(); }
-    QColor NeedleShineColor() const { return needle_.shineColor; }
-    void setNeedleShineColor(const QColor &c) { needle_.shineColor = c; update(); }
-    QColor NeedleOuterCenterColor() const { return needle_.outerCenterColor; }
-    void setNeedleOuterCenterColor(const QColor &c) { needle_.outerCenterColor = c; update(); }
-    QColor NeedleInnerCenterColor() const { return needle_.innerCenterColor; }
-    void setNeedleInnerCenterColor(const QColor &c) { needle_.innerCenterColor = c; update(); }
-    QColor NeedleInnerCenterColorTo() const { return needle_.innerCenterColorTo; }
-    void setNeedleInnerCenterColorTo(const QColor &c) { needle_.innerCenterColorTo = c; update(); }
-    QColor DigitColor() const { return digit_.color; }
-    void setDigitColor(const QColor &c) { digit_.color = c; update(); }
-    QColor DigitBackGroundColor() const { return digit_.backGroundColor; }
-    void setDigitBackGroundColor(const QColor &c) { digit_.backGroundColor = c; update(); }
-    QColor DivisionColor() const { return divisionColor_; }
-    void setDivisionColor(const QColor &c) { divisionColor_ = c; update(); }
-    QColor SubDivisionColor() const { return subDivisionColor_; }
-    void setSubDivisionColor(const QColor &c) { subDivisionColor_ = c; update(); }
+    int DivisionCount() const { return look_.scale.divisionCount; }
+    void setDivisionCount(int v) { setFace(look_.scale.divisionCount, v); }
+    int SubDivisionCount() const { return look_.scale.subDivisionCount; }
+    void setSubDivisionCount(int v) { setFace(look_.scale.subDivisionCount, v); }
+    int DivisionWidth() const { return look_.scale.divisionWidth; }
+    void setDivisionWidth(int v) { setFace(look_.scale.divisionWidth, v); }
+    int SubDivisionWidth() const { return look_.scale.subDivisionWidth; }
+    void setSubDivisionWidth(int v) { setFace(look_.scale.subDivisionWidth, v); }
+    QColor DivisionColor() const { return look_.scale.divisionColor; }
+    void setDivisionColor(const QColor &c) { setFace(look_.scale.divisionColor, c); }
+    QColor SubDivisionColor() const { return look_.scale.subDivisionColor; }
+    void setSubDivisionColor(const QColor &c) { setFace(look_.scale.subDivisionColor, c); }
+
+    double ArcStartAngle() const { return look_.arc.startAngle; }
+    void setArcStartAngle(double v) { setFace(look_.arc.startAngle, v); }
+    double ArcStopAngle() const { return look_.arc.stopAngle; }
+    void setArcStopAngle(double v) { setFace(look_.arc.stopAngle, v); }
+    QColor ArcColor() const { return look_.arc.color; }
+    void setArcColor(const QColor &c) { setFace(look_.arc.color, c); }
+    double ArcWidth() const { return look_.arc.width; }
+    void setArcWidth(double v) { setFace(look_.arc.width, v); }
+    QColor ArcThresholdColor() const { return look_.arc.threshold.color; }
+    void setArcThresholdColor(const QColor &c) { setFace(look_.arc.threshold.color, c); }
+    double ArcThresholdCenter() const { return look_.arc.threshold.center; }
+    void setArcThresholdCenter(double v) { setFace(look_.arc.threshold.center, v); }
+    double ArcThresholdEndValue() const { return look_.arc.threshold.endValue; }
+    void setArcThresholdEndValue(double v) { setFace(look_.arc.threshold.endValue, v); }
+    double ArcThresholdStartAngle() const { return look_.arc.threshold.startAngle; }
+    void setArcThresholdStartAngle(double v) { setFace(look_.arc.threshold.startAngle, v); }
+    double ArcThresholdSweepAngle() const { return look_.arc.threshold.sweepAngle; }
+    void setArcThresholdSweepAngle(double v) { setFace(look_.arc.threshold.sweepAngle, v); }
+    double ArcThresholdSpan() const { return look_.arc.threshold.span; }
+    void setArcThresholdSpan(double v) { setFace(look_.arc.threshold.span, v); }
+
+    QColor OuterCircleColor() const { return look_.circles.outerColor; }
+    void setOuterCircleColor(const QColor &c) { setFace(look_.circles.outerColor, c); }
+    double OuterCircleWidth() const { return look_.circles.outerWidth; }
+    void setOuterCircleWidth(double v) { setFace(look_.circles.outerWidth, v); }
+    QColor InnerCircleColor() const { return look_.circles.innerColor; }
+    // Also the unlit segments' colour, drawn live: a face setting all the same.
+    void setInnerCircleColor(const QColor &c) { setFace(look_.circles.innerColor, c); }
+    QColor InnerCircleGlossColor() const { return look_.circles.glossColor; }
+    void setInnerCircleGlossColor(const QColor &c) { setLive(look_.circles.glossColor, c); }
+    int InnerCircleGlossOpacity() const { return look_.circles.glossOpacity; }
+    void setInnerCircleGlossOpacity(int v) { setLive(look_.circles.glossOpacity, v); }
+    QColor OuterRimColor() const { return look_.circles.rimColor; }
+    void setOuterRimColor(const QColor &c) { setFace(look_.circles.rimColor, c); }
+    int OuterRimWidth() const { return look_.circles.rimWidth; }
+    void setOuterRimWidth(int v) { setFace(look_.circles.rimWidth, v); }
+
+    QColor NeedleColor() const { return look_.needle.color; }
+    void setNeedleColor(const QColor &c) { setLive(look_.needle.color, c); }
+    QColor NeedleShineColor() const { return look_.needle.shineColor; }
+    void setNeedleShineColor(const QColor &c) { setLive(look_.needle.shineColor, c); }
+    QColor NeedleShineColorTo() const { return look_.needle.shineColorTo; }
+    void setNeedleShineColorTo(const QColor &c) { setLive(look_.needle.shineColorTo, c); }
+    QColor NeedleOuterCenterColor() const { return look_.needle.outerCenterColor; }
+    void setNeedleOuterCenterColor(const QColor &c) { setLive(look_.needle.outerCenterColor, c); }
+    QColor NeedleOuterCenterColorTo() const { return look_.needle.outerCenterColorTo; }
+    void setNeedleOuterCenterColorTo(const QColor &c) {
+        setLive(look_.needle.outerCenterColorTo, c);
+    }
+    int NeedleOuterCenterOpacity() const { return look_.needle.outerCenterOpacity; }
+    void setNeedleOuterCenterOpacity(int v) { setLive(look_.needle.outerCenterOpacity, v); }
+    QColor NeedleInnerCenterColor() const { return look_.needle.innerCenterColor; }
+    void setNeedleInnerCenterColor(const QColor &c) { setLive(look_.needle.innerCenterColor, c); }
+    QColor NeedleInnerCenterColorTo() const { return look_.needle.innerCenterColorTo; }
+    void setNeedleInnerCenterColorTo(const QColor &c) {
+        setLive(look_.needle.innerCenterColorTo, c);
+    }
+
+    QColor DigitColor() const { return look_.digit.color; }
+    void setDigitColor(const QColor &c) { setLive(look_.digit.color, c); }
+    QColor DigitBackGroundColor() const { return look_.digit.backGroundColor; }
+    void setDigitBackGroundColor(const QColor &c) { setLive(look_.digit.backGroundColor, c); }
+    int DigitBackGroundOpacity() const { return look_.digit.backGroundOpacity; }
+    void setDigitBackGroundOpacity(int v) { setLive(look_.digit.backGroundOpacity, v); }
+    bool DigitVisible() const { return look_.digit.visible; }
+    void setDigitVisible(bool v) { setLive(look_.digit.visible, v); }
+
+    // How many times the face cache was drawn (for tests and measurements).
+    int faceBuilds() const { return faceBuilds_; }
 
 signals:
     void OnValueChanged(double shownValue);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
 private:
-    double minimum_ = 0;
-    double maximum_ = 100;
-    double shown_ = 0;
-    QString valueFormat_ = QStringLiteral("000.00");
-    QFont valueFont_;
-    DialArc arc_;
-    DialNeedle needle_;
-    DialCircles circles_;
-    DialDigit digit_;
-    QColor divisionColor_{Qt::black};
-    QColor subDivisionColor_{Qt::black};
+    bool accepts(double value) const;
+    void invalidateFace();
+    void buildFace(QSize size, qreal ratio);
+
+    template <typename T> void setFace(T &field, const T &value) {
+        if (field == value)
+            return;
+        field = value;
+        invalidateFace();
+    }
+    template <typename T> void setLive(T &field, const T &value) {
+        if (field == value)
+            return;
+        field = value;
+        update();
+    }
+
+    DialLook look_;
+    DialMotion motion_;
+    bool animation_ = true;
     quarnel::DecimalSeparator separator_;
+    QBasicTimer timer_;
+    QPixmap face_;
+    int faceBuilds_ = 0;
 };
