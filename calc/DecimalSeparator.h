@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,13 @@ namespace quarnel {
 class DecimalSeparator {
 public:
     constexpr DecimalSeparator() = default; // "."
+
+    // A code point that is not a Unicode scalar value, or U+0000, gives ".".
     explicit DecimalSeparator(char32_t codePoint);
+
+    // The one character a UTF-8 text consists of; nothing when the text is
+    // empty, not valid UTF-8 or longer than one character.
+    static std::optional<DecimalSeparator> fromCharacter(std::string_view utf8);
 
     // The first character of a regional decimal symbol (UTF-8), or "." when the
     // symbol is empty, not valid UTF-8 or longer than one character.

@@ -15,6 +15,7 @@ long double textToNumber(std::string_view text, DecimalSeparator separator);
 
 // The general format with 15 significant digits: "0", "12.35", "1E-5",
 // "1.23456789012346E17", with the given separator and no thousands grouping.
+// Values the computation never gives read "INF", "-INF" and "NAN".
 std::string numberToText(double value, DecimalSeparator separator);
 
 } // namespace quarnel

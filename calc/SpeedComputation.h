@@ -9,10 +9,10 @@ namespace quarnel {
 
 // The four measured quantities, each stored as a double.
 struct BrakingInputs {
-    double distance = 0;  // metres travelled together after the collision
-    double friction = 0;  // friction coefficient of that path
-    double weight1 = 0;   // kilograms
-    double weight2 = 0;   // kilograms
+    double distance = 0; // metres travelled together after the collision
+    double friction = 0; // friction coefficient of that path
+    double weight1 = 0;  // kilograms
+    double weight2 = 0;  // kilograms
 };
 
 // The two speeds, each rounded to two decimals, and their display texts.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quarnel::cli {
+
+enum class Mode { help, single, batch };
+
+// What the arguments of quarnel-calc ask for.
+struct CommandLine {
+    Mode mode = Mode::single;
+    std::optional<DecimalSeparator> separator; // none: the regional settings decide
+    std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments (without the program name). "--" ends the options; before
+// it, every argument that starts with "-" and is longer than that is an option.
+std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args);
+
+// The help text, ending in a newline.
+std::string_view usageText();
+
+} // namespace quarnel::cli
