@@ -1,0 +1,38 @@
+#include "QuarnelApplication.h"
+
+#include "ApplicationTitle.h"
+#include "Unit1.h"
+
+#include <QEvent>
+#include <QIcon>
+
+QuarnelApplication::QuarnelApplication(int &argc, char **argv)
+    : QApplication(argc, argv), separator_(quarnel::readRegionalDecimalSeparator()) {
+    // The title is the caption of the program's message boxes. It is not a
+    // display name: Qt would append that to the window title.
+    setApplicationName(quarnel::applicationTitle(applicationFilePath()));
+    setDesktopFileName(QStringLiteral("quarnel"));
+
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/quarnel/quarnel-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+void QuarnelApplication::setMainForm(TForm1 *form) {
+    mainForm_ = form;
+    connect(form, &TForm1::localeChangeNoticed, this, &QuarnelApplication::rereadDecimalSeparator);
+    form->setDecimalSeparator(separator_);
+}
+
+bool QuarnelApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange)
+        rereadDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void QuarnelApplication::rereadDecimalSeparator() {
+    separator_ = quarnel::readRegionalDecimalSeparator();
+    if (mainForm_)
+        mainForm_->setDecimalSeparator(separator_);
+}

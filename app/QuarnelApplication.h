@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+
+#include <QApplication>
+#include <QPointer>
+
+class TForm1;
+
+// The application object: the application title (from the executable's name),
+// the icon, and the process-wide decimal separator, read at start-up and again
+// whenever the system announces a change of the regional settings.
+class QuarnelApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    QuarnelApplication(int &argc, char **argv);
+
+    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
+
+    // Makes the form the main form: it gets the separator now and after every
+    // change of the regional settings.
+    void setMainForm(TForm1 *form);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void rereadDecimalSeparator();
+
+    quarnel::DecimalSeparator separator_;
+    QPointer<TForm1> mainForm_;
+};

@@ -1,0 +1,42 @@
+#include "FontSubstitutes.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace quarnel {
+namespace {
+
+// Registers the given font files that exist; true when at least one loaded.
+bool registerFaces(const QStringList &files) {
+    bool any = false;
+    for (const QString &file : files) {
+        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) != -1)
+            any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+void installFontSubstitutes() {
+    const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
+    const QStringList sansFallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("DejaVu Sans")};
+
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sansFallbacks);
+
+    const bool tahoma = registerFaces(
+        {wineFonts + QStringLiteral("tahoma.ttf"), wineFonts + QStringLiteral("tahomabd.ttf")});
+    if (!tahoma)
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), sansFallbacks);
+
+    // A bitmap face in regular only; bold is synthesized.
+    const bool msSansSerif = registerFaces({wineFonts + QStringLiteral("ms_sans_serif.ttf")});
+    if (!msSansSerif)
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFallbacks);
+}
+
+} // namespace quarnel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window. Every control, with its place, texts, fonts, colours and tab
+// order, comes from the form description Unit1.ui; the code here binds the
+// controls to the handlers below and applies the window's own rules (borderless,
+// centred on the desktop at the first showing, keyboard handling).
+//
+// The description's XPManifest1 has no widget here: it does nothing at run
+// time and only brings the Windows application manifest, which the executable
+// carries as a resource (res/quarnel.rc).
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The separator of every number text; handed on to the dial.
+    void setDecimalSeparator(quarnel::DecimalSeparator separator);
+    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The regional settings may have changed: the owner reads the decimal
+    // separator again and hands it back through setDecimalSeparator.
+    void localeChangeNoticed();
+
+public slots:
+    void Calcular();
+    void CalcularVelocidadClick();
+    void LimpiarClick();
+    void BitBtn1Click();
+    void CerrarClick();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyFontPixelSizes();
+    void connectHandlers();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    quarnel::DecimalSeparator separator_;
+    bool placed_ = false;
+};
