@@ -25,26 +25,30 @@ void DialReadoutTest::formatsWithPattern_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
 
+    const auto row = [](const char *name, double value, const QString &pattern,
+                        const QString &separator, const QString &text) {
+        QTest::newRow(name) << value << pattern << separator << text;
+    };
     const QString p = QStringLiteral("000.00");
-    QTest::newRow("0") << 0.0 << p << "." << "000.00";
-    QTest::newRow("44.46") << 44.46 << p << "." << "044.46";
-    QTest::newRow("250") << 250.0 << p << "." << "250.00";
-    QTest::newRow("7.5") << 7.5 << p << "." << "007.50";
-    QTest::newRow("51.67 comma") << 51.67 << p << "," << "051,67";
-    QTest::newRow("0.001") << 0.001 << p << "." << "000.00";
-    QTest::newRow("0.005 (double just above)") << 0.005 << p << "." << "000.01";
-    QTest::newRow("44.455 (double just below)") << 44.455 << p << "." << "044.45";
-    QTest::newRow("0.125 (exact tie, away)") << 0.125 << p << "." << "000.13";
-    QTest::newRow("2.675 (double just below)") << 2.675 << p << "." << "002.67";
-    QTest::newRow("999.995 carries") << 999.995 << p << "." << "1000.00";
-    QTest::newRow("249.999") << 249.999 << p << "." << "250.00";
-    QTest::newRow("-3") << -3.0 << p << "." << "-003.00";
-    QTest::newRow("-0.001 no minus") << -0.001 << p << "." << "000.00";
-    QTest::newRow("1e-300") << 1e-300 << p << "." << "000.00";
-    QTest::newRow("12345.678") << 12345.678 << p << "." << "12345.68";
-    QTest::newRow("0.5 pattern 0") << 0.5 << "0" << "." << "1";
-    QTest::newRow("2.5 pattern 00.000") << 2.5 << "00.000" << "," << "02,500";
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << p << "." << "";
+    row("0", 0.0, p, ".", "000.00");
+    row("44.46", 44.46, p, ".", "044.46");
+    row("250", 250.0, p, ".", "250.00");
+    row("7.5", 7.5, p, ".", "007.50");
+    row("51.67 comma", 51.67, p, ",", "051,67");
+    row("0.001", 0.001, p, ".", "000.00");
+    row("0.005 (double just above)", 0.005, p, ".", "000.01");
+    row("44.455 (double just below)", 44.455, p, ".", "044.45");
+    row("0.125 (exact tie, away)", 0.125, p, ".", "000.13");
+    row("2.675 (double just below)", 2.675, p, ".", "002.67");
+    row("999.995 carries", 999.995, p, ".", "1000.00");
+    row("249.999", 249.999, p, ".", "250.00");
+    row("-3", -3.0, p, ".", "-003.00");
+    row("-0.001 no minus", -0.001, p, ".", "000.00");
+    row("1e-300", 1e-300, p, ".", "000.00");
+    row("12345.678", 12345.678, p, ".", "12345.68");
+    row("0.5 pattern 0", 0.5, "0", ".", "1");
+    row("2.5 pattern 00.000", 2.5, "00.000", ",", "02,500");
+    row("NaN", std::numeric_limits<double>::quiet_NaN(), p, ".", "");
 }
 
 void DialReadoutTest::formatsWithPattern() {

@@ -84,7 +84,8 @@ void DialRenderTest::needleLiesOnItsValue() {
     for (const double radius : {0.15, 0.22, 0.3}) {
         // The body lies on the clockwise side of the needle's centre line.
         const QColor body = probe(image, radius, on, 1.5);
-        QVERIFY2(near(body, needleBody, 10), qPrintable(body.name() + " at " + QString::number(radius)));
+        QVERIFY2(near(body, needleBody, 10),
+                 qPrintable(body.name() + " at " + QString::number(radius)));
         QVERIFY(!near(probe(image, radius, 125, 1.5), needleBody, 10));
     }
 }
@@ -143,10 +144,8 @@ void DialRenderTest::faceIsCachedUntilASettingChanges_data() {
     QTest::newRow("Value") << QByteArray("Value") << QVariant(100.0) << 0;
     QTest::newRow("NeedleColor") << QByteArray("NeedleColor") << QVariant(QColor(Qt::red)) << 0;
     QTest::newRow("MaximumValue") << QByteArray("MaximumValue") << QVariant(200.0) << 1;
-    QTest::newRow("ArcThresholdCenter") << QByteArray("ArcThresholdCenter") << QVariant(50.0)
-                                        << 1;
-    QTest::newRow("DivisionColor") << QByteArray("DivisionColor") << QVariant(QColor(Qt::red))
-                                   << 1;
+    QTest::newRow("ArcThresholdCenter") << QByteArray("ArcThresholdCenter") << QVariant(50.0) << 1;
+    QTest::newRow("DivisionColor") << QByteArray("DivisionColor") << QVariant(QColor(Qt::red)) << 1;
 }
 
 void DialRenderTest::faceIsCachedUntilASettingChanges() {

@@ -20,8 +20,10 @@ AngleSpan thresholdBandSpan(const DialLook &look) {
     const double length = t.sweepAngle * t.span / 100;
     const double low = std::min(look.arc.startAngle, look.arc.stopAngle);
     const double high = std::max(look.arc.startAngle, look.arc.stopAngle);
+    // A band reaching below the scale keeps its length from the scale's
+    // start; one reaching past the scale's end is cut there.
     const double start = std::clamp(center - length / 2, low, high);
-    const double stop = std::clamp(center + length / 2, low, high);
+    const double stop = std::min(start + length, high);
     return {start, stop - start};
 }
 

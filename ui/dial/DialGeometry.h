@@ -22,7 +22,8 @@ double angleOfValue(const DialLook &look, double value);
 AngleSpan arcLineSpan(const DialLook &look);
 
 // The threshold band: centred on the angle of the threshold's centre value,
-// its length a percentage of the arc line's sweep, clipped to the scale.
+// its length a percentage of the arc line's sweep; a start before the scale's
+// is raised to it, an end past the scale's is cut.
 AngleSpan thresholdBandSpan(const DialLook &look);
 
 // The values of the major ticks, from the minimum up in equal steps, each
@@ -33,19 +34,19 @@ QList<double> scaleLabelValues(const DialScale &scale);
 struct DialLayout {
     DialLayout(double side, const DialLook &look);
 
-    double edge;        // the face's edge, where the rim runs
-    double ringWidth;   // the outer ring inside the edge
-    double arcRadius;   // the circle of the arc line and the threshold band
+    double edge;      // the face's edge, where the rim runs
+    double ringWidth; // the outer ring inside the edge
+    double arcRadius; // the circle of the arc line and the threshold band
     double arcWidth;
     double bandWidth;
-    double tickOuter;   // where the ticks start, running inward
+    double tickOuter; // where the ticks start, running inward
     double majorLength;
     double minorLength;
-    double labelGap;    // between the major ticks' inner ends and the labels
+    double labelGap; // between the major ticks' inner ends and the labels
     double needleLength;
     double needleTail;
-    double needleBase;  // half width at the hub
-    double needleTip;   // half width at the tip
+    double needleBase; // half width at the hub
+    double needleTip;  // half width at the tip
     double hubOuter;
     double hubInner;
     QRectF readoutBox;

@@ -22,7 +22,9 @@ QPointF polar(double radius, double degrees) {
     return {radius * std::cos(a), radius * std::sin(a)};
 }
 
-QRectF circle(double radius) { return {-radius, -radius, 2 * radius, 2 * radius}; }
+QRectF circle(double radius) {
+    return {-radius, -radius, 2 * radius, 2 * radius};
+}
 
 // QPainter counts arcs counter-clockwise in sixteenths of a degree.
 void drawClockwiseArc(QPainter &painter, double radius, const AngleSpan &span) {
@@ -111,8 +113,8 @@ void paintDialReadout(QPainter &painter, const DialLook &look, const DialLayout 
     painter.drawRoundedRect(box, box.height() * 0.2, box.height() * 0.2);
 
     const double margin = box.height() * 0.18;
-    const SegmentDisplay display{d.color, withAlpha(look.circles.innerColor, DialAlpha::unlitSegment),
-                                 separator};
+    const SegmentDisplay display{
+        d.color, withAlpha(look.circles.innerColor, DialAlpha::unlitSegment), separator};
     display.paint(painter, box.adjusted(margin, margin, -margin, -margin), text);
 }
 
@@ -140,8 +142,8 @@ void paintDialNeedle(QPainter &painter, const DialLook &look, const DialLayout &
     shine.setColorAt(0, n.shineColor);
     shine.setColorAt(1, n.shineColorTo);
     painter.setBrush(shine);
-    painter.drawPolygon(
-        QPolygonF({{-tail, -base * 0.8}, {0, -base}, {length, -tip}, {length + tip, 0}, {-tail, 0}}));
+    painter.drawPolygon(QPolygonF(
+        {{-tail, -base * 0.8}, {0, -base}, {length, -tip}, {length + tip, 0}, {-tail, 0}}));
     painter.restore();
 
     const double outer = layout.hubOuter;

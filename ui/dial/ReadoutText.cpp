@@ -76,8 +76,7 @@ QString formatReadout(double value, QStringView pattern, QStringView separator) 
     if (static_cast<int>(integer.size()) < p.integerDigits)
         integer.insert(0, p.integerDigits - integer.size(), '0');
 
-    const bool negative =
-        std::signbit(value) && kept.find_first_not_of('0') != std::string::npos;
+    const bool negative = std::signbit(value) && kept.find_first_not_of('0') != std::string::npos;
     QString text;
     if (negative)
         text += u'-';

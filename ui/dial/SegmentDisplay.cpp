@@ -28,13 +28,21 @@ QPolygonF bar(QPointF a, QPointF b) {
     if (a.y() == b.y()) {
         a.rx() += gap;
         b.rx() -= gap;
-        return QPolygonF({a, {a.x() + h, a.y() - h}, {b.x() - h, b.y() - h}, b,
-                          {b.x() - h, b.y() + h}, {a.x() + h, a.y() + h}});
+        return QPolygonF({a,
+                          {a.x() + h, a.y() - h},
+                          {b.x() - h, b.y() - h},
+                          b,
+                          {b.x() - h, b.y() + h},
+                          {a.x() + h, a.y() + h}});
     }
     a.ry() += gap;
     b.ry() -= gap;
-    return QPolygonF({a, {a.x() + h, a.y() + h}, {b.x() + h, b.y() - h}, b,
-                      {b.x() - h, b.y() - h}, {a.x() - h, a.y() + h}});
+    return QPolygonF({a,
+                      {a.x() + h, a.y() + h},
+                      {b.x() + h, b.y() - h},
+                      b,
+                      {b.x() - h, b.y() - h},
+                      {a.x() - h, a.y() + h}});
 }
 
 const std::array<QPolygonF, 7> &segmentShapes() {
@@ -43,9 +51,9 @@ const std::array<QPolygonF, 7> &segmentShapes() {
         const double left = h, right = 1 - h;
         const double top = h, middle = cellHeight / 2, bottom = cellHeight - h;
         return std::array<QPolygonF, 7>{
-            bar({left, top}, {right, top}),         bar({right, top}, {right, middle}),
-            bar({right, middle}, {right, bottom}),  bar({left, bottom}, {right, bottom}),
-            bar({left, middle}, {left, bottom}),    bar({left, top}, {left, middle}),
+            bar({left, top}, {right, top}),        bar({right, top}, {right, middle}),
+            bar({right, middle}, {right, bottom}), bar({left, bottom}, {right, bottom}),
+            bar({left, middle}, {left, bottom}),   bar({left, top}, {left, middle}),
             bar({left, middle}, {right, middle}),
         };
     }();
@@ -65,8 +73,8 @@ unsigned segmentsOf(QChar glyph) {
 void SegmentDisplay::paint(QPainter &painter, const QRectF &box, const QString &text) const {
     // Lay the text out in cell units first.
     struct Item {
-        double x;         // left edge of a digit cell, or centre of a dot
-        unsigned on = 0;  // lit segments; none for a dot
+        double x;        // left edge of a digit cell, or centre of a dot
+        unsigned on = 0; // lit segments; none for a dot
         bool dot = false;
     };
     std::vector<Item> items;
@@ -87,7 +95,8 @@ void SegmentDisplay::paint(QPainter &painter, const QRectF &box, const QString &
 
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.translate(box.center().x() - unit * width / 2, box.center().y() - unit * cellHeight / 2);
+    painter.translate(box.center().x() - unit * width / 2,
+                      box.center().y() - unit * cellHeight / 2);
     painter.scale(unit, unit);
     // Lean the glyphs forward: the top moves right.
     painter.setTransform(QTransform(1, 0, -slant, 1, slant * cellHeight, 0), true);

@@ -25,7 +25,8 @@ QStringList scaleLabels(const DialScale &scale, const quarnel::DecimalSeparator 
 
 } // namespace
 
-SpeedDial::SpeedDial(QWidget *parent) : QWidget(parent) {
+SpeedDial::SpeedDial(QWidget *parent)
+    : QWidget(parent) {
     // The window's surface shows around and through the face.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);

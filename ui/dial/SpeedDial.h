@@ -34,37 +34,37 @@ class SpeedDial : public QWidget {
     Q_PROPERTY(QColor ArcThresholdColor READ ArcThresholdColor WRITE setArcThresholdColor)
     Q_PROPERTY(double ArcThresholdCenter READ ArcThresholdCenter WRITE setArcThresholdCenter)
     Q_PROPERTY(double ArcThresholdEndValue READ ArcThresholdEndValue WRITE setArcThresholdEndValue)
-    Q_PROPERTY(double ArcThresholdStartAngle READ ArcThresholdStartAngle WRITE
-                   setArcThresholdStartAngle)
-    Q_PROPERTY(double ArcThresholdSweepAngle READ ArcThresholdSweepAngle WRITE
-                   setArcThresholdSweepAngle)
+    Q_PROPERTY(
+        double ArcThresholdStartAngle READ ArcThresholdStartAngle WRITE setArcThresholdStartAngle)
+    Q_PROPERTY(
+        double ArcThresholdSweepAngle READ ArcThresholdSweepAngle WRITE setArcThresholdSweepAngle)
     Q_PROPERTY(double ArcThresholdSpan READ ArcThresholdSpan WRITE setArcThresholdSpan)
     Q_PROPERTY(QColor OuterCircleColor READ OuterCircleColor WRITE setOuterCircleColor)
     Q_PROPERTY(double OuterCircleWidth READ OuterCircleWidth WRITE setOuterCircleWidth)
     Q_PROPERTY(QColor InnerCircleColor READ InnerCircleColor WRITE setInnerCircleColor)
-    Q_PROPERTY(QColor InnerCircleGlossColor READ InnerCircleGlossColor WRITE
-                   setInnerCircleGlossColor)
-    Q_PROPERTY(int InnerCircleGlossOpacity READ InnerCircleGlossOpacity WRITE
-                   setInnerCircleGlossOpacity)
+    Q_PROPERTY(
+        QColor InnerCircleGlossColor READ InnerCircleGlossColor WRITE setInnerCircleGlossColor)
+    Q_PROPERTY(
+        int InnerCircleGlossOpacity READ InnerCircleGlossOpacity WRITE setInnerCircleGlossOpacity)
     Q_PROPERTY(QColor OuterRimColor READ OuterRimColor WRITE setOuterRimColor)
     Q_PROPERTY(int OuterRimWidth READ OuterRimWidth WRITE setOuterRimWidth)
     Q_PROPERTY(QColor NeedleColor READ NeedleColor WRITE setNeedleColor)
     Q_PROPERTY(QColor NeedleShineColor READ NeedleShineColor WRITE setNeedleShineColor)
     Q_PROPERTY(QColor NeedleShineColorTo READ NeedleShineColorTo WRITE setNeedleShineColorTo)
-    Q_PROPERTY(QColor NeedleOuterCenterColor READ NeedleOuterCenterColor WRITE
-                   setNeedleOuterCenterColor)
+    Q_PROPERTY(
+        QColor NeedleOuterCenterColor READ NeedleOuterCenterColor WRITE setNeedleOuterCenterColor)
     Q_PROPERTY(QColor NeedleOuterCenterColorTo READ NeedleOuterCenterColorTo WRITE
                    setNeedleOuterCenterColorTo)
     Q_PROPERTY(int NeedleOuterCenterOpacity READ NeedleOuterCenterOpacity WRITE
                    setNeedleOuterCenterOpacity)
-    Q_PROPERTY(QColor NeedleInnerCenterColor READ NeedleInnerCenterColor WRITE
-                   setNeedleInnerCenterColor)
+    Q_PROPERTY(
+        QColor NeedleInnerCenterColor READ NeedleInnerCenterColor WRITE setNeedleInnerCenterColor)
     Q_PROPERTY(QColor NeedleInnerCenterColorTo READ NeedleInnerCenterColorTo WRITE
                    setNeedleInnerCenterColorTo)
     Q_PROPERTY(QColor DigitColor READ DigitColor WRITE setDigitColor)
     Q_PROPERTY(QColor DigitBackGroundColor READ DigitBackGroundColor WRITE setDigitBackGroundColor)
-    Q_PROPERTY(int DigitBackGroundOpacity READ DigitBackGroundOpacity WRITE
-                   setDigitBackGroundOpacity)
+    Q_PROPERTY(
+        int DigitBackGroundOpacity READ DigitBackGroundOpacity WRITE setDigitBackGroundOpacity)
     Q_PROPERTY(bool DigitVisible READ DigitVisible WRITE setDigitVisible)
 
 public:
@@ -205,13 +205,13 @@ private:
     void invalidateFace();
     void buildFace(QSize size, qreal ratio);
 
-    template <typename T> void setFace(T &field, const T &value) {
+    template<typename T> void setFace(T &field, const T &value) {
         if (field == value)
             return;
         field = value;
         invalidateFace();
     }
-    template <typename T> void setLive(T &field, const T &value) {
+    template<typename T> void setLive(T &field, const T &value) {
         if (field == value)
             return;
         field = value;
