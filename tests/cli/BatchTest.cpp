@@ -1,0 +1,58 @@
+#include "Batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using namespace quarnel;
+
+namespace {
+
+const std::string header = "distance,friction,weight1,weight2,ms,kmh,error\n";
+
+struct BatchCase {
+    const char *name;
+    std::string input;
+    std::string output; // after the header
+    bool allComputed;
+};
+
+void PrintTo(const BatchCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const BatchCase batchCases[] = {
+    {"NoRows", "", "", true},
+    {"Computed", "10,0.7,1000,1500\n25,0.75,1200,1200\n",
+     "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n25,0.75,1200,1200,19.18 m/s,69.05 km/h,\n", true},
+    {"BlankLinesSkipped", "\n10,0.7,1000,1500\r\n\r\n", "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n",
+     true},
+    {"ComputationError", "0.00,0.00,0.00,0.00\n",
+     "0.00,0.00,0.00,0.00,,,EInvalidOp: Invalid floating point operation\n", false},
+    {"QuotedInputAndError", "\"1,5\",1,1,1\n",
+     "\"1,5\",1,1,1,,,\"EConvertError: '1,5' is not a valid floating point value\"\n", false},
+    {"TooFewFields", "10,0.7\n", "10,0.7,,,,,\"Malformed row: expected 4 fields, found 2\"\n",
+     false},
+    {"TooManyFieldsThenGoodRow", "1,2,3,4,5\n10,0.7,1000,1500\n",
+     "1,2,3,4,,,\"Malformed row: expected 4 fields, found 5\"\n"
+     "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n",
+     false},
+    {"UnclosedQuote", "10,0.7,1000,\"1500\n",
+     "10,0.7,1000,\"1500\n\",,,Malformed row: a quoted field is not closed\n", false},
+};
+
+class BatchTest : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchTest, WritesOneRowPerScenario) {
+    const BatchCase &row = GetParam();
+    std::istringstream in(row.input);
+    std::ostringstream out;
+    EXPECT_EQ(cli::runBatch(in, out, DecimalSeparator{}), row.allComputed);
+    EXPECT_EQ(out.str(), header + row.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BatchTest, testing::ValuesIn(batchCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quarnel;
+using namespace quarnel::cli;
+
+namespace {
+
+using Args = std::vector<std::string_view>;
+using Inputs = std::array<std::string_view, 4>;
+
+struct ParseCase {
+    const char *name;
+    Args args;
+    Mode mode;
+    Inputs inputs;
+    std::optional<DecimalSeparator> separator;
+};
+
+void PrintTo(const ParseCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const DecimalSeparator comma(U',');
+
+const ParseCase parseCases[] = {
+    {"FourInputs", {"10", "0.7", "1000", "1500"}, Mode::single, {"10", "0.7", "1000", "1500"}, {}},
+    {"SeparatorOption",
+     {"--separator", ",", "1", "2", "3", "4"},
+     Mode::single,
+     {"1", "2", "3", "4"},
+     comma},
+    {"SeparatorWithEquals",
+     {"--separator=,", "1", "2", "3", "4"},
+     Mode::single,
+     {"1", "2", "3", "4"},
+     comma},
+    {"TwoByteSeparator",
+     {"--separator", "\u066B", "1", "2", "3", "4"},
+     Mode::single,
+     {"1", "2", "3", "4"},
+     DecimalSeparator(U'\u066B')},
+    {"OptionAfterInputs",
+     {"1", "2", "3", "4", "--separator", ","},
+     Mode::single,
+     {"1", "2", "3", "4"},
+     comma},
+    {"DoubleDashThenNegative",
+     {"--", "-5", "--help", "3", "4"},
+     Mode::single,
+     {"-5", "--help", "3", "4"},
+     {}},
+    {"LoneDashIsInput", {"-", "2", "3", "4"}, Mode::single, {"-", "2", "3", "4"}, {}},
+    {"Batch", {"--batch"}, Mode::batch, {}, {}},
+    {"BatchWithSeparator", {"--batch", "--separator", ","}, Mode::batch, {}, comma},
+    {"Help", {"--help"}, Mode::help, {}, {}},
+    {"HelpWinsOverInputCount", {"1", "-h"}, Mode::help, {}, {}},
+};
+
+class ParseTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, ReadsModeInputsAndSeparator) {
+    const ParseCase &row = GetParam();
+    const auto parsed = parseCommandLine(row.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+        << std::get<UsageError>(parsed).message;
+    const auto &command = std::get<CommandLine>(parsed);
+    EXPECT_EQ(command.mode, row.mode);
+    if (row.mode == Mode::single) {
+        EXPECT_EQ(command.inputs, row.inputs);
+    }
+    EXPECT_EQ(command.separator, row.separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ParseTest, testing::ValuesIn(parseCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char *name;
+    Args args;
+    std::string message;
+};
+
+void PrintTo(const UsageCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const UsageCase usageCases[] = {
+    {"NoArguments", {}, "expected 4 inputs, got 0"},
+    {"ThreeInputs", {"1", "2", "3"}, "expected 4 inputs, got 3"},
+    {"FiveInputs", {"1", "2", "3", "4", "5"}, "expected 4 inputs, got 5"},
+    {"NegativeWithoutDoubleDash",
+     {"-5", "2", "3", "4"},
+     "unknown option '-5' (write -- before inputs that begin with -)"},
+    {"UnknownLongOption",
+     {"--verbose"},
+     "unknown option '--verbose' (write -- before inputs that "
+     "begin with -)"},
+    {"SeparatorWithoutValue", {"1", "2", "3", "4", "--separator"}, "--separator needs a character"},
+    {"SeparatorTwoCharacters", {"--separator", ",,"}, "--separator takes one character, not ',,'"},
+    {"SeparatorEmpty", {"--separator="}, "--separator takes one character, not ''"},
+    {"SeparatorInvalidUtf8",
+     {"--separator", "\xC3"},
+     "--separator takes one character, not '\xC3'"},
+    {"BatchWithInputs",
+     {"--batch", "1"},
+     "--batch reads its inputs from standard input, not arguments"},
+};
+
+class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, SaysWhatIsWrong) {
+    const UsageCase &row = GetParam();
+    const auto parsed = parseCommandLine(row.args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_EQ(std::get<UsageError>(parsed).message, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, UsageErrorTest, testing::ValuesIn(usageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
