@@ -57,5 +57,5 @@ DialLayout::DialLayout(double side, const DialLook &look)
     , hubInner(0.042 * side) {
     const double width = 0.3 * side;
     const double height = 0.1 * side;
-    readoutBox = QRectF(-width / 2, 0.17 * side - height / 2, width, height);
+    readoutBox = QRectF(-width / 2, 0.33 * side - height / 2, width, height);
 }

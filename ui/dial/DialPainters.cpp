@@ -180,7 +180,7 @@ void paintDialGloss(QPainter &painter, const DialLook &look, const DialLayout &l
     painter.setBrush(down);
     painter.drawEllipse(upper);
 
-    const QRectF lower(-0.5 * r, 0.62 * r, r, 0.36 * r);
+    const QRectF lower(-0.45 * r, 0.8 * r, 0.9 * r, 0.18 * r);
     QLinearGradient up(lower.bottomLeft(), lower.topLeft());
     up.setColorAt(0, bright);
     up.setColorAt(1, clear);
