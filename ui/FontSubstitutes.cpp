@@ -33,10 +33,11 @@ void installFontSubstitutes() {
     if (!tahoma)
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), sansFallbacks);
 
-    // A bitmap face in regular only; bold is synthesized.
-    const bool msSansSerif = registerFaces({wineFonts + QStringLiteral("ms_sans_serif.ttf")});
-    if (!msSansSerif)
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFallbacks);
+    // A bitmap face, regular only, in 13, 16 and 20 pixels. Bitmap glyphs cannot
+    // be emboldened: bold text (which asks for an outline face) and a missing
+    // face both take the substitutes.
+    registerFaces({wineFonts + QStringLiteral("ms_sans_serif.ttf")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFallbacks);
 }
 
 } // namespace quarnel

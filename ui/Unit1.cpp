@@ -49,7 +49,9 @@ void TForm1::changeEvent(QEvent *event) {
 
 // Font heights are pixel heights; the form description keeps them in the
 // dynamic property fontPixelSize. The window's own font goes first so that the
-// controls without a font of their own inherit it.
+// controls without a font of their own inherit it. A bold font asks for an
+// outline face: a bitmap face (such as the stand-in for MS Sans Serif) cannot
+// be emboldened, so bold text then takes the family's outline substitute.
 void TForm1::applyFontPixelSizes() {
     QList<QWidget *> widgets{this};
     widgets += findChildren<QWidget *>();
@@ -59,6 +61,8 @@ void TForm1::applyFontPixelSizes() {
             continue;
         QFont font = widget->font();
         font.setPixelSize(pixelSize.toInt());
+        if (font.bold())
+            font.setStyleStrategy(QFont::ForceOutline);
         widget->setFont(font);
     }
 }

@@ -1,0 +1,211 @@
+// The main window as built from its form description: every control's class,
+// parent, place, text and font, the stacking order, the window's settings and
+// what the grabbed window shows.
+#include "FontSubstitutes.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+QString shownText(const QWidget *control) {
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *rich = qobject_cast<const QTextEdit *>(control))
+        return rich->toPlainText();
+    return {};
+}
+
+bool near(QRgb actual, QColor expected, int tolerance) {
+    return qAbs(qRed(actual) - expected.red()) <= tolerance &&
+           qAbs(qGreen(actual) - expected.green()) <= tolerance &&
+           qAbs(qBlue(actual) - expected.blue()) <= tolerance;
+}
+
+} // namespace
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Windows"));
+        quarnel::installFontSubstitutes();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void control_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+
+        const QString form = "TForm1";
+        const QString ms = "MS Sans Serif";
+        // Label5 sizes itself to its text: width and height -1 stand for that.
+        QTest::newRow("Shape1") << "RectShape" << form << QRect(0, 0, 482, 504) << "" << ms << 11 << false;
+        QTest::newRow("Image1") << "StretchImage" << form << QRect(1, 1, 480, 20) << "" << ms << 11 << false;
+        QTest::newRow("Label5") << "QLabel" << form << QRect(2, 3, -1, -1) << "Quarnel v2.0" << ms << 11 << true;
+        QTest::newRow("Label6") << "QLabel" << form << QRect(313, 458, 155, 14) << "Quarnel v2.0" << "Arial" << 11 << true;
+        QTest::newRow("Label7") << "QLabel" << form << QRect(313, 470, 155, 14) << "Velocidad de impacto" << "Arial" << 11 << true;
+        QTest::newRow("Label8") << "QLabel" << form << QRect(313, 482, 155, 14) << "Accidentes de tránsito" << "Arial" << 11 << true;
+        QTest::newRow("GroupBox2") << "QGroupBox" << form << QRect(258, 57, 214, 50) << " Velocidad m/s " << ms << 11 << false;
+        QTest::newRow("VelocidadMS") << "QLabel" << "GroupBox2" << QRect(4, 13, 203, 31) << "0.00 m/s" << "Arial" << 29 << true;
+        QTest::newRow("Limpiar") << "QPushButton" << form << QRect(257, 194, 215, 29) << "&Limpiar Controles" << "Arial" << 12 << true;
+        QTest::newRow("CalcularVelocidad") << "QPushButton" << form << QRect(257, 162, 215, 29) << "&Calcular Velocidad" << "Arial" << 12 << true;
+        QTest::newRow("GroupBox3") << "QGroupBox" << form << QRect(258, 109, 214, 50) << " Velocidad km/h " << ms << 11 << false;
+        QTest::newRow("VelocidadKH") << "QLabel" << "GroupBox3" << QRect(4, 13, 205, 30) << "0.00 km/h" << "Arial" << 29 << true;
+        QTest::newRow("GroupBox1") << "QGroupBox" << form << QRect(12, 57, 234, 167) << " Introduce los Datos Requeridos " << ms << 11 << false;
+        QTest::newRow("Label1") << "QLabel" << "GroupBox1" << QRect(9, 22, 139, 26) << "Distancia recorrida entre\nambos vehículos (juntos) [m]:" << ms << 11 << false;
+        QTest::newRow("Label2") << "QLabel" << "GroupBox1" << QRect(11, 62, 139, 26) << "Coeficiente de Fricción en\nTrayectoria Post-Colisional:" << ms << 11 << false;
+        QTest::newRow("Label3") << "QLabel" << "GroupBox1" << QRect(11, 104, 139, 13) << "Peso del Vehiculo 1 [Kg]:" << ms << 11 << false;
+        QTest::newRow("Label4") << "QLabel" << "GroupBox1" << QRect(11, 134, 139, 13) << "Peso del Vehiculo 2 [Kg]:" << ms << 11 << false;
+        QTest::newRow("Distancia") << "QLineEdit" << "GroupBox1" << QRect(155, 25, 69, 24) << "0.00" << "Arial" << 13 << true;
+        QTest::newRow("CoeficienteFriccion") << "QLineEdit" << "GroupBox1" << QRect(155, 64, 69, 24) << "0.00" << "Arial" << 13 << true;
+        QTest::newRow("Peso1") << "QLineEdit" << "GroupBox1" << QRect(155, 99, 69, 24) << "0.00" << "Arial" << 13 << true;
+        QTest::newRow("Peso2") << "QLineEdit" << "GroupBox1" << QRect(155, 130, 69, 24) << "0.00" << "Arial" << 13 << true;
+        QTest::newRow("RichEdit1") << "QTextEdit" << form << QRect(12, 26, 465, 25) << "Quarnel." << "Arial" << 13 << true;
+        QTest::newRow("Cerrar") << "QPushButton" << form << QRect(452, 1, 21, 16) << "X" << ms << 11 << true;
+        // The dial's fonts are in points.
+        QTest::newRow("AdvSmoothGauge1") << "SpeedDial" << form << QRect(113, 235, 249, 249) << "" << "Tahoma" << -1 << false;
+        QTest::newRow("BitBtn1") << "QPushButton" << form << QRect(8, 468, 129, 26) << "&Acerca del Programa" << ms << 11 << false;
+    }
+    void control() {
+        QFETCH(QString, className);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+
+        const auto *control = form->findChild<QWidget *>(QTest::currentDataTag());
+        QVERIFY(control);
+        QVERIFY2(control->inherits(className.toLatin1()), control->metaObject()->className());
+        QCOMPARE(control->parentWidget()->objectName(), parentName);
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->size(), place.width() < 0 ? control->sizeHint() : place.size());
+        QCOMPARE(shownText(control), text);
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+
+    // Later siblings lie above earlier ones; the painted-only controls come
+    // first, below every control that takes input.
+    void stackingOrder() {
+        QStringList order;
+        for (const QObject *child : form->children()) {
+            if (child->isWidgetType())
+                order << child->objectName();
+        }
+        const QStringList expected{"Shape1",    "Image1",   "Label5",    "Label6",
+                                   "Label7",    "Label8",   "GroupBox2", "Limpiar",
+                                   "CalcularVelocidad",     "GroupBox3", "GroupBox1",
+                                   "RichEdit1", "Cerrar",   "AdvSmoothGauge1", "BitBtn1"};
+        QCOMPARE(order, expected);
+    }
+
+    void windowSettings() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quarnel v2.0"));
+        QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(form->size(), QSize(482, 504));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        // Centred on the offscreen platform's 800 x 800 desktop.
+        QCOMPARE(form->pos(), QPoint(159, 148));
+        for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+            QCOMPARE(edit->maxLength(), INT_MAX);
+        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        }
+        for (const QWidget *control : form->findChildren<QWidget *>()) {
+            if (!qobject_cast<const QLineEdit *>(control) &&
+                !qobject_cast<const QPushButton *>(control))
+                QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
+        }
+        const auto *richEdit = form->findChild<QTextEdit *>("RichEdit1");
+        QVERIFY(!richEdit->isEnabled());
+        QVERIFY(richEdit->isReadOnly());
+        for (const char *credit : {"Label6", "Label7", "Label8"})
+            QVERIFY(!form->findChild<QLabel *>(credit)->isEnabled());
+    }
+
+    // The faces that the families resolve to on this machine.
+    void substituteFaces_data() {
+        QTest::addColumn<QString>("needsFile");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Distancia") << "" << "Liberation Sans";
+        QTest::newRow("BitBtn1") << "/usr/share/wine/fonts/ms_sans_serif.ttf" << "MS Sans Serif";
+        QTest::newRow("Label5") << "" << "Liberation Sans";
+        QTest::newRow("AdvSmoothGauge1") << "/usr/share/wine/fonts/tahoma.ttf" << "Tahoma";
+    }
+    void substituteFaces() {
+        QFETCH(QString, needsFile);
+        QFETCH(QString, face);
+        if (!needsFile.isEmpty() && !QFile::exists(needsFile))
+            QSKIP("fonts-wine is not installed");
+        const auto *control = form->findChild<QWidget *>(QTest::currentDataTag());
+        QCOMPARE(QFontInfo(control->font()).family(), face);
+    }
+
+    void pixels_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        const QColor frame(94, 174, 255);
+        QTest::newRow("frame top left") << QPoint(0, 0) << frame;
+        QTest::newRow("frame top right") << QPoint(481, 0) << frame;
+        QTest::newRow("frame bottom left") << QPoint(0, 503) << frame;
+        QTest::newRow("frame bottom right") << QPoint(481, 503) << frame;
+        QTest::newRow("frame left middle") << QPoint(0, 250) << frame;
+        QTest::newRow("frame right middle") << QPoint(481, 250) << frame;
+        QTest::newRow("frame bottom middle") << QPoint(240, 503) << frame;
+        // The 22 picture rows squeezed into 20, unsmoothed: two middle rows drop
+        // out, the first row and the darker bottom edge stay.
+        QTest::newRow("strip top row") << QPoint(300, 1) << QColor(95, 174, 251);
+        QTest::newRow("strip middle row") << QPoint(300, 11) << QColor(156, 214, 254);
+        QTest::newRow("strip bottom edge") << QPoint(300, 20) << QColor(122, 173, 200);
+        QTest::newRow("strip left end") << QPoint(1, 5) << QColor(115, 188, 255);
+        QTest::newRow("below strip") << QPoint(300, 21) << QColor(Qt::white);
+        QTest::newRow("background left") << QPoint(50, 300) << QColor(Qt::white);
+        QTest::newRow("background right") << QPoint(470, 300) << QColor(Qt::white);
+        QTest::newRow("inside GroupBox1") << QPoint(20, 210) << QColor(Qt::white);
+    }
+    void pixels() {
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        const QImage image = form->grab().toImage();
+        const QRgb actual = image.pixel(at);
+        QVERIFY2(near(actual, colour, 2), qPrintable(QColor(actual).name()));
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(FormLayoutTest)
+#include "tst_form_layout.moc"
