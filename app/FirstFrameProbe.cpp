@@ -30,11 +30,11 @@ void report() {
     if (getrusage(RUSAGE_SELF, &usage) == 0)
         peakKiB = usage.ru_maxrss;
 #endif
-    std::printf("first-frame-realtime-ns %lld\nfirst-frame-since-main-ms %.2f\npeak-rss-kib %ld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           now.time_since_epoch())
-                                           .count()),
-                sinceMain, peakKiB);
+    std::printf(
+        "first-frame-realtime-ns %lld\nfirst-frame-since-main-ms %.2f\npeak-rss-kib %ld\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()),
+        sinceMain, peakKiB);
     std::fflush(stdout);
 }
 
@@ -59,7 +59,9 @@ protected:
 
 } // namespace
 
-void startFirstFrameClock() { mainEntered(); }
+void startFirstFrameClock() {
+    mainEntered();
+}
 
 void exitAfterFirstFrameIfAsked(QWidget *window) {
     if (qEnvironmentVariableIntValue("QUARNEL_EXIT_AFTER_FIRST_FRAME") != 1)

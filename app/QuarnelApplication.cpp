@@ -7,7 +7,8 @@
 #include <QIcon>
 
 QuarnelApplication::QuarnelApplication(int &argc, char **argv)
-    : QApplication(argc, argv), separator_(quarnel::readRegionalDecimalSeparator()) {
+    : QApplication(argc, argv)
+    , separator_(quarnel::readRegionalDecimalSeparator()) {
     // The title is the caption of the program's message boxes. It is not a
     // display name: Qt would append that to the window title.
     setApplicationName(quarnel::applicationTitle(applicationFilePath()));

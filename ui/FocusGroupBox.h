@@ -9,7 +9,8 @@ class FocusGroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit FocusGroupBox(QWidget *parent = nullptr) : QGroupBox(parent) {}
+    explicit FocusGroupBox(QWidget *parent = nullptr)
+        : QGroupBox(parent) {}
 
 protected:
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }

@@ -19,11 +19,15 @@ bool takesTypedCharacters(const QWidget *widget) {
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-bool isLetterKey(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+bool isLetterKey(int key) {
+    return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
 
 } // namespace
 
-KeyboardRules::KeyboardRules(QWidget *window) : QObject(window), window_(window) {
+KeyboardRules::KeyboardRules(QWidget *window)
+    : QObject(window)
+    , window_(window) {
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->property(tabOrderProperty).isValid())
             directChildrenInTabOrder_.append(child);
@@ -65,8 +69,8 @@ bool KeyboardRules::eventFilter(QObject *watched, QEvent *event) {
 
 bool KeyboardRules::handleKeyPress(QWidget *focused, const QKeyEvent &key) {
     const Qt::KeyboardModifiers modifiers =
-        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                           Qt::MetaModifier);
+        key.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool plain = modifiers == Qt::NoModifier;
     const bool typing = takesTypedCharacters(focused);
 

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-PressLabel::PressLabel(QWidget *parent) : QLabel(parent) {}
+PressLabel::PressLabel(QWidget *parent)
+    : QLabel(parent) {}
 
 void PressLabel::mousePressEvent(QMouseEvent *event) {
     emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());

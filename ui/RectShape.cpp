@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
-RectShape::RectShape(QWidget *parent) : QWidget(parent) {
+RectShape::RectShape(QWidget *parent)
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-StretchImage::StretchImage(QWidget *parent) : QWidget(parent) {}
+StretchImage::StretchImage(QWidget *parent)
+    : QWidget(parent) {}
 
 void StretchImage::setPixmap(const QPixmap &pixmap) {
     pixmap_ = pixmap;

@@ -11,9 +11,13 @@
 // The form description's resources live in a static library: register them
 // before the first control asks for its picture (outside any namespace, as
 // Q_INIT_RESOURCE requires).
-static void initResources() { Q_INIT_RESOURCE(quarnel); }
+static void initResources() {
+    Q_INIT_RESOURCE(quarnel);
+}
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::TForm1>()) {
     initResources();
     ui_->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);

@@ -16,9 +16,7 @@ class FormKeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        quarnel::installFontSubstitutes();
-    }
+    void initTestCase() { quarnel::installFontSubstitutes(); }
 
     void init() {
         form = std::make_unique<TForm1>();
@@ -36,10 +34,22 @@ private slots:
     void tabCycle_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QStringList>("visited");
-        const QStringList forward{"CoeficienteFriccion", "Peso1",  "Peso2",  "CalcularVelocidad",
-                                  "Limpiar",             "Cerrar", "BitBtn1", "Distancia"};
-        QStringList backward{"BitBtn1", "Cerrar", "Limpiar", "CalcularVelocidad",
-                             "Peso2",   "Peso1",  "CoeficienteFriccion", "Distancia"};
+        const QStringList forward{"CoeficienteFriccion",
+                                  "Peso1",
+                                  "Peso2",
+                                  "CalcularVelocidad",
+                                  "Limpiar",
+                                  "Cerrar",
+                                  "BitBtn1",
+                                  "Distancia"};
+        QStringList backward{"BitBtn1",
+                             "Cerrar",
+                             "Limpiar",
+                             "CalcularVelocidad",
+                             "Peso2",
+                             "Peso1",
+                             "CoeficienteFriccion",
+                             "Distancia"};
         QTest::newRow("Tab") << Qt::Key_Tab << forward;
         QTest::newRow("Shift+Tab") << Qt::Key_Backtab << backward;
     }
@@ -58,9 +68,12 @@ private slots:
     void tabWithCtrlOrAltStays_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("Ctrl+Tab in Distancia") << "Distancia" << Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::newRow("Alt+Tab in Distancia") << "Distancia" << Qt::KeyboardModifiers(Qt::AltModifier);
-        QTest::newRow("Ctrl+Tab on Limpiar") << "Limpiar" << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Tab in Distancia")
+            << "Distancia" << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+Tab in Distancia")
+            << "Distancia" << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+Tab on Limpiar")
+            << "Limpiar" << Qt::KeyboardModifiers(Qt::ControlModifier);
     }
     void tabWithCtrlOrAltStays() {
         QFETCH(QString, start);
@@ -150,12 +163,15 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("reached");
-        QTest::newRow("Right from CalcularVelocidad") << "CalcularVelocidad" << Qt::Key_Right << "Limpiar";
+        QTest::newRow("Right from CalcularVelocidad")
+            << "CalcularVelocidad" << Qt::Key_Right << "Limpiar";
         QTest::newRow("Down from Limpiar") << "Limpiar" << Qt::Key_Down << "GroupBox2";
-        QTest::newRow("Right from GroupBox3, past RichEdit1") << "GroupBox3" << Qt::Key_Right << "Cerrar";
+        QTest::newRow("Right from GroupBox3, past RichEdit1")
+            << "GroupBox3" << Qt::Key_Right << "Cerrar";
         QTest::newRow("Down from Cerrar") << "Cerrar" << Qt::Key_Down << "AdvSmoothGauge1";
         QTest::newRow("Right from BitBtn1, wrapping") << "BitBtn1" << Qt::Key_Right << "GroupBox1";
-        QTest::newRow("Left from CalcularVelocidad") << "CalcularVelocidad" << Qt::Key_Left << "GroupBox1";
+        QTest::newRow("Left from CalcularVelocidad")
+            << "CalcularVelocidad" << Qt::Key_Left << "GroupBox1";
         QTest::newRow("Up from GroupBox1, wrapping") << "GroupBox1" << Qt::Key_Up << "BitBtn1";
         QTest::newRow("Up from Cerrar, past RichEdit1") << "Cerrar" << Qt::Key_Up << "GroupBox3";
         QTest::newRow("Right in Distancia") << "Distancia" << Qt::Key_Right << "Distancia";

@@ -67,6 +67,7 @@ private slots:
         const QString form = "TForm1";
         const QString ms = "MS Sans Serif";
         // Label5 sizes itself to its text: width and height -1 stand for that.
+        // clang-format off
         QTest::newRow("Shape1") << "RectShape" << form << QRect(0, 0, 482, 504) << "" << ms << 11 << false;
         QTest::newRow("Image1") << "StretchImage" << form << QRect(1, 1, 480, 20) << "" << ms << 11 << false;
         QTest::newRow("Label5") << "QLabel" << form << QRect(2, 3, -1, -1) << "Quarnel v2.0" << ms << 11 << true;
@@ -93,6 +94,7 @@ private slots:
         // The dial's fonts are in points.
         QTest::newRow("AdvSmoothGauge1") << "SpeedDial" << form << QRect(113, 235, 249, 249) << "" << "Tahoma" << -1 << false;
         QTest::newRow("BitBtn1") << "QPushButton" << form << QRect(8, 468, 129, 26) << "&Acerca del Programa" << ms << 11 << false;
+        // clang-format on
     }
     void control() {
         QFETCH(QString, className);
@@ -123,10 +125,11 @@ private slots:
             if (child->isWidgetType())
                 order << child->objectName();
         }
-        const QStringList expected{"Shape1",    "Image1",   "Label5",    "Label6",
-                                   "Label7",    "Label8",   "GroupBox2", "Limpiar",
-                                   "CalcularVelocidad",     "GroupBox3", "GroupBox1",
-                                   "RichEdit1", "Cerrar",   "AdvSmoothGauge1", "BitBtn1"};
+        const QStringList expected{"Shape1",    "Image1",          "Label5",
+                                   "Label6",    "Label7",          "Label8",
+                                   "GroupBox2", "Limpiar",         "CalcularVelocidad",
+                                   "GroupBox3", "GroupBox1",       "RichEdit1",
+                                   "Cerrar",    "AdvSmoothGauge1", "BitBtn1"};
         QCOMPARE(order, expected);
     }
 
@@ -146,7 +149,8 @@ private slots:
         for (const QWidget *control : form->findChildren<QWidget *>()) {
             if (!qobject_cast<const QLineEdit *>(control) &&
                 !qobject_cast<const QPushButton *>(control))
-                QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
+                QVERIFY2(!(control->focusPolicy() & Qt::TabFocus),
+                         qPrintable(control->objectName()));
         }
         const auto *richEdit = form->findChild<QTextEdit *>("RichEdit1");
         QVERIFY(!richEdit->isEnabled());
@@ -159,10 +163,14 @@ private slots:
     void substituteFaces_data() {
         QTest::addColumn<QString>("needsFile");
         QTest::addColumn<QString>("face");
-        QTest::newRow("Distancia") << "" << "Liberation Sans";
-        QTest::newRow("BitBtn1") << "/usr/share/wine/fonts/ms_sans_serif.ttf" << "MS Sans Serif";
-        QTest::newRow("Label5") << "" << "Liberation Sans";
-        QTest::newRow("AdvSmoothGauge1") << "/usr/share/wine/fonts/tahoma.ttf" << "Tahoma";
+        QTest::newRow("Distancia") << ""
+                                   << "Liberation Sans";
+        QTest::newRow("BitBtn1") << "/usr/share/wine/fonts/ms_sans_serif.ttf"
+                                 << "MS Sans Serif";
+        QTest::newRow("Label5") << ""
+                                << "Liberation Sans";
+        QTest::newRow("AdvSmoothGauge1") << "/usr/share/wine/fonts/tahoma.ttf"
+                                         << "Tahoma";
     }
     void substituteFaces() {
         QFETCH(QString, needsFile);

@@ -10,16 +10,25 @@ private slots:
     void titleFromExecutableName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("QUARNEL.EXE") << "QUARNEL.EXE" << "Quarnel";
+        QTest::newRow("QUARNEL.EXE") << "QUARNEL.EXE"
+                                     << "Quarnel";
         // The first character keeps its case.
-        QTest::newRow("quarnel.v2.exe") << "quarnel.v2.exe" << "quarnel";
-        QTest::newRow("Q") << "Q" << "Q";
-        QTest::newRow("/usr/bin/Quarnel") << "/usr/bin/Quarnel" << "Quarnel";
-        QTest::newRow("/usr/bin/quarnel") << "/usr/bin/quarnel" << "quarnel";
-        QTest::newRow("C:\\Apps\\qUARNEL.exe") << "C:\\Apps\\qUARNEL.exe" << "quarnel";
-        QTest::newRow("./dir.d/Quarnel") << "./dir.d/Quarnel" << "Quarnel";
-        QTest::newRow(".hidden") << "/opt/.hidden" << "";
-        QTest::newRow("ÉCLAIR.EXE") << "ÉCLAIR.EXE" << "Éclair";
+        QTest::newRow("quarnel.v2.exe") << "quarnel.v2.exe"
+                                        << "quarnel";
+        QTest::newRow("Q") << "Q"
+                           << "Q";
+        QTest::newRow("/usr/bin/Quarnel") << "/usr/bin/Quarnel"
+                                          << "Quarnel";
+        QTest::newRow("/usr/bin/quarnel") << "/usr/bin/quarnel"
+                                          << "quarnel";
+        QTest::newRow("C:\\Apps\\qUARNEL.exe") << "C:\\Apps\\qUARNEL.exe"
+                                               << "quarnel";
+        QTest::newRow("./dir.d/Quarnel") << "./dir.d/Quarnel"
+                                         << "Quarnel";
+        QTest::newRow(".hidden") << "/opt/.hidden"
+                                 << "";
+        QTest::newRow("ÉCLAIR.EXE") << "ÉCLAIR.EXE"
+                                    << "Éclair";
     }
     void titleFromExecutableName() {
         QFETCH(QString, path);
