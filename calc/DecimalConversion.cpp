@@ -1,6 +1,7 @@
 #include "DecimalConversion.h"
 
 #include <array>
+#include <cfenv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -97,7 +98,10 @@ long double libraryValue(const DigitRun &digits, long long first, long long last
     }
     canonical.push_back('e');
     canonical.append(std::to_string(scale));
-    return std::strtold(canonical.c_str(), nullptr);
+    const long double value = std::strtold(canonical.c_str(), nullptr);
+    // An overflow shows in the value; the flag would be blamed on the next step.
+    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    return value;
 }
 
 } // namespace

@@ -13,8 +13,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Puts the arithmetic environment the computation is defined in for the lifetime
 // of the object: extended precision, round to nearest with ties to even, no
-// traps, no flags raised. The caller's environment (flags included) comes back
-// when the object ends, also when an error leaves the scope.
+// traps, none of the flags invalid operation, division by zero and overflow
+// raised. When the object ends, the caller's modes and those three flags are as
+// they were, also when an error leaves the scope; inexact and underflow may have
+// been raised, as by any arithmetic.
 class ExtendedEnvironment {
 public:
     ExtendedEnvironment();
@@ -23,20 +25,29 @@ public:
     ExtendedEnvironment &operator=(const ExtendedEnvironment &) = delete;
 
 private:
-    std::fenv_t saved_;
+    bool replaced_ = false; // the caller's modes differed and were replaced
+    std::fenv_t saved_{};
+    std::fexcept_t savedFaults_{};
+    int raisedFaults_ = 0;
 };
 
 // The checked steps of the computation. Each one is computed in extended
 // precision and then throws EInvalidOp, EZeroDivide or EOverflow when it raised
 // invalid operation, division by zero or overflow, in that order of precedence;
-// underflow and inexact results pass silently. They need an ExtendedEnvironment.
+// underflow and inexact results pass silently. They run inside an
+// ExtendedEnvironment and start with none of those three flags raised (a step
+// that raises one throws).
 long double extendedProduct(long double a, long double b);
-long double extendedQuotient(long double a, long double b);
 long double extendedSquareRoot(long double a);
 double storedAsDouble(long double a); // rounds to the nearest double
 
-// Rounds to the nearest integer (ties to even); EInvalidOp when that integer
-// does not fit a signed 64-bit integer.
-std::int64_t roundedToInt64(long double a);
+// a × b and a ⁄ b in extended precision, rounded to a double.
+double productAsDouble(double a, double b);
+double quotientAsDouble(double a, double b);
+
+// Rounds to two decimals: value × 100 rounded to an integer (ties to even),
+// EInvalidOp when that does not fit a signed 64-bit integer, then that integer
+// ⁄ 100 rounded to a double.
+double hundredthsAsDouble(long double value);
 
 } // namespace quarnel

@@ -13,9 +13,10 @@ constexpr int plainExponentMax = 15;
 constexpr int plainExponentMin = -3;
 
 std::string scientificLayout(const SignificantDigits &number, DecimalSeparator separator) {
-    std::string text(1, number.digits[0]);
-    if (number.digits.size() > 1) {
-        text.append(separator.utf8()).append(number.digits, 1);
+    const std::string_view digits = number.text();
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text.append(separator.utf8()).append(digits.substr(1));
     }
     const int shownExponent = number.exponent - 1;
     text.push_back('E');
@@ -27,14 +28,14 @@ std::string scientificLayout(const SignificantDigits &number, DecimalSeparator s
 }
 
 std::string plainLayout(const SignificantDigits &number, DecimalSeparator separator) {
-    const auto &digits = number.digits;
+    const std::string_view digits = number.text();
     if (number.exponent > 0) {
         const auto integerCount = static_cast<std::size_t>(number.exponent);
+        std::string text(digits.substr(0, integerCount));
         if (digits.size() <= integerCount) {
-            return digits + std::string(integerCount - digits.size(), '0');
+            return text.append(integerCount - digits.size(), '0');
         }
-        std::string text = digits.substr(0, integerCount);
-        return text.append(separator.utf8()).append(digits, integerCount);
+        return text.append(separator.utf8()).append(digits.substr(integerCount));
     }
     std::string text = "0";
     text.append(separator.utf8());

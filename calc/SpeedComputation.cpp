@@ -10,7 +10,6 @@ namespace {
 // Twice the gravitational acceleration, as the double nearest to 19.62.
 constexpr double twiceGravity = 19.62;
 constexpr long double kilometersPerHourPerMeterPerSecond = 3.6L;
-constexpr long double hundredths = 100.0L;
 
 double readStoredNumber(std::string_view text, DecimalSeparator separator) {
     return storedAsDouble(readNumber(text, separator));
@@ -28,16 +27,10 @@ BrakingInputs readInputs(const BrakingTexts &texts, DecimalSeparator separator) 
 
 // m2 × μ × d × 19.62 ⁄ m1, each step rounded to a double before the next.
 double squaredSpeed(const BrakingInputs &inputs) {
-    double t = storedAsDouble(extendedProduct(inputs.weight2, inputs.friction));
-    t = storedAsDouble(extendedProduct(t, inputs.distance));
-    t = storedAsDouble(extendedProduct(t, twiceGravity));
-    return storedAsDouble(extendedQuotient(t, inputs.weight1));
-}
-
-// Rounds to two decimals through a whole number of hundredths.
-double roundedToHundredths(long double value) {
-    const std::int64_t count = roundedToInt64(extendedProduct(value, hundredths));
-    return storedAsDouble(extendedQuotient(static_cast<long double>(count), hundredths));
+    double t = productAsDouble(inputs.weight2, inputs.friction);
+    t = productAsDouble(t, inputs.distance);
+    t = productAsDouble(t, twiceGravity);
+    return quotientAsDouble(t, inputs.weight1);
 }
 
 } // namespace
@@ -53,8 +46,8 @@ SpeedResult computeSpeed(const BrakingTexts &texts, DecimalSeparator separator) 
 
     SpeedResult result;
     // The km/h value is derived from the unrounded root, not from the m/s value.
-    result.metersPerSecond = roundedToHundredths(extendedSquareRoot(q));
-    result.kilometersPerHour = roundedToHundredths(
+    result.metersPerSecond = hundredthsAsDouble(extendedSquareRoot(q));
+    result.kilometersPerHour = hundredthsAsDouble(
         extendedProduct(extendedSquareRoot(q), kilometersPerHourPerMeterPerSecond));
     result.metersPerSecondText = numberToText(result.metersPerSecond, separator) + " m/s";
     result.kilometersPerHourText = numberToText(result.kilometersPerHour, separator) + " km/h";

@@ -176,22 +176,47 @@ TEST_P(FailedSpeedTest, ThrowsFirstError) {
 INSTANTIATE_TEST_SUITE_P(Inputs, FailedSpeedTest, testing::ValuesIn(failures),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The computation sets its own arithmetic environment and gives the caller's
-// back, whether it succeeds or fails.
-TEST(SpeedEnvironmentTest, IgnoresAndKeepsCallersRoundingModeAndFlags) {
-    const BrakingTexts tie = {"1", "1", "1255.68", "1"};
-    const BrakingTexts zeroDivide = {"10", "0.7", "0", "1500"};
-    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(FE_INEXACT);
+struct CallerEnvironment {
+    const char *name;
+    int roundingMode;
+};
 
-    EXPECT_EQ(computeSpeed(tie, point).metersPerSecondText, "0.12 m/s");
-    EXPECT_THROW(computeSpeed(zeroDivide, point), EZeroDivide);
-
-    EXPECT_EQ(std::fegetround(), FE_UPWARD);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
-    std::fesetround(FE_TONEAREST);
-    std::feclearexcept(FE_ALL_EXCEPT);
+void PrintTo(const CallerEnvironment &row, std::ostream *out) {
+    *out << row.name;
 }
+
+const CallerEnvironment callerEnvironments[] = {
+    {"ToNearest", FE_TONEAREST},
+    {"Upward", FE_UPWARD},
+    {"TowardZero", FE_TOWARDZERO},
+};
+
+class CallerEnvironmentTest : public testing::TestWithParam<CallerEnvironment> {
+protected:
+    void TearDown() override {
+        std::fesetround(FE_TONEAREST);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+};
+
+// The computation rounds to nearest whatever the caller's mode, does not blame
+// a flag the caller left raised, and gives back the caller's mode and flags.
+TEST_P(CallerEnvironmentTest, NeitherChangesNorDependsOnIt) {
+    const int faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    ASSERT_EQ(std::fesetround(GetParam().roundingMode), 0);
+    std::feraiseexcept(FE_OVERFLOW);
+
+    const SpeedResult tie = computeSpeed({"1", "1", "1255.68", "1"}, point);
+    EXPECT_EQ(tie.metersPerSecondText, "0.12 m/s");
+    EXPECT_EQ(tie.kilometersPerHourText, "0.45 km/h");
+    EXPECT_THROW(computeSpeed({"10", "0.7", "0", "1500"}, point), EZeroDivide);
+
+    EXPECT_EQ(std::fegetround(), GetParam().roundingMode);
+    EXPECT_EQ(std::fetestexcept(faults), FE_OVERFLOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundingModes, CallerEnvironmentTest,
+                         testing::ValuesIn(callerEnvironments),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
