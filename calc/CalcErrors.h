@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quarnel {
 
@@ -10,8 +11,17 @@ namespace quarnel {
 // as they stand. Raised by the number conversion and the arithmetic.
 class CalcError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(std::string message)
+        : std::runtime_error(message)
+        , message_(std::move(message)) {}
     virtual std::string_view className() const noexcept = 0;
+
+    // The whole message; what() ends at the first NUL character a quoted text
+    // may hold.
+    std::string_view message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number, or one beyond the extended range.

@@ -8,7 +8,8 @@ namespace quarnel::cli {
 
 // "EConvertError: 'abc' is not a valid floating point value"
 inline std::string errorText(const CalcError &error) {
-    return std::string(error.className()) + ": " + error.what();
+    std::string text(error.className());
+    return text.append(": ").append(error.message());
 }
 
 } // namespace quarnel::cli

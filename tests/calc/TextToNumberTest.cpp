@@ -111,6 +111,7 @@ const InvalidText invalidTexts[] = {
     {"LeadingTab", "\t1", point},
     {"TrailingTab", "1\t", point},
     {"NonBreakingSpace", "\u00A01", point},
+    {"NulCharacter", std::string("1\0", 2), point},
     {"VerticalTab", "\v1", point},
     {"TrailingNewline", "1\n", point},
     {"SecondSeparator", "1.2.3", point},
@@ -137,7 +138,7 @@ TEST_P(InvalidTextTest, ThrowsConvertErrorQuotingWholeText) {
         textToNumber(row.text, row.separator);
         FAIL() << "accepted";
     } catch (const EConvertError &error) {
-        EXPECT_EQ(error.what(), "'" + row.text + "' is not a valid floating point value");
+        EXPECT_EQ(error.message(), "'" + row.text + "' is not a valid floating point value");
         EXPECT_EQ(error.className(), "EConvertError");
     }
 }
