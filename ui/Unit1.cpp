@@ -1,6 +1,10 @@
 #include "Unit1.h"
 
+#include "AboutMessage.h"
+#include "CommandGuard.h"
 #include "KeyboardRules.h"
+#include "SpeedComputation.h"
+#include "WindowDrag.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
@@ -14,6 +18,14 @@
 static void initResources() {
     Q_INIT_RESOURCE(quarnel);
 }
+
+namespace {
+
+std::string_view toView(const QByteArray &utf8) {
+    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -71,39 +83,60 @@ void TForm1::applyFontPixelSizes() {
     }
 }
 
+// Every handler runs guarded: an error that leaves it reaches the
+// application's error handler without unwinding through Qt's event dispatch.
 void TForm1::connectHandlers() {
-    connect(ui_->CalcularVelocidad, &QPushButton::clicked, this, &TForm1::CalcularVelocidadClick);
-    connect(ui_->Limpiar, &QPushButton::clicked, this, &TForm1::LimpiarClick);
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(ui_->Cerrar, &QPushButton::clicked, this, &TForm1::CerrarClick);
-    connect(ui_->Image1, &StretchImage::mousePressed, this, &TForm1::Image1MouseDown);
-    connect(ui_->Label5, &PressLabel::mousePressed, this, &TForm1::Label5MouseDown);
+    using quarnel::guarded;
+    connect(ui_->CalcularVelocidad, &QPushButton::clicked, this,
+            guarded(this, &TForm1::CalcularVelocidadClick));
+    connect(ui_->Limpiar, &QPushButton::clicked, this, guarded(this, &TForm1::LimpiarClick));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn1Click));
+    connect(ui_->Cerrar, &QPushButton::clicked, this, guarded(this, &TForm1::CerrarClick));
+    connect(ui_->Image1, &StretchImage::mousePressed, this,
+            guarded(this, &TForm1::Image1MouseDown));
+    connect(ui_->Label5, &PressLabel::mousePressed, this, guarded(this, &TForm1::Label5MouseDown));
 }
 
+// Shows the speed of the four texts in both labels and on the dial. A failed
+// computation throws before anything is shown; the edit boxes and the focus
+// are left alone either way.
 void TForm1::Calcular() {
-    // TODO(issue 4): compute from the four edit texts, show both speeds and set the dial.
+    const QByteArray distance = ui_->Distancia->text().toUtf8();
+    const QByteArray friction = ui_->CoeficienteFriccion->text().toUtf8();
+    const QByteArray weight1 = ui_->Peso1->text().toUtf8();
+    const QByteArray weight2 = ui_->Peso2->text().toUtf8();
+    const quarnel::SpeedResult result = quarnel::computeSpeed(
+        {toView(distance), toView(friction), toView(weight1), toView(weight2)}, separator_);
+    ui_->VelocidadMS->setText(QString::fromStdString(result.metersPerSecondText));
+    ui_->VelocidadKH->setText(QString::fromStdString(result.kilometersPerHourText));
+    // The dial ignores a value outside its scale.
+    ui_->AdvSmoothGauge1->setValue(result.kilometersPerHour);
 }
 
 void TForm1::CalcularVelocidadClick() {
-    // TODO(issue 4): run Calcular.
+    Calcular();
 }
 
 void TForm1::LimpiarClick() {
-    // TODO(issue 4): reset the four edit boxes and focus Distancia.
+    for (QLineEdit *edit : {ui_->Distancia, ui_->CoeficienteFriccion, ui_->Peso1, ui_->Peso2})
+        edit->setText(QStringLiteral("0.00"));
+    // The edit box selects its text itself when the focus comes from elsewhere.
+    ui_->Distancia->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn1Click() {
-    // TODO(issue 4): show the About message.
+    quarnel::showAboutMessage(this);
 }
 
+// The form is the program's only window: closing it ends the program.
 void TForm1::CerrarClick() {
-    // TODO(issue 4): close the window, which ends the program.
+    close();
 }
 
-void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-    // TODO(issue 4): move the window with the mouse.
+void TForm1::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+    quarnel::moveWindowWithMouse(ui_->Image1, button, position);
 }
 
-void TForm1::Label5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-    // TODO(issue 4): move the window with the mouse, as Image1MouseDown.
+void TForm1::Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+    quarnel::moveWindowWithMouse(ui_->Label5, button, position);
 }

@@ -1,0 +1,15 @@
+#include "CommandGuard.h"
+
+#include "ErrorHandler.h"
+
+namespace quarnel {
+
+void runGuarded(QWidget *mainForm, const std::function<void()> &command) {
+    try {
+        command();
+    } catch (const std::exception &error) {
+        showApplicationError(mainForm, error);
+    }
+}
+
+} // namespace quarnel

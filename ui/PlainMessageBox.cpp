@@ -1,0 +1,56 @@
+#include "PlainMessageBox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quarnel {
+namespace {
+
+// QMessageBox sizes itself when it is shown and then centres itself over its
+// owner; a screen-centred box then moves to the centre of the screen instead.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(QWidget *owner, BoxPlacement placement)
+        : QMessageBox(owner)
+        , placement_(placement) {}
+
+protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        if (placement_ != BoxPlacement::ScreenCentred)
+            return;
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+
+private:
+    BoxPlacement placement_;
+};
+
+} // namespace
+
+void showPlainMessageBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
+                         BoxPlacement placement) {
+    const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+
+    PlacedMessageBox box(owner, placement);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (owner) {
+        owner->activateWindow();
+        if (focused)
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace quarnel
