@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   # icon generation and packaging
   librsvg2-bin icoutils appstream dpkg-dev file
+  # locale definitions for the regional-separator tests
+  locales
   # measurements
   valgrind
 )
