@@ -24,3 +24,6 @@ cmake --preset asan -DQUARNEL_WERROR="$([ "$preset" = ci ] && echo ON || echo OF
 cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
 ctest --preset asan -j "$jobs"
+
+echo "== fuzzing (${FUZZ_SECONDS:-60} s a target)"
+bash scripts/fuzz.sh
