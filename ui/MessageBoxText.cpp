@@ -1,5 +1,7 @@
 #include "MessageBoxText.h"
 
+#include <QList>
+
 namespace quarnel {
 namespace {
 
@@ -20,6 +22,25 @@ QString elideMiddle(const QString &text) {
     const qsizetype head = headEnd(text, elidedEndCharacters);
     const qsizetype tail = tailStart(text, text.size() - elidedEndCharacters);
     return text.left(head) + QStringLiteral(" \u2026 ") + text.mid(tail);
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString elideMiddleLines(const QString &text) {
+    QList<qsizetype> breaks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text.at(i)))
+            breaks.append(i);
+    }
+    if (breaks.size() < maxShownLines)
+        return text;
+    // Up to and including the break that ends line elidedEndLines; from the
+    // break before the last elidedEndLines lines on.
+    const qsizetype headEnd = breaks.at(elidedEndLines - 1) + 1;
+    const qsizetype tailStart = breaks.at(breaks.size() - elidedEndLines);
+    return text.left(headEnd) + u'\u2026' + text.mid(tailStart);
 }
 
 QString breakLongRuns(const QString &text) {
@@ -61,7 +82,7 @@ QString linesFromCarriageReturns(const QString &text) {
 }
 
 QString fitForMessageBox(const QString &message) {
-    return breakLongRuns(elideMiddle(message));
+    return breakLongRuns(elideMiddleLines(elideMiddle(message)));
 }
 
 } // namespace quarnel

@@ -15,15 +15,21 @@ QString withFinalFullStop(const QString &message);
 QString linesFromCarriageReturns(const QString &text);
 
 // What a message box shows of a message of any length, so that the box fits
-// the screen: a message longer than maxShownCharacters keeps its first and
-// last elidedEndCharacters characters with " … " between them, and every run
-// of more than maxUnbrokenRun characters without white space gets a zero-width
-// space (a line-break opportunity) after each maxUnbrokenRun characters. A
-// shorter, ordinarily broken message is returned unchanged.
+// the screen (the message itself stays whole everywhere else):
+// - a message longer than maxShownCharacters keeps its first and last
+//   elidedEndCharacters characters with " … " between them;
+// - of more than maxShownLines lines, the first and last elidedEndLines lines
+//   are kept with a line "…" between them;
+// - every run of more than maxUnbrokenRun characters without white space gets
+//   a zero-width space (a line-break opportunity) after each maxUnbrokenRun
+//   characters.
+// A shorter message of ordinary words and lines is returned unchanged.
 QString fitForMessageBox(const QString &message);
 
 inline constexpr qsizetype maxShownCharacters = 1000;
-inline constexpr qsizetype elidedEndCharacters = 400;
+inline constexpr qsizetype elidedEndCharacters = 300;
+inline constexpr qsizetype maxShownLines = 20;
+inline constexpr qsizetype elidedEndLines = 10;
 inline constexpr qsizetype maxUnbrokenRun = 30;
 
 } // namespace quarnel

@@ -9,7 +9,8 @@ namespace quarnel {
 namespace {
 
 // QMessageBox sizes itself when it is shown and then centres itself over its
-// owner; a screen-centred box then moves to the centre of the screen instead.
+// owner; a screen-centred box then moves to the centre of the screen instead,
+// and stays there when it settles its size.
 class PlacedMessageBox : public QMessageBox {
 public:
     PlacedMessageBox(QWidget *owner, BoxPlacement placement)
@@ -19,13 +20,23 @@ public:
 protected:
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);
-        if (placement_ != BoxPlacement::ScreenCentred)
-            return;
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            centreOnScreen();
     }
 
 private:
+    void centreOnScreen() {
+        if (placement_ != BoxPlacement::ScreenCentred)
+            return;
+        if (const QScreen *screen = this->screen())
+            move(pos() + screen->availableGeometry().center() - frameGeometry().center());
+    }
+
     BoxPlacement placement_;
 };
 

@@ -27,6 +27,7 @@ struct ShownBox {
     QRect okButton; // global
     QRect screen;   // available geometry of the box's screen
     QImage label;   // the label as drawn
+    QFont labelFont;
 };
 
 class ModalBoxCatcher : public QObject {
@@ -62,6 +63,7 @@ private:
             shown.labelText = label->text();
             shown.labelFormat = label->textFormat();
             shown.label = label->grab().toImage();
+            shown.labelFont = label->font();
         }
         shown.icon = box->icon();
         for (const QAbstractButton *button : box->buttons())

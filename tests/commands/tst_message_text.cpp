@@ -70,19 +70,20 @@ private slots:
         QCOMPARE(fitForMessageBox(message), message);
     }
 
-    // The box keeps the first and the last 400 characters of a message above
-    // 1000 characters, never half a surrogate pair.
+    // The box keeps the first and the last few hundred characters of a
+    // message above 1000 characters, never half a surrogate pair.
     void longMessagesElided_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<qsizetype>("headSize");
         QTest::addColumn<qsizetype>("tailSize");
-        QTest::newRow("1 MB of words")
-            << QString("abcdefghi ").repeated(100000) << qsizetype(400) << qsizetype(400);
-        QTest::newRow("1001 characters") << QString(1001, u'a') << qsizetype(400) << qsizetype(400);
+        const qsizetype end = elidedEndCharacters;
+        QTest::newRow("1 MB of words") << QString("abcdefghi ").repeated(100000) << end << end;
+        QTest::newRow("1001 characters") << QString(maxShownCharacters + 1, u'a') << end << end;
+        const QString car = QStringLiteral("\U0001F697");
         QTest::newRow("emoji across both cuts")
-            << QString(399, u'a') + "\U0001F697" + QString(400, u'b') + "\U0001F697" +
-                   QString(399, u'c')
-            << qsizetype(399) << qsizetype(399);
+            << QString(end - 1, u'a') + car + QString(maxShownCharacters, u'b') + car +
+                   QString(end - 1, u'c')
+            << end - 1 << end - 1;
     }
     void longMessagesElided() {
         QFETCH(QString, message);
@@ -94,6 +95,33 @@ private slots:
         QCOMPARE(fitted.mid(headSize, 3), QStringLiteral(" … "));
         QCOMPARE(fitted.mid(headSize + 3), message.right(tailSize));
         QVERIFY(fitted.isValidUtf16());
+    }
+
+    // Of more than 20 lines the first and last 10 are kept around a line "…".
+    void manyLinesElided_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("20 lines") << "\n" << 20 << false;
+        QTest::newRow("21 lines") << "\n" << 21 << true;
+        QTest::newRow("300 lines") << "\n" << 300 << true;
+        QTest::newRow("21 lines by U+2028") << "\u2028" << 21 << true;
+    }
+    void manyLinesElided() {
+        QFETCH(QString, separator);
+        QFETCH(int, lines);
+        QFETCH(bool, elided);
+        QStringList numbered;
+        for (int line = 1; line <= lines; ++line)
+            numbered << QString::number(line);
+        const QString message = numbered.join(separator);
+        const QString fitted = fitForMessageBox(message);
+        if (!elided) {
+            QCOMPARE(fitted, message);
+            return;
+        }
+        QCOMPARE(fitted.split(separator),
+                 numbered.mid(0, 10) + QStringList{"…"} + numbered.mid(lines - 10));
     }
 
     // Every run without white space is cut into pieces of at most 30
