@@ -28,8 +28,9 @@ void installFontSubstitutes() {
 
     QFont::insertSubstitutions(QStringLiteral("Arial"), sansFallbacks);
 
-    const bool tahoma = registerFaces(
-        {wineFonts + QStringLiteral("tahoma.ttf"), wineFonts + QStringLiteral("tahomabd.ttf")});
+    // Only the regular Tahoma face: the window shows no bold Tahoma text, and
+    // each registered file costs a full scan of its character map at start-up.
+    const bool tahoma = registerFaces({wineFonts + QStringLiteral("tahoma.ttf")});
     if (!tahoma)
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), sansFallbacks);
 
