@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds a Release build in build/bench and prints one table of Quarnel's
+# measurements: start-up time, peak memory and instructions beside a minimal
+# Qt window, timer wake-ups at rest and during a glide, one computation and
+# one dial frame. bench/README.md explains each figure and its target.
+# Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
+# (default 15), JOBS=n the build jobs (default 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+build=build/bench
+runs=${RUNS:-15}
+reps=9
+
+echo "== build ($build, Release)" >&2
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
+  -DQUARNEL_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
+  quarnel_calc_bench dial_frame_bench >/dev/null
+
+quarnel="$build/app/Quarnel"
+minimal="$build/bench/startup/minimal-window"
+
+echo "== start-up on Xvfb, median of $runs runs" >&2
+startup=$(bash bench/startup/measure-startup.sh "$build" "$runs")
+q_ms=$(awk '$1 == "Quarnel" { print $2 }' <<<"$startup")
+q_mib=$(awk '$1 == "Quarnel" { print $4 }' <<<"$startup")
+m_ms=$(awk '$1 == "minimal-window" { print $2 }' <<<"$startup")
+m_mib=$(awk '$1 == "minimal-window" { print $4 }' <<<"$startup")
+
+echo "== start-up instructions (callgrind, offscreen)" >&2
+instructions() {
+  QT_QPA_PLATFORM=offscreen QUARNEL_EXIT_AFTER_FIRST_FRAME=1 \
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    awk '/Collected :/ { print $NF }'
+}
+q_ir=$(instructions "$quarnel")
+m_ir=$(instructions "$minimal")
+
+echo "== timer wake-ups (5 s resting, one glide)" >&2
+wakeups=$("$build/bench/wakeups/window_wakeups" 2>/dev/null)
+value() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' <<<"$wakeups"; }
+
+echo "== Google Benchmark medians of $reps repetitions" >&2
+median_of() { # program filter -> "time unit" of the median aggregate
+  "$1" --benchmark_filter="$2" --benchmark_repetitions="$reps" \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"$/ { printf "%.1f %s\n", $3, $5; exit }'
+}
+calc=$(median_of "$build/bench/calc/quarnel_calc_bench" '^wholeComputation$')
+frame1=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/1/')
+frame2=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/2/')
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
+mega() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+row() { printf '| %-44s | %-22s | %-14s | %-8s | %-26s |\n' "$@"; }
+
+echo
+row figure Quarnel "minimal window" ratio target
+row "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..22})" \
+  "$(printf -- '-%.0s' {1..14})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..26})"
+row "start to first painted frame (Xvfb, median)" "$q_ms ms" "$m_ms ms" "$(ratio "$q_ms" "$m_ms")" \
+  "at most 1.25 x"
+row "peak memory (Xvfb, median)" "$q_mib MiB" "$m_mib MiB" "$(ratio "$q_mib" "$m_mib")" \
+  "at most 1.25 x"
+row "start-up instructions (callgrind, offscreen)" "$(mega "$q_ir")" "$(mega "$m_ir")" \
+  "$(ratio "$q_ir" "$m_ir")" "at most 1.25 x"
+row "timer wake-ups in 5 s at rest: dial" "$(value resting-dial-wakeups)" "" "" "0"
+row "timer wake-ups in 5 s at rest: whole window" "$(value resting-all-wakeups)" "" "" \
+  "caret blink only"
+row "glide 0 -> 51.67: dial wake-ups per second" \
+  "$(value glide-dial-per-second) ($(value glide-dial-wakeups) in $(value glide-ms) ms)" "" "" \
+  "about 60 (16 ms ticks)"
+row "one whole computation (median)" "$calc" "" "" "reference, far below 1 ms"
+row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "well inside a 16 ms tick"
+row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "well inside a 16 ms tick"
+echo
+echo "wake-ups at rest by receiver: $(value resting-by-class)"
+echo "wake-ups during the glide by receiver: $(value glide-by-class)"
+echo "(instructions: the whole run to exit; times: wall clock on this machine)"
