@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,9 +23,20 @@ private slots:
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // The commands show message boxes (an error on the start state, the
+        // About message): close each as it opens.
+        boxCloser.callOnTimeout(this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        boxCloser.start(10);
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        boxCloser.stop();
+        boxCloser.disconnect();
+        form.reset();
+    }
 
     void firstFocus() {
         QCOMPARE(focusName(), QStringLiteral("Distancia"));
@@ -84,34 +96,44 @@ private slots:
     }
 
     // An accelerator clicks its button (about 100 ms later, with the pressed
-    // look) and leaves the focus where it was; a bare letter is typed into an
-    // edit box.
+    // look) without moving the focus to it: the focus stays where it was
+    // unless the command moves it (the clear command focuses Distancia); a
+    // bare letter is typed into an edit box.
     void accelerators_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<char>("letter");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("focusAfter");
         const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
         const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
         const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("Alt+C in Distancia") << "Distancia" << 'c' << alt << "CalcularVelocidad";
-        QTest::newRow("Alt+L in Peso2") << "Peso2" << 'l' << alt << "Limpiar";
-        QTest::newRow("Alt+A on Cerrar") << "Cerrar" << 'a' << alt << "BitBtn1";
-        QTest::newRow("c on Limpiar") << "Limpiar" << 'c' << none << "CalcularVelocidad";
-        QTest::newRow("C on BitBtn1") << "BitBtn1" << 'c' << shift << "CalcularVelocidad";
-        QTest::newRow("l on GroupBox2") << "GroupBox2" << 'l' << none << "Limpiar";
-        QTest::newRow("a on AdvSmoothGauge1") << "AdvSmoothGauge1" << 'a' << none << "BitBtn1";
+        QTest::newRow("Alt+C in Distancia") << "Distancia" << 'c' << alt << "CalcularVelocidad"
+                                            << "Distancia";
+        QTest::newRow("Alt+L in Peso2") << "Peso2" << 'l' << alt << "Limpiar"
+                                        << "Distancia";
+        QTest::newRow("Alt+A on Cerrar") << "Cerrar" << 'a' << alt << "BitBtn1"
+                                         << "Cerrar";
+        QTest::newRow("c on Limpiar") << "Limpiar" << 'c' << none << "CalcularVelocidad"
+                                      << "Limpiar";
+        QTest::newRow("C on BitBtn1") << "BitBtn1" << 'c' << shift << "CalcularVelocidad"
+                                      << "BitBtn1";
+        QTest::newRow("l on GroupBox2") << "GroupBox2" << 'l' << none << "Limpiar"
+                                        << "Distancia";
+        QTest::newRow("a on AdvSmoothGauge1") << "AdvSmoothGauge1" << 'a' << none << "BitBtn1"
+                                              << "AdvSmoothGauge1";
     }
     void accelerators() {
         QFETCH(QString, start);
         QFETCH(char, letter);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, clicked);
+        QFETCH(QString, focusAfter);
         focus(start);
         QSignalSpy spy(form->findChild<QPushButton *>(clicked), &QPushButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), letter, modifiers);
         QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(focusName(), start);
+        QTRY_COMPARE(focusName(), focusAfter);
     }
 
     void bareLetterTypesIntoEditBox_data() {
@@ -130,29 +152,31 @@ private slots:
     }
 
     // No default or cancel button: Enter and Space click the focused button
-    // only.
+    // only (the clear command then focuses Distancia).
     void enterSpaceAndEsc_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("clicks");
-        QTest::newRow("Enter on Limpiar") << "Limpiar" << Qt::Key_Return << 1;
-        QTest::newRow("keypad Enter on BitBtn1") << "BitBtn1" << Qt::Key_Enter << 1;
-        QTest::newRow("Space on Limpiar") << "Limpiar" << Qt::Key_Space << 1;
-        QTest::newRow("Esc on Limpiar") << "Limpiar" << Qt::Key_Escape << 0;
-        QTest::newRow("Enter in Distancia") << "Distancia" << Qt::Key_Return << 0;
-        QTest::newRow("Esc in Distancia") << "Distancia" << Qt::Key_Escape << 0;
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("Enter on Limpiar") << "Limpiar" << Qt::Key_Return << 1 << "Distancia";
+        QTest::newRow("keypad Enter on BitBtn1") << "BitBtn1" << Qt::Key_Enter << 1 << "BitBtn1";
+        QTest::newRow("Space on Limpiar") << "Limpiar" << Qt::Key_Space << 1 << "Distancia";
+        QTest::newRow("Esc on Limpiar") << "Limpiar" << Qt::Key_Escape << 0 << "Limpiar";
+        QTest::newRow("Enter in Distancia") << "Distancia" << Qt::Key_Return << 0 << "Distancia";
+        QTest::newRow("Esc in Distancia") << "Distancia" << Qt::Key_Escape << 0 << "Distancia";
     }
     void enterSpaceAndEsc() {
         QFETCH(QString, start);
         QFETCH(Qt::Key, key);
         QFETCH(int, clicks);
+        QFETCH(QString, focusAfter);
         focus(start);
         int total = 0;
         for (QPushButton *button : form->findChildren<QPushButton *>())
             connect(button, &QPushButton::clicked, this, [&total] { ++total; });
         QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(total, clicks);
-        QCOMPARE(focusName(), start);
+        QTRY_COMPARE(focusName(), focusAfter);
         QVERIFY(form->isVisible());
     }
 
@@ -243,6 +267,7 @@ private:
     }
 
     std::unique_ptr<TForm1> form;
+    QTimer boxCloser;
 };
 
 QTEST_MAIN(FormKeyboardTest)

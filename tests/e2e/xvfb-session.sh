@@ -1,0 +1,91 @@
+# Shared by the end-to-end scripts (sourced): a virtual X display with the real
+# program on it, screenshots and pixel probes, and the clean-up on exit.
+# Exits 77 (skipped) when Xvfb is not installed.
+
+command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit 77; }
+for tool in xdotool import /usr/bin/convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+wid=""
+
+session_cleanup() {
+  local status=$?
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap session_cleanup EXIT
+
+# Starts Xvfb with one 1024 x 768 screen on a display number no other server
+# uses, and waits until it answers.
+xvfb_start() {
+  local display="" n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      display=":$n"
+      break
+    fi
+  done
+  [ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+}
+
+# Starts the program and gives its window the keyboard focus (with no window
+# manager keys reach it only then). Sets app_pid and wid.
+program_start() {
+  "$1" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Quarnel v2.0" | head -n 1) || true
+  [ -n "$wid" ] || { echo "window not found" >&2; cat "$work/app.log" >&2; exit 1; }
+  xdotool windowfocus --sync "$wid"
+}
+
+# take_shot FILE: a screenshot of the whole screen.
+take_shot() { import -window root "$1"; }
+
+# pixel FILE X Y: the colour at X, Y as rgb(r,g,b).
+pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info: | sed 's/srgb/rgb/'; }
+
+# count_colour FILE WxH+X+Y COLOUR: how many pixels of the area have exactly
+# that colour.
+count_colour() {
+  /usr/bin/convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+
+# area_sum FILE WxH+X+Y: a checksum of the area's pixels.
+area_sum() { /usr/bin/convert "$1" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
+
+# window_position WID: "X Y" of the window.
+window_position() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# window_size WID: "W H" of the window.
+window_size() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}'
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
