@@ -27,3 +27,7 @@ ctest --preset asan -j "$jobs"
 
 echo "== fuzzing (${FUZZ_SECONDS:-60} s a target)"
 bash scripts/fuzz.sh
+
+echo "== Debian package and its smoke test"
+bash scripts/package.sh
+bash scripts/package-smoke.sh
