@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "FirstFrameProbe.h"
 #include "FontSubstitutes.h"
 #include "QuarnelApplication.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
         QApplication::setStyle(QStringLiteral("Windows"));
 #endif
     quarnel::installFontSubstitutes();
+    quarnel::installAccessibleInterfaces();
 
     TForm1 form;
     app.setMainForm(&form);

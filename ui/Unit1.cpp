@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AboutMessage.h"
+#include "Accessibility.h"
 #include "CommandGuard.h"
 #include "KeyboardRules.h"
 #include "SpeedComputation.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget *parent)
     ui_->Label5->adjustSize();
     connectHandlers();
     new KeyboardRules(this);
+    quarnel::announceDialValues(ui_->AdvSmoothGauge1);
 }
 
 TForm1::~TForm1() = default;

@@ -1,0 +1,41 @@
+#include "Accessibility.h"
+
+#include "ResultLabelAccessible.h"
+#include "SpeedDial.h"
+#include "SpeedDialAccessible.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+namespace quarnel {
+namespace {
+
+QAccessibleInterface *formControlInterface(const QString &className, QObject *object) {
+    if (className == QLatin1String("SpeedDial")) {
+        if (auto *dial = qobject_cast<SpeedDial *>(object))
+            return new SpeedDialAccessible(dial);
+    }
+    if (className == QLatin1String("QLabel")) {
+        auto *label = qobject_cast<QLabel *>(object);
+        if (label && label->property("resultLabel").toBool())
+            return new ResultLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(formControlInterface);
+}
+
+void announceDialValues(SpeedDial *dial) {
+    QObject::connect(dial, &SpeedDial::OnValueChanged, dial, [dial](double shown) {
+        if (!QAccessible::isActive() || shown != dial->target())
+            return;
+        QAccessibleValueChangeEvent event(dial, shown);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+} // namespace quarnel
