@@ -21,22 +21,19 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
-# Starts Xvfb with one 1024 x 768 screen on a display number no other server
-# uses, and waits until it answers.
+# Starts Xvfb with one 1024 x 768 screen on a display number that it picks
+# itself (free for certain, even with other servers starting at the same
+# time), and waits until it answers.
 xvfb_start() {
-  local display="" n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      display=":$n"
-      break
-    fi
-  done
-  [ -n "$display" ] || { echo "no free display" >&2; exit 1; }
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+  for _ in $(seq 100); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n 1 "$work/display")"
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   echo "Xvfb did not start" >&2
