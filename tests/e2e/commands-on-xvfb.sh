@@ -138,5 +138,6 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 check "exit status 0 (was $status)" test "$status" -eq 0
+[ "$status" -eq 0 ] || cat "$work/app.log"
 
 [ "$failures" -eq 0 ]

@@ -7,6 +7,7 @@ for tool in xdotool import /usr/bin/convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -44,7 +45,9 @@ xvfb_start() {
 # Starts the program and gives its window the keyboard focus (with no window
 # manager keys reach it only then). Sets app_pid and wid.
 program_start() {
-  "$1" >"$work/app.log" 2>&1 &
+  # In the sanitizer build a leak report would turn the exit status into 1.
+  LSAN_OPTIONS="suppressions=$e2e_dir/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+    "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Quarnel v2.0" | head -n 1) || true
   [ -n "$wid" ] || { echo "window not found" >&2; cat "$work/app.log" >&2; exit 1; }
