@@ -28,15 +28,18 @@ q_ms=$(awk '$1 == "Quarnel" { print $2 }' <<<"$startup")
 q_mib=$(awk '$1 == "Quarnel" { print $4 }' <<<"$startup")
 m_ms=$(awk '$1 == "minimal-window" { print $2 }' <<<"$startup")
 m_mib=$(awk '$1 == "minimal-window" { print $4 }' <<<"$startup")
+l_ms=$(awk '$1 == "minimal-label" { print $2 }' <<<"$startup")
+l_mib=$(awk '$1 == "minimal-label" { print $4 }' <<<"$startup")
 
 echo "== start-up instructions (callgrind, offscreen)" >&2
 instructions() {
   QT_QPA_PLATFORM=offscreen QUARNEL_EXIT_AFTER_FIRST_FRAME=1 \
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     awk '/Collected :/ { print $NF }'
 }
 q_ir=$(instructions "$quarnel")
 m_ir=$(instructions "$minimal")
+l_ir=$(instructions "$minimal" --label)
 
 echo "== timer wake-ups (5 s resting, one glide)" >&2
 wakeups=$("$build/bench/wakeups/window_wakeups" 2>/dev/null)
@@ -66,15 +69,18 @@ row "peak memory (Xvfb, median)" "$q_mib MiB" "$m_mib MiB" "$(ratio "$q_mib" "$m
   "at most 1.25 x"
 row "start-up instructions (callgrind, offscreen)" "$(mega "$q_ir")" "$(mega "$m_ir")" \
   "$(ratio "$q_ir" "$m_ir")" "at most 1.25 x"
+row "  reference: minimal window with one label" "" "$l_ms ms, $l_mib MiB" \
+  "$(ratio "$q_ms" "$l_ms")" "(time; memory $(ratio "$q_mib" "$l_mib"))"
+row "  reference: its instructions" "" "$(mega "$l_ir")" "$(ratio "$q_ir" "$l_ir")" ""
 row "timer wake-ups in 5 s at rest: dial" "$(value resting-dial-wakeups)" "" "" "0"
 row "timer wake-ups in 5 s at rest: whole window" "$(value resting-all-wakeups)" "" "" \
   "caret blink only"
 row "glide 0 -> 51.67: dial wake-ups per second" \
   "$(value glide-dial-per-second) ($(value glide-dial-wakeups) in $(value glide-ms) ms)" "" "" \
   "about 60 (16 ms ticks)"
-row "one whole computation (median)" "$calc" "" "" "reference, far below 1 ms"
-row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "well inside a 16 ms tick"
-row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "well inside a 16 ms tick"
+row "one whole computation (median)" "$calc" "" "" "under 1 us"
+row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "under 1 ms"
+row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "under 3 ms"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

@@ -30,11 +30,11 @@ export QUARNEL_EXIT_AFTER_FIRST_FRAME=1
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() { # program -> "median_ms median_mib"
+measure() { # program [args] -> "median_ms median_mib"
   local times=() rss=() out start
-  "$1" >/dev/null 2>&1 || true # warm the file cache
+  "$@" >/dev/null 2>&1 || true # warm the file cache
   for _ in $(seq "$runs"); do
-    out=$(bash -c 'date +%s%N; exec "$0"' "$1" 2>/dev/null)
+    out=$(bash -c 'date +%s%N; exec "$@"' measure "$@" 2>/dev/null)
     start=$(sed -n 1p <<<"$out")
     frame=$(awk '/^first-frame-realtime-ns/ { print $2 }' <<<"$out")
     times+=("$(awk -v a="$start" -v b="$frame" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')")
@@ -45,7 +45,9 @@ measure() { # program -> "median_ms median_mib"
 
 read -r q_ms q_mib < <(measure "$quarnel")
 read -r m_ms m_mib < <(measure "$minimal")
+read -r l_ms l_mib < <(measure "$minimal" --label)
 printf '%-16s %12s %14s\n' program "first frame" "peak memory"
-printf '%-16s %9.1f ms %10.1f MiB\n' Quarnel "$q_ms" "$q_mib" minimal-window "$m_ms" "$m_mib"
+printf '%-16s %9.1f ms %10.1f MiB\n' Quarnel "$q_ms" "$q_mib" minimal-window "$m_ms" "$m_mib" \
+  minimal-label "$l_ms" "$l_mib"
 awk -v a="$q_ms" -v b="$m_ms" -v c="$q_mib" -v d="$m_mib" \
   'BEGIN { printf "ratio            %9.2f x  %10.2f x   (target at most 1.25 x)\n", a / b, c / d }'

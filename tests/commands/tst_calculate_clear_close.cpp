@@ -57,6 +57,12 @@ private slots:
         failure("10;0.7;0;1500", "Floating point division by zero.");
         failure("1e400;0.7;1000;1500", "Floating point overflow.");
         failure("x;0.7;abc;1500", "'x' is not a valid floating point value.");
+        // A NUL character typed or pasted into a box is quoted with the rest.
+        const QString withNul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+        QTest::newRow("10;0.7;a<NUL>b;1500")
+            << QStringList{"10", "0.7", withNul, "1500"} << "14.35 m/s"
+            << "51.67 km/h" << 51.67
+            << QStringLiteral("'%1' is not a valid floating point value.").arg(withNul);
     }
     void calculate() {
         QFETCH(QStringList, texts);
