@@ -17,7 +17,7 @@ echo "== build ($build, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
-  quarnel_calc_bench dial_frame_bench >/dev/null
+  quarnel_calc_bench dial_frame_bench megabyte_input_bench >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -54,6 +54,8 @@ median_of() { # program filter -> "time unit" of the median aggregate
 calc=$(median_of "$build/bench/calc/quarnel_calc_bench" '^wholeComputation$')
 frame1=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/1/')
 frame2=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/2/')
+mb_numbers=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteNumbers$')
+mb_letters=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteLetters$')
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
 mega() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
@@ -81,6 +83,8 @@ row "glide 0 -> 51.67: dial wake-ups per second" \
 row "one whole computation (median)" "$calc" "" "" "under 1 us"
 row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "under 1 ms"
 row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "under 3 ms"
+row "calculate, 1 MB number in each box (median)" "$mb_numbers" "" "" "under 16.7 ms (60 Hz)"
+row "calculate, 1 MB of letters: error box text" "$mb_letters" "" "" "under 16.7 ms (60 Hz)"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"
