@@ -1,6 +1,7 @@
 #include "QuarnelApplication.h"
 
 #include "ApplicationTitle.h"
+#include "RawPicture.h"
 #include "Unit1.h"
 
 #include <QEvent>
@@ -16,7 +17,8 @@ QuarnelApplication::QuarnelApplication(int &argc, char **argv)
 
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/quarnel/quarnel-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(quarnel::rawPicture(
+            QStringLiteral(":/quarnel/quarnel-%1.rgba").arg(size), QSize(size, size))));
     setWindowIcon(icon);
 }
 

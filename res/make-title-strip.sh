@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes title-strip.png: the 1 x 22 pixel vertical gradient of light blues that
+# Writes title-strip.png and its raw RGBA pixels title-strip.rgba (the form
+# loads those; see ui/RawPicture.h): the 1 x 22 pixel vertical gradient of light blues that
 # the window stretches over its title strip, with a darker bottom edge.
 # Needs ImageMagick (the real convert, /usr/bin/convert).
 set -euo pipefail
@@ -16,3 +17,4 @@ for rgb in "${rows[@]}"; do
 done
 /usr/bin/convert -size 1x1 "${args[@]}" -append -strip -define png:exclude-chunks=date,time \
   PNG24:title-strip.png
+/usr/bin/convert title-strip.png -depth 8 rgba:title-strip.rgba

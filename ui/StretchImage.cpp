@@ -1,13 +1,30 @@
 #include "StretchImage.h"
 
+#include "RawPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 StretchImage::StretchImage(QWidget *parent)
     : QWidget(parent) {}
 
-void StretchImage::setPixmap(const QPixmap &pixmap) {
-    pixmap_ = pixmap;
+void StretchImage::setPictureSize(QSize size) {
+    if (size == pictureSize_)
+        return;
+    pictureSize_ = size;
+    loadPicture();
+}
+
+void StretchImage::setPicture(const QString &path) {
+    if (path == picture_)
+        return;
+    picture_ = path;
+    loadPicture();
+}
+
+void StretchImage::loadPicture() {
+    pixmap_ = picture_.isEmpty() ? QPixmap()
+                                 : QPixmap::fromImage(quarnel::rawPicture(picture_, pictureSize_));
     update();
 }
 

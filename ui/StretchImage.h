@@ -1,20 +1,30 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 // A picture stretched over the whole control without keeping its proportions,
 // sampled pixel by pixel (no smoothing), like a stretched bitmap blit. Reports
 // every mouse button press.
+//
+// The form description names the picture by its raw RGBA resource and its size
+// in pixels (see RawPicture.h); set the size first.
 class StretchImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+    Q_PROPERTY(QSize pictureSize READ pictureSize WRITE setPictureSize)
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
 
 public:
     explicit StretchImage(QWidget *parent = nullptr);
 
+    QSize pictureSize() const { return pictureSize_; }
+    void setPictureSize(QSize size);
+    QString picture() const { return picture_; }
+    void setPicture(const QString &path);
+
     QPixmap pixmap() const { return pixmap_; }
-    void setPixmap(const QPixmap &pixmap);
 
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -24,5 +34,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void loadPicture();
+
+    QSize pictureSize_;
+    QString picture_;
     QPixmap pixmap_;
 };

@@ -1,12 +1,51 @@
 #include "ApplicationTitle.h"
+#include "RawPicture.h"
 #include "WindowPlacement.h"
 
 #include <QTest>
+
+static void initResources() {
+    Q_INIT_RESOURCE(quarnel);
+}
 
 class WindowRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initResources(); }
+
+    // The built-in pictures as raw pixels: the title strip's top and bottom
+    // rows, the icon's transparent corner; a wrong size or a missing file gives
+    // no picture rather than a garbled one.
+    void rawPicture_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("title strip, top row")
+            << ":/quarnel/title-strip.rgba" << QSize(1, 22) << QPoint(0, 0) << QColor(95, 174, 251);
+        QTest::newRow("title strip, bottom edge") << ":/quarnel/title-strip.rgba" << QSize(1, 22)
+                                                  << QPoint(0, 21) << QColor(122, 173, 200);
+        QTest::newRow("icon 48, corner")
+            << ":/quarnel/quarnel-48.rgba" << QSize(48, 48) << QPoint(0, 0) << QColor(0, 0, 0, 0);
+        QTest::newRow("wrong size")
+            << ":/quarnel/title-strip.rgba" << QSize(1, 21) << QPoint() << QColor();
+        QTest::newRow("missing file")
+            << ":/quarnel/none.rgba" << QSize(1, 22) << QPoint() << QColor();
+    }
+    void rawPicture() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, colour);
+        const QImage picture = quarnel::rawPicture(path, size);
+        QCOMPARE(picture.isNull(), !colour.isValid());
+        if (colour.isValid()) {
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(picture.pixelColor(probe), colour);
+        }
+    }
+
     void titleFromExecutableName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
