@@ -24,7 +24,6 @@ QuarnelApplication::QuarnelApplication(int &argc, char **argv)
 
 void QuarnelApplication::setMainForm(TForm1 *form) {
     mainForm_ = form;
-    connect(form, &TForm1::localeChangeNoticed, this, &QuarnelApplication::rereadDecimalSeparator);
     form->setDecimalSeparator(separator_);
 }
 

@@ -19,7 +19,8 @@ public:
     quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
 
     // Makes the form the main form: it gets the separator now and after every
-    // change of the regional settings.
+    // change of the regional settings, which the system announces to the
+    // application object.
     void setMainForm(TForm1 *form);
 
 protected:

@@ -5,8 +5,6 @@
 #include "StartupShowState.h"
 #include "Unit1.h"
 
-#include <QStyleFactory>
-
 int main(int argc, char *argv[]) {
     startFirstFrameClock();
     QuarnelApplication app(argc, argv);

@@ -9,11 +9,15 @@ RectShape::RectShape(QWidget *parent)
 }
 
 void RectShape::setPenColor(const QColor &color) {
+    if (penColor_ == color)
+        return;
     penColor_ = color;
     update();
 }
 
 void RectShape::setBrushColor(const QColor &color) {
+    if (brushColor_ == color)
+        return;
     brushColor_ = color;
     update();
 }

@@ -9,7 +9,6 @@
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -57,12 +56,6 @@ void TForm1::setVisible(bool visible) {
             move(quarnel::desktopCenteredPosition(screen->virtualSize(), size()));
     }
     QWidget::setVisible(visible);
-}
-
-void TForm1::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LocaleChange)
-        emit localeChangeNoticed();
-    QWidget::changeEvent(event);
 }
 
 // Font heights are pixel heights; the form description keeps them in the

@@ -32,11 +32,6 @@ public:
 
     void setVisible(bool visible) override;
 
-signals:
-    // The regional settings may have changed: the owner reads the decimal
-    // separator again and hands it back through setDecimalSeparator.
-    void localeChangeNoticed();
-
 public slots:
     void Calcular();
     void CalcularVelocidadClick();
@@ -45,9 +40,6 @@ public slots:
     void CerrarClick();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void applyFontPixelSizes();

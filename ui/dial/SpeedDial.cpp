@@ -79,11 +79,12 @@ void SpeedDial::setDecimalSeparator(quarnel::DecimalSeparator separator) {
     if (separator_ == separator)
         return;
     separator_ = separator;
+    separatorText_ = separatorText(separator);
     invalidateFace();
 }
 
 QString SpeedDial::readoutText() const {
-    return formatReadout(motion_.shown, look_.valueFormat, separatorText(separator_));
+    return formatReadout(motion_.shown, look_.valueFormat, separatorText_);
 }
 
 void SpeedDial::invalidateFace() {
@@ -121,9 +122,7 @@ void SpeedDial::paintEvent(QPaintEvent *) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width() / 2.0, height() / 2.0);
     const DialLayout layout(std::min(width(), height()), look_);
-    const QString separator = separatorText(separator_);
-    paintDialReadout(painter, look_, layout, readoutText(),
-                     separator.isEmpty() ? QChar(u'.') : separator.front());
+    paintDialReadout(painter, look_, layout, readoutText(), separatorText_.front());
     paintDialNeedle(painter, look_, layout, angleOfValue(look_, motion_.shown));
     paintDialGloss(painter, look_, layout);
 }

@@ -222,6 +222,7 @@ private:
     DialMotion motion_;
     bool animation_ = true;
     quarnel::DecimalSeparator separator_;
+    QString separatorText_ = QStringLiteral("."); // separator_ as the readout draws it
     QBasicTimer timer_;
     QPixmap face_;
     int faceBuilds_ = 0;
