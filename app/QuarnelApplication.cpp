@@ -2,9 +2,9 @@
 
 #include "ApplicationTitle.h"
 #include "RawPicture.h"
+#include "RegionalSettingsNotice.h"
 #include "Unit1.h"
 
-#include <QEvent>
 #include <QIcon>
 
 QuarnelApplication::QuarnelApplication(int &argc, char **argv)
@@ -20,17 +20,14 @@ QuarnelApplication::QuarnelApplication(int &argc, char **argv)
         icon.addPixmap(QPixmap::fromImage(quarnel::rawPicture(
             QStringLiteral(":/quarnel/quarnel-%1.rgba").arg(size), QSize(size, size))));
     setWindowIcon(icon);
+
+    connect(new RegionalSettingsNotice(this), &RegionalSettingsNotice::announced, this,
+            &QuarnelApplication::rereadDecimalSeparator);
 }
 
 void QuarnelApplication::setMainForm(TForm1 *form) {
     mainForm_ = form;
     form->setDecimalSeparator(separator_);
-}
-
-bool QuarnelApplication::event(QEvent *event) {
-    if (event->type() == QEvent::LocaleChange)
-        rereadDecimalSeparator();
-    return QApplication::event(event);
 }
 
 void QuarnelApplication::rereadDecimalSeparator() {

@@ -1,6 +1,7 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "ErrorText.h"
+#include "ProcessArguments.h"
 #include "SpeedComputation.h"
 
 #include <clocale>
@@ -31,7 +32,9 @@ int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
 
 int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    cli::useUtf8ByteStreams();
+    const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
     const auto parsed = cli::parseCommandLine(args);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {

@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FailedSpeedTest, testing::ValuesIn(failures),
 struct CallerEnvironment {
     const char *name;
     int roundingMode;
+    int raisedFlag; // left raised by the caller's own arithmetic
 };
 
 void PrintTo(const CallerEnvironment &row, std::ostream *out) {
@@ -186,9 +187,11 @@ void PrintTo(const CallerEnvironment &row, std::ostream *out) {
 }
 
 const CallerEnvironment callerEnvironments[] = {
-    {"ToNearest", FE_TONEAREST},
-    {"Upward", FE_UPWARD},
-    {"TowardZero", FE_TOWARDZERO},
+    // A comparison with a NaN in the window's own code leaves invalid raised.
+    {"ToNearestInvalidRaised", FE_TONEAREST, FE_INVALID},
+    {"ToNearestOverflowRaised", FE_TONEAREST, FE_OVERFLOW},
+    {"UpwardInvalidRaised", FE_UPWARD, FE_INVALID},
+    {"TowardZeroDivisionRaised", FE_TOWARDZERO, FE_DIVBYZERO},
 };
 
 class CallerEnvironmentTest : public testing::TestWithParam<CallerEnvironment> {
@@ -204,7 +207,7 @@ protected:
 TEST_P(CallerEnvironmentTest, NeitherChangesNorDependsOnIt) {
     const int faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     ASSERT_EQ(std::fesetround(GetParam().roundingMode), 0);
-    std::feraiseexcept(FE_OVERFLOW);
+    std::feraiseexcept(GetParam().raisedFlag);
 
     const SpeedResult tie = computeSpeed({"1", "1", "1255.68", "1"}, point);
     EXPECT_EQ(tie.metersPerSecondText, "0.12 m/s");
@@ -212,7 +215,7 @@ TEST_P(CallerEnvironmentTest, NeitherChangesNorDependsOnIt) {
     EXPECT_THROW(computeSpeed({"10", "0.7", "0", "1500"}, point), EZeroDivide);
 
     EXPECT_EQ(std::fegetround(), GetParam().roundingMode);
-    EXPECT_EQ(std::fetestexcept(faults), FE_OVERFLOW);
+    EXPECT_EQ(std::fetestexcept(faults), GetParam().raisedFlag);
 }
 
 INSTANTIATE_TEST_SUITE_P(RoundingModes, CallerEnvironmentTest,
