@@ -57,6 +57,8 @@ TEST(DecimalSeparatorTest, DefaultIsPointAndEqualityFollowsCharacter) {
     EXPECT_EQ(DecimalSeparator(char32_t{0xD800}), DecimalSeparator{}); // not a character
 }
 
+#ifndef _WIN32 // Windows keeps the symbol in the registry: RegionalRegistryTest.cpp
+
 // Locales generated into the build folder from tests/calc/locales.
 struct Regional {
     const char *name;
@@ -116,5 +118,7 @@ TEST_P(RegionalSeparatorTest, ReadsNumericLocaleOfEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, RegionalSeparatorTest, testing::ValuesIn(regionals),
                          [](const auto &info) { return std::string(info.param.name); });
+
+#endif
 
 } // namespace

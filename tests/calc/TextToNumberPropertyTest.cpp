@@ -115,6 +115,32 @@ std::optional<int> exponentValue(const std::string &digits) {
     return value;
 }
 
+// The C library's reading of a number text in the "C" locale, whatever the
+// process's locale.
+class CLocaleNumbers {
+public:
+#ifdef _WIN32
+    // MinGW's strtold has no locale variant; the test process never leaves "C".
+    long double read(const std::string &text) const {
+        return std::strtold(text.c_str(), nullptr);
+    }
+#else
+    CLocaleNumbers()
+        : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {}
+    ~CLocaleNumbers() {
+        freelocale(locale_);
+    }
+    CLocaleNumbers(const CLocaleNumbers &) = delete;
+    CLocaleNumbers &operator=(const CLocaleNumbers &) = delete;
+    long double read(const std::string &text) const {
+        return strtold_l(text.c_str(), nullptr, locale_);
+    }
+
+private:
+    locale_t locale_;
+#endif
+};
+
 class TextToNumberPropertyTest : public testing::TestWithParam<SeparatorRow> {};
 
 TEST_P(TextToNumberPropertyTest, AcceptsWhatTheSyntaxAllowsWithLibraryValue) {
@@ -122,8 +148,7 @@ TEST_P(TextToNumberPropertyTest, AcceptsWhatTheSyntaxAllowsWithLibraryValue) {
     const std::string sep = row.regexSeparator;
     const std::regex syntax(" *([+-]?)([0-9]*)(?:(" + sep +
                             ")([0-9]*))?(?:[eE]([+-]?)([0-9]*))? *");
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    ASSERT_NE(cLocale, locale_t{});
+    const CLocaleNumbers library;
     TextGenerator generator(0x5EED0000 + static_cast<std::uint64_t>(row.name[0]));
 
     constexpr int textCount = 30000;
@@ -139,7 +164,7 @@ TEST_P(TextToNumberPropertyTest, AcceptsWhatTheSyntaxAllowsWithLibraryValue) {
                 const std::string canonical = parts[1].str() + "0" + parts[2].str() + "." +
                                               parts[4].str() + "e" + parts[5].str() +
                                               std::to_string(*exponent);
-                const long double value = strtold_l(canonical.c_str(), nullptr, cLocale);
+                const long double value = library.read(canonical);
                 if (!std::isinf(value)) {
                     expected = value;
                 }
@@ -160,7 +185,6 @@ TEST_P(TextToNumberPropertyTest, AcceptsWhatTheSyntaxAllowsWithLibraryValue) {
             }
         }
     }
-    freelocale(cLocale);
     // Both sides of the syntax are well represented.
     EXPECT_GT(accepted, textCount / 5) << accepted;
     EXPECT_LT(accepted, textCount * 4 / 5) << accepted;

@@ -1,69 +1,17 @@
 // Runs the built quarnel-calc and checks what it writes and its exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "ToolRun.h"
 
-#include <cstdio>
-#include <cstdlib>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string &arg) {
-    std::string text = "'";
-    for (const char c : arg) {
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return text + "'";
-}
-
-std::string readFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ToolRun runTool(const std::string &environment, const std::vector<std::string> &args,
-                const std::string &input) {
-    const auto folder = std::filesystem::path(testing::TempDir());
-    const auto stem = std::string(testing::UnitTest::GetInstance()->current_test_info()->name());
-    const auto inPath = folder / ("quarnel-calc-in-" + std::to_string(getpid()));
-    const auto errPath = folder / ("quarnel-calc-err-" + std::to_string(getpid()));
-    std::ofstream(inPath, std::ios::binary) << input;
-
-    std::string command = environment + " " + quoted(QUARNEL_CALC_PATH);
-    for (const auto &arg : args) {
-        command += " " + quoted(arg);
-    }
-    command += " <" + quoted(inPath) + " 2>" + quoted(errPath);
-
-    ToolRun run;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command << " for " << stem;
-        return run;
-    }
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.out.append(buffer, count);
-    }
-    const int waited = pclose(pipe);
-    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
-    run.err = readFile(errPath);
-    std::filesystem::remove(inPath);
-    std::filesystem::remove(errPath);
-    return run;
-}
 
 std::string firstLine(const std::string &text) {
     return text.substr(0, text.find('\n'));
@@ -108,6 +56,32 @@ const ToolCase toolCases[] = {
      2,
      "",
      "quarnel-calc: unknown option '-10' (write -- before inputs that begin with -)"},
+    // Texts outside ASCII and any code page reach the program whole and are
+    // quoted as typed.
+    {"NonAsciiCurrencySign",
+     {"1,5€", "0.7", "1000", "1500"},
+     "",
+     1,
+     "",
+     "EConvertError: '1,5€' is not a valid floating point value"},
+    {"NonAsciiLetter",
+     {"10", "ñ", "1000", "1500"},
+     "",
+     1,
+     "",
+     "EConvertError: 'ñ' is not a valid floating point value"},
+    {"FullwidthDigits",
+     {"１２", "0.7", "1000", "1500"},
+     "",
+     1,
+     "",
+     "EConvertError: '１２' is not a valid floating point value"},
+    {"MinusSignNotHyphen",
+     {"10", "0.7", "1000", "−1500"},
+     "",
+     1,
+     "",
+     "EConvertError: '−1500' is not a valid floating point value"},
     {"WrongInputCount", {"10"}, "", 2, "", "quarnel-calc: expected 4 inputs, got 1"},
     {"Help",
      {"--help"},
@@ -127,7 +101,7 @@ class QuarnelCalcTest : public testing::TestWithParam<ToolCase> {};
 
 TEST_P(QuarnelCalcTest, WritesResultOrErrorWithExitStatus) {
     const ToolCase &row = GetParam();
-    const ToolRun run = runTool("LC_ALL=C", row.args, row.input);
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, row.args, row.input);
     EXPECT_EQ(run.status, row.status);
     EXPECT_EQ(firstLine(run.out), row.outFirstLine);
     EXPECT_EQ(firstLine(run.err), row.errFirstLine);
@@ -137,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuarnelCalcTest, testing::ValuesIn(toolCases
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QuarnelCalcBatchTest, WritesAllRowsAndFailsWhenOneFails) {
-    const ToolRun run = runTool("LC_ALL=C", {"--batch"}, "10,0.7,1000,1500\n0,0,0,0\n");
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, {"--batch"}, "10,0.7,1000,1500\n0,0,0,0\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "distance,friction,weight1,weight2,ms,kmh,error\n"
                        "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
@@ -145,23 +119,51 @@ TEST(QuarnelCalcBatchTest, WritesAllRowsAndFailsWhenOneFails) {
     EXPECT_EQ(run.err, "");
 }
 
-// The comma locale generated for the calc tests: the regional separator decides
-// unless --separator overrides it.
-TEST(QuarnelCalcRegionalTest, CommaLocaleFailsOnConstantUnlessOverridden) {
+// The regional separator decides unless --separator overrides it.
+#ifdef _WIN32
+// The user's decimal symbol as the regional settings keep it in the registry.
+class RegionalComma {
+public:
+    RegionalComma() { set(L","); }
+    ~RegionalComma() { set(L"."); }
+    RegionalComma(const RegionalComma &) = delete;
+    RegionalComma &operator=(const RegionalComma &) = delete;
+    EnvironmentChanges environment() const { return {}; }
+
+private:
+    static void set(const std::wstring &symbol) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", REG_SZ,
+                        symbol.c_str(), static_cast<DWORD>((symbol.size() + 1) * sizeof(wchar_t)));
+    }
+};
+#else
+// The comma locale generated for the calc tests.
+class RegionalComma {
+public:
+    EnvironmentChanges environment() const {
+        const std::filesystem::path locales = QUARNEL_TEST_LOCALE_DIR;
+        return {{"LOCPATH", locales.string()}, {"LC_ALL", "comma"}};
+    }
+};
+#endif
+
+TEST(QuarnelCalcRegionalTest, CommaSymbolFailsOnConstantUnlessOverridden) {
+#ifndef _WIN32
     const std::filesystem::path locales = QUARNEL_TEST_LOCALE_DIR;
     if (!std::filesystem::exists(locales / "comma" / "LC_NUMERIC")) {
         GTEST_SKIP() << "localedef could not generate the comma locale";
     }
-    const std::string environment = "LOCPATH=" + quoted(locales.string()) + " LC_ALL=comma";
+#endif
+    const RegionalComma comma;
     const std::vector<std::string> inputs = {"10", "0.7", "1000", "1500"};
 
-    const ToolRun regional = runTool(environment, inputs, "");
+    const ToolRun regional = runTool(comma.environment(), inputs, "");
     EXPECT_EQ(regional.status, 1);
     EXPECT_EQ(regional.err, "EConvertError: '9.81' is not a valid floating point value\n");
 
     std::vector<std::string> overridden = {"--separator", "."};
     overridden.insert(overridden.end(), inputs.begin(), inputs.end());
-    const ToolRun withPoint = runTool(environment, overridden, "");
+    const ToolRun withPoint = runTool(comma.environment(), overridden, "");
     EXPECT_EQ(withPoint.status, 0);
     EXPECT_EQ(withPoint.out, "14.35 m/s\t51.67 km/h\n");
 }

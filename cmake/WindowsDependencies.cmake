@@ -1,0 +1,27 @@
+# Where the cross build finds Qt and GoogleTest for MinGW-w64, as built by
+# scripts/build-qt-mingw.sh, and the host's moc, uic and rcc of the same Qt
+# version that serve as its tools.
+if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
+  return()
+endif()
+
+set(QUARNEL_WINDOWS_DEPS "/var/cache/quarnel" CACHE PATH
+    "Folder holding qt-<version>-mingw64 and googletest-mingw64")
+file(GLOB quarnel_windows_qt LIST_DIRECTORIES true "${QUARNEL_WINDOWS_DEPS}/qt-*-mingw64")
+list(APPEND CMAKE_PREFIX_PATH ${quarnel_windows_qt} "${QUARNEL_WINDOWS_DEPS}/googletest-mingw64")
+
+set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools the cross build uses")
+set(quarnel_host_cmake /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/cmake)
+if(NOT EXISTS ${quarnel_host_cmake}/Qt6HostInfo)
+  set(quarnel_host_cmake /usr/lib/x86_64-linux-gnu/cmake)
+endif()
+foreach(package Qt6HostInfo Qt6CoreTools Qt6GuiTools Qt6WidgetsTools)
+  set(${package}_DIR ${quarnel_host_cmake}/${package} CACHE PATH "")
+endforeach()
+
+# The host rcc compresses with zstd, which this Qt cannot read back.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
+# GoogleTest lists a test program's cases when ctest runs it (under wine), not
+# while building.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

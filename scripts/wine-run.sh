@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows cross build under wine, with the DLLs of the
+# cached Qt and of MinGW's run-time on its search path. ctest uses it as the
+# cross-compiling emulator.
+#   WINEPREFIX          the wine prefix (default: build/windows/wineprefix,
+#                       made on first use; scripts/test-windows.sh sets a
+#                       throwaway one per run)
+#   QUARNEL_WIN_CACHE   where scripts/build-qt-mingw.sh put Qt (/var/cache/quarnel)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${QUARNEL_WIN_CACHE:-/var/cache/quarnel}
+shopt -s nullglob
+qts=("$cache"/qt-*-mingw64)
+qt=$cache/qt-mingw64-not-built
+[ ${#qts[@]} -eq 0 ] || qt=${qts[-1]}
+
+# A Linux path as wine's drive Z: sees it.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wineprefix}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$pthread_runtime")"
+export QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+exec /usr/lib/wine/wine64 "$@"

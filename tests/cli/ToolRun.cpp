@@ -1,0 +1,157 @@
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::filesystem::path scratchFile(const char *role) {
+    static int counter = 0;
+    return std::filesystem::path(testing::TempDir()) /
+           ("quarnel-calc-" + std::string(role) + "-" + std::to_string(++counter));
+}
+
+std::string readFile(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+#ifdef _WIN32
+#include <windows.h>
+
+namespace {
+
+std::wstring wide(const std::string &utf8) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
+    return text;
+}
+
+// Quotes one argument so that CommandLineToArgvW gives it back unchanged.
+std::wstring quotedArgument(const std::wstring &arg) {
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(2 * backslashes, L'\\');
+    return text + L"\"";
+}
+
+HANDLE inheritableFile(const std::filesystem::path &path, DWORD access, DWORD creation) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.wstring().c_str(), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, creation,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
+                const std::string &input) {
+    const auto inPath = scratchFile("in");
+    const auto outPath = scratchFile("out");
+    const auto errPath = scratchFile("err");
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    std::wstring command = quotedArgument(wide(QUARNEL_CALC_PATH));
+    for (const auto &arg : args)
+        command += L" " + quotedArgument(wide(arg));
+
+    for (const auto &[name, value] : environment)
+        SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
+    startup.hStdOutput = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdError = inheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    PROCESS_INFORMATION process{};
+    ToolRun run;
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                       nullptr, &startup, &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        run.status = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << QUARNEL_CALC_PATH;
+    }
+    for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+        CloseHandle(handle);
+    for (const auto &[name, value] : environment)
+        SetEnvironmentVariableW(wide(name).c_str(), nullptr);
+
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    std::error_code ignored; // wine may still hold a file of the ended process
+    for (const auto &path : {inPath, outPath, errPath})
+        std::filesystem::remove(path, ignored);
+    return run;
+}
+
+#else
+#include <sys/wait.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string quoted(const std::string &arg) {
+    std::string text = "'";
+    for (const char c : arg)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+} // namespace
+
+ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
+                const std::string &input) {
+    const auto inPath = scratchFile("in");
+    const auto errPath = scratchFile("err");
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    std::string command = "env";
+    for (const auto &[name, value] : environment)
+        command += " " + quoted(name + "=" + value);
+    command += " " + quoted(QUARNEL_CALC_PATH);
+    for (const auto &arg : args)
+        command += " " + quoted(arg);
+    command += " <" + quoted(inPath.string()) + " 2>" + quoted(errPath.string());
+
+    ToolRun run;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return run;
+    }
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, count);
+    const int waited = pclose(pipe);
+    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+    run.err = readFile(errPath);
+    std::filesystem::remove(inPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+#endif

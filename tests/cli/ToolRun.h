@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs the built quarnel-calc as a separate process: the arguments reach it
+// whole (on Windows through its UTF-16 command line), standard input comes from
+// the given text, and its output, errors and exit status are collected.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
+
+ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
+                const std::string &input);
