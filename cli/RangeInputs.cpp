@@ -1,6 +1,7 @@
 #include "RangeInputs.h"
 
 #include "CalcErrors.h"
+#include "JoinedText.h"
 #include "NumberText.h"
 
 #include <optional>
@@ -9,16 +10,10 @@
 namespace quarnel::cli {
 namespace {
 
-std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // "low bound '9.5'" for a bound of an interval, "'9.5'" for a single number.
 std::string boundName(const IntervalText &text, std::string_view bound, bool isLow) {
-    if (!text.isInterval) {
-        return quoted(bound);
-    }
-    return (isLow ? "low bound " : "high bound ") + quoted(bound);
+    const std::string_view kind = !text.isInterval ? "" : isLow ? "low bound " : "high bound ";
+    return joinedText({kind, "'", bound, "'"});
 }
 
 // The bound's value, or the reason it cannot be one.
@@ -29,12 +24,12 @@ std::variant<long double, std::string> readBound(const IntervalText &text, bool 
     try {
         value = textToNumber(bound, separator);
     } catch (const EConvertError &) {
-        return boundName(text, bound, isLow) + " is not a number";
+        return joinedText({boundName(text, bound, isLow), " is not a number"});
     }
     // Also rejects "-0", which reads as negative zero.
     if (!(value > 0)) {
-        return boundName(text, bound, isLow) +
-               " is not positive (with --range every bound must be)";
+        return joinedText(
+            {boundName(text, bound, isLow), " is not positive (with --range every bound must be)"});
     }
     return value;
 }
@@ -43,7 +38,7 @@ std::variant<BoundedInput, std::string> readInput(std::string_view typed,
                                                   DecimalSeparator separator) {
     const auto text = splitInterval(typed);
     if (!text) {
-        return quoted(typed) + " holds more than one '..' (an interval is LOW..HIGH)";
+        return joinedText({"'", typed, "' holds more than one '..' (an interval is LOW..HIGH)"});
     }
     BoundedInput input{*text};
     for (const bool isLow : {true, false}) {
@@ -54,7 +49,7 @@ std::variant<BoundedInput, std::string> readInput(std::string_view typed,
         (isLow ? input.low : input.high) = std::get<long double>(bound);
     }
     if (input.low > input.high) {
-        return "low bound " + quoted(text->low) + " is above high bound " + quoted(text->high);
+        return joinedText({"low bound '", text->low, "' is above high bound '", text->high, "'"});
     }
     return input;
 }
@@ -67,7 +62,7 @@ std::variant<RangeInputs, UsageError> readRangeInputs(std::span<const std::strin
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         auto input = readInput(texts[i], separator);
         if (const auto *reason = std::get_if<std::string>(&input)) {
-            return UsageError{std::string(inputNames[i]) + ": " + *reason};
+            return UsageError{joinedText({inputNames[i], ": ", *reason})};
         }
         inputs[i] = std::get<BoundedInput>(input);
     }

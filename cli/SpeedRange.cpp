@@ -1,6 +1,7 @@
 #include "SpeedRange.h"
 
 #include "ErrorText.h"
+#include "JoinedText.h"
 #include "WholePercents.h"
 
 #include <cmath>
@@ -19,11 +20,9 @@ BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
 }
 
 std::string cornerName(const BrakingTexts &texts, Corner corner) {
-    std::string name = corner == Corner::lowest ? "lowest" : "highest";
-    name += " corner (distance ";
-    name.append(texts.distance).append("; friction ").append(texts.friction);
-    name.append("; weight1 ").append(texts.weight1).append("; weight2 ").append(texts.weight2);
-    return name + ")";
+    return joinedText({corner == Corner::lowest ? "lowest" : "highest", " corner (distance ",
+                       texts.distance, "; friction ", texts.friction, "; weight1 ", texts.weight1,
+                       "; weight2 ", texts.weight2, ")"});
 }
 
 // ln(v_high / v_low) is half the sum of ln(HIGH / LOW) over the inputs, so each
@@ -57,7 +56,7 @@ std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &input
             (corner == Corner::lowest ? range.lowest : range.highest) =
                 computeSpeed(texts, separator);
         } catch (const CalcError &error) {
-            return CornerError{cornerName(texts, corner) + ": " + errorText(error)};
+            return CornerError{joinedText({cornerName(texts, corner), ": ", errorText(error)})};
         }
     }
     range.shares = spreadShares(inputs);
