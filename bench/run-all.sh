@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a Release build in build/bench and prints one table of Quarnel's
 # measurements: start-up time, peak memory and instructions beside a minimal
-# Qt window, timer wake-ups at rest and during a glide, one computation and
-# one dial frame. bench/README.md explains each figure and its target.
+# Qt window, timer wake-ups at rest and during a glide, one computation, a
+# 10,000-row range batch and one dial frame. bench/README.md explains each
+# figure and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
 set -euo pipefail
@@ -17,7 +18,7 @@ echo "== build ($build, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
-  quarnel_calc_bench dial_frame_bench megabyte_input_bench >/dev/null
+  quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -54,10 +55,14 @@ median_of() { # program filter -> "time unit" of the median aggregate
 calc=$(median_of "$build/bench/calc/quarnel_calc_bench" '^wholeComputation$')
 frame1=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/1/')
 frame2=$(median_of "$build/bench/dial/dial_frame_bench" 'pixelRatio/2/')
+range_batch=$(median_of "$build/bench/cli/range_batch_bench" '^rangeBatch10000$')
 mb_numbers=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteNumbers$')
 mb_letters=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteLetters$')
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
+per_second() { # "<time> ms" and a count -> thousands of that count per second
+  awk -v t="${1% *}" -v n="$2" 'BEGIN { printf "%.0f k/s", n / t }'
+}
 mega() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 row() { printf '| %-44s | %-22s | %-14s | %-8s | %-26s |\n' "$@"; }
 
@@ -81,6 +86,8 @@ row "glide 0 -> 51.67: dial wake-ups per second" \
   "$(value glide-dial-per-second) ($(value glide-dial-wakeups) in $(value glide-ms) ms)" "" "" \
   "about 60 (16 ms ticks)"
 row "one whole computation (median)" "$calc" "" "" "under 1 us"
+row "range batch, 10,000 rows (median)" "$range_batch" "" "" "(no target)"
+row "  the same in rows per second" "$(per_second "$range_batch" 10000)" "" "" ""
 row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "under 1 ms"
 row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "under 3 ms"
 row "calculate, 1 MB number in each box (median)" "$mb_numbers" "" "" "under 16.7 ms (60 Hz)"

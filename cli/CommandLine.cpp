@@ -20,6 +20,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     CommandLine command;
     bool help = false;
     bool batch = false;
+    bool range = false;
     bool optionsEnded = false;
     std::vector<std::string_view> inputs;
 
@@ -33,6 +34,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             help = true;
         } else if (arg == "--batch") {
             batch = true;
+        } else if (arg == "--range") {
+            range = true;
         } else if (arg == separatorOption || arg.starts_with("--separator=")) {
             std::string_view value;
             if (arg != separatorOption) {
@@ -57,6 +60,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         command.mode = Mode::help;
         return command;
     }
+    command.range = range;
     if (batch) {
         if (!inputs.empty()) {
             return UsageError{"--batch reads its inputs from standard input, not arguments"};
@@ -73,21 +77,47 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 
 std::string_view usageText() {
     return "Usage: quarnel-calc [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
-           "       quarnel-calc [--separator C] --batch < scenarios.csv\n"
+           "       quarnel-calc --range [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
+           "       quarnel-calc [--range] [--separator C] --batch < scenarios.csv\n"
            "\n"
            "Computes the speed sqrt(WEIGHT2 * FRICTION * DISTANCE * 19.62 / WEIGHT1)\n"
            "and prints it in m/s and km/h, separated by a tab.\n"
            "\n"
            "  --separator C  compute as if the regional decimal symbol were C\n"
            "                 (one character); by default the regional settings decide\n"
+           "  --range        each input is a number or an interval LOW..HIGH of two\n"
+           "                 numbers (9.5..10.5; with the separator \",\" 9,5..10,5).\n"
+           "                 Prints the lines 'lowest' and 'highest' with the speeds\n"
+           "                 computed for (DISTANCE LOW, FRICTION LOW, WEIGHT1 HIGH,\n"
+           "                 WEIGHT2 LOW) and for the opposite corner, then one line\n"
+           "                 'share' per interval: its name and its share of the spread\n"
+           "                 ln(HIGH/LOW) / sum of all ln(HIGH/LOW), in whole percents\n"
+           "                 adding up to 100 (largest remainders round up, the earlier\n"
+           "                 input first among equal ones; all 0 when no interval has\n"
+           "                 width). Every bound must be a positive number and LOW not\n"
+           "                 above HIGH. An interval holds exactly one \"..\": a bound may\n"
+           "                 start or end with the separator, but not beside the \"..\"\n"
+           "                 (1...5 is refused: write 1.0..5 or 1..0.5)\n"
            "  --batch        read CSV rows DISTANCE,FRICTION,WEIGHT1,WEIGHT2 from standard\n"
            "                 input (blank lines are skipped) and write the CSV rows\n"
-           "                 distance,friction,weight1,weight2,ms,kmh,error\n"
+           "                 distance,friction,weight1,weight2,ms,kmh,error; with --range\n"
+           "                 the fields may be intervals and the rows written are\n"
+           "                 distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,\n"
+           "                 kmh_high,error\n"
            "  --             end of options, for inputs that begin with - (such as -5)\n"
            "  --help         show this help\n"
            "\n"
-           "Exit status: 0 computed; 1 computation error (in batch mode: some row has\n"
-           "an error); 2 usage error.\n";
+           "Example:\n"
+           "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"
+           "  lowest\t13.48 m/s\t48.53 km/h\n"
+           "  highest\t15.72 m/s\t56.6 km/h\n"
+           "  share\tdistance\t33%\n"
+           "  share\tfriction\t67%\n"
+           "\n"
+           "Exit status: 0 computed; 1 computation error (with --range, naming the\n"
+           "corner; in batch mode: some row has an error); 2 usage error (with\n"
+           "--range also a bound that is not a positive number, or LOW above HIGH,\n"
+           "naming the input).\n";
 }
 
 } // namespace quarnel::cli

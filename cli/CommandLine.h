@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecimalSeparator.h"
+#include "UsageError.h"
 
 #include <array>
 #include <optional>
@@ -16,12 +17,9 @@ enum class Mode { help, single, batch };
 // What the arguments of quarnel-calc ask for.
 struct CommandLine {
     Mode mode = Mode::single;
+    bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
     std::optional<DecimalSeparator> separator; // none: the regional settings decide
     std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
-};
-
-struct UsageError {
-    std::string message;
 };
 
 // Reads the arguments (without the program name). "--" ends the options; before

@@ -2,7 +2,10 @@
 #include "CommandLine.h"
 #include "ErrorText.h"
 #include "ProcessArguments.h"
+#include "RangeBatch.h"
+#include "RangeOutput.h"
 #include "SpeedComputation.h"
+#include "SpeedRange.h"
 
 #include <clocale>
 #include <iostream>
@@ -16,6 +19,11 @@ constexpr int exitComputed = 0;
 constexpr int exitCalcError = 1;
 constexpr int exitUsage = 2;
 
+int reportUsage(const cli::UsageError &usage) {
+    std::cerr << "quarnel-calc: " << usage.message << "\n\n" << cli::usageText();
+    return exitUsage;
+}
+
 int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
     const auto &in = command.inputs;
     try {
@@ -28,6 +36,37 @@ int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
     }
 }
 
+int computeRange(const cli::CommandLine &command, DecimalSeparator separator) {
+    const auto outcome = cli::computeSpeedRange(command.inputs, separator);
+    if (const auto *usage = std::get_if<cli::UsageError>(&outcome)) {
+        return reportUsage(*usage);
+    }
+    if (const auto *corner = std::get_if<cli::CornerError>(&outcome)) {
+        std::cerr << corner->text << '\n';
+        return exitCalcError;
+    }
+    cli::writeSpeedRange(std::cout, std::get<cli::SpeedRange>(outcome));
+    return exitComputed;
+}
+
+int computeBatch(const cli::CommandLine &command, DecimalSeparator separator) {
+    const bool allComputed = command.range ? cli::runRangeBatch(std::cin, std::cout, separator)
+                                           : cli::runBatch(std::cin, std::cout, separator);
+    return allComputed ? exitComputed : exitCalcError;
+}
+
+int run(const cli::CommandLine &command) {
+    if (command.mode == cli::Mode::help) {
+        std::cout << cli::usageText();
+        return exitComputed;
+    }
+    const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
+    if (command.mode == cli::Mode::batch) {
+        return computeBatch(command, separator);
+    }
+    return command.range ? computeRange(command, separator) : computeOne(command, separator);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -38,20 +77,9 @@ int main(int argc, char **argv) {
 
     const auto parsed = cli::parseCommandLine(args);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
-        std::cerr << "quarnel-calc: " << usage->message << "\n\n" << cli::usageText();
-        return exitUsage;
+        return reportUsage(*usage);
     }
-    const auto &command = std::get<cli::CommandLine>(parsed);
-    if (command.mode == cli::Mode::help) {
-        std::cout << cli::usageText();
-        return exitComputed;
-    }
-
-    const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
-    const int status =
-        command.mode == cli::Mode::batch
-            ? (cli::runBatch(std::cin, std::cout, separator) ? exitComputed : exitCalcError)
-            : computeOne(command, separator);
+    const int status = run(std::get<cli::CommandLine>(parsed));
     std::cout.flush();
     return std::cout ? status : exitCalcError;
 }

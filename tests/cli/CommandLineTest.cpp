@@ -79,6 +79,24 @@ TEST_P(ParseTest, ReadsModeInputsAndSeparator) {
 INSTANTIATE_TEST_SUITE_P(Arguments, ParseTest, testing::ValuesIn(parseCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(ParseRangeTest, RangeKeepsModeAndInputs) {
+    const Args rangeArgs = {"--range", "--", "9.5..10.5", "-1..2", "1000", "1500"};
+    const auto range = parseCommandLine(rangeArgs);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(range));
+    EXPECT_TRUE(std::get<CommandLine>(range).range);
+    EXPECT_EQ(std::get<CommandLine>(range).mode, Mode::single);
+    EXPECT_EQ(std::get<CommandLine>(range).inputs, (Inputs{"9.5..10.5", "-1..2", "1000", "1500"}));
+
+    const Args batchArgs = {"--batch", "--range"};
+    const auto batch = parseCommandLine(batchArgs);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(batch));
+    EXPECT_TRUE(std::get<CommandLine>(batch).range);
+    EXPECT_EQ(std::get<CommandLine>(batch).mode, Mode::batch);
+
+    const Args plainArgs = {"1", "2", "3", "4"};
+    EXPECT_FALSE(std::get<CommandLine>(parseCommandLine(plainArgs)).range);
+}
+
 struct UsageCase {
     const char *name;
     Args args;
@@ -106,6 +124,7 @@ const UsageCase usageCases[] = {
     {"SeparatorInvalidUtf8",
      {"--separator", "\xC3"},
      "--separator takes one character, not '\xC3'"},
+    {"RangeThreeInputs", {"--range", "1..2", "3", "4"}, "expected 4 inputs, got 3"},
     {"BatchWithInputs",
      {"--batch", "1"},
      "--batch reads its inputs from standard input, not arguments"},

@@ -7,7 +7,9 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,43 @@ const ToolCase toolCases[] = {
      0,
      "distance,friction,weight1,weight2,ms,kmh,error",
      ""},
+    {"Range",
+     {"--range", "9.5..10.5", "0.65..0.8", "1000", "1500"},
+     "",
+     0,
+     "lowest\t13.48 m/s\t48.53 km/h",
+     ""},
+    {"RangeNegativeAfterDoubleDash",
+     {"--range", "--", "-10..10", "0.7", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: distance: low bound '-10' is not positive (with --range every bound must be)"},
+    {"RangeLowAboveHigh",
+     {"--range", "10", "0.7", "1000", "2000..1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: weight2: low bound '2000' is above high bound '1500'"},
+    {"RangeCornerError",
+     {"--range", "1E40", "1", "19.62", "1..2"},
+     "",
+     1,
+     "",
+     "lowest corner (distance 1E40; friction 1; weight1 19.62; weight2 1): EInvalidOp: Invalid "
+     "floating point operation"},
+    {"RangeBatch",
+     {"--batch", "--range"},
+     "10..11,0.7,1000,1500\n",
+     0,
+     "distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,kmh_high,error",
+     ""},
+    {"RangeBatchWithRowError",
+     {"--range", "--batch"},
+     "10..11,0.7,1000,abc\n",
+     1,
+     "distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,kmh_high,error",
+     ""},
 };
 
 class QuarnelCalcTest : public testing::TestWithParam<ToolCase> {};
@@ -117,6 +156,44 @@ TEST(QuarnelCalcBatchTest, WritesAllRowsAndFailsWhenOneFails) {
                        "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
                        "0,0,0,0,,,EInvalidOp: Invalid floating point operation\n");
     EXPECT_EQ(run.err, "");
+}
+
+std::vector<std::string> lines(const std::string &text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+// The bounds are what the program prints for the two corner scenarios,
+// character for character.
+TEST(QuarnelCalcRangeTest, BoundsAreTheCornerScenariosOutput) {
+    const ToolRun range =
+        runTool({{"LC_ALL", "C"}}, {"--range", "9.5..10.5", "0.65..0.8", "1000", "1500"}, "");
+    const ToolRun lowest = runTool({{"LC_ALL", "C"}}, {"9.5", "0.65", "1000", "1500"}, "");
+    const ToolRun highest = runTool({{"LC_ALL", "C"}}, {"10.5", "0.8", "1000", "1500"}, "");
+    EXPECT_EQ(range.status, 0);
+    EXPECT_EQ(range.out, "lowest\t" + lowest.out + "highest\t" + highest.out +
+                             "share\tdistance\t33%\nshare\tfriction\t67%\n");
+}
+
+// The help's example shows what the program prints for it.
+TEST(QuarnelCalcRangeTest, HelpExampleIsTheRealOutput) {
+    const ToolRun help = runTool({{"LC_ALL", "C"}}, {"--help"}, "");
+    const std::vector<std::string> helpLines = lines(help.out);
+    const std::string example = "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500";
+    const auto at = std::find(helpLines.begin(), helpLines.end(), example);
+    ASSERT_NE(at, helpLines.end());
+
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}}, {"--range", "9.5..10.5", "0.65..0.8", "1000", "1500"}, "");
+    const std::vector<std::string> outLines = lines(run.out);
+    ASSERT_LE(outLines.size(), static_cast<std::size_t>(helpLines.end() - at - 1));
+    for (std::size_t i = 0; i < outLines.size(); ++i) {
+        EXPECT_EQ(at[1 + static_cast<std::ptrdiff_t>(i)], "  " + outLines[i]);
+    }
 }
 
 // The regional separator decides unless --separator overrides it.

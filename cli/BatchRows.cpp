@@ -1,0 +1,53 @@
+#include "BatchRows.h"
+
+#include "Csv.h"
+#include "InputNames.h"
+
+#include <vector>
+
+namespace quarnel::cli {
+namespace {
+
+bool isBlankLine(const CsvRecord &record) {
+    return record.wellFormed && record.fields.size() == 1 && record.fields[0].empty();
+}
+
+std::string malformedText(const CsvRecord &record) {
+    if (!record.wellFormed) {
+        return "Malformed row: a quoted field is not closed";
+    }
+    return "Malformed row: expected 4 fields, found " + std::to_string(record.fields.size());
+}
+
+} // namespace
+
+bool runBatchRows(std::istream &in, std::ostream &out,
+                  std::span<const std::string_view> resultNames, const RowComputation &compute) {
+    constexpr std::size_t inputCount = inputNames.size();
+    std::vector<std::string> row(inputNames.begin(), inputNames.end());
+    row.insert(row.end(), resultNames.begin(), resultNames.end());
+    writeCsvRecord(out, row);
+
+    CsvReader reader(in);
+    bool allComputed = true;
+    while (const auto record = reader.next()) {
+        if (isBlankLine(*record)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = i < record->fields.size() && i < inputCount ? record->fields[i] : "";
+        }
+        const std::span<std::string> results = std::span(row).subspan(inputCount);
+        if (record->wellFormed && record->fields.size() == inputCount) {
+            const std::span<const std::string, inputCount> inputs(row.data(), inputCount);
+            allComputed = compute(inputs, results) && allComputed;
+        } else {
+            results.back() = malformedText(*record);
+            allComputed = false;
+        }
+        writeCsvRecord(out, row);
+    }
+    return allComputed;
+}
+
+} // namespace quarnel::cli

@@ -1,0 +1,44 @@
+#include "RangeBatch.h"
+
+#include "BatchRows.h"
+#include "SpeedRange.h"
+
+#include <array>
+
+namespace quarnel::cli {
+namespace {
+
+// The error column of a row that was not computed.
+struct ErrorColumn {
+    std::string &error;
+    bool operator()(const UsageError &usage) const {
+        error = usage.message;
+        return false;
+    }
+    bool operator()(const CornerError &corner) const {
+        error = corner.text;
+        return false;
+    }
+    bool operator()(const SpeedRange &) const { return true; }
+};
+
+} // namespace
+
+bool runRangeBatch(std::istream &in, std::ostream &out, DecimalSeparator separator) {
+    constexpr std::array<std::string_view, 5> resultNames = {"ms_low", "kmh_low", "ms_high",
+                                                             "kmh_high", "error"};
+    return runBatchRows(in, out, resultNames, [separator](auto inputs, auto results) {
+        const std::array<std::string_view, 4> texts = {inputs[0], inputs[1], inputs[2], inputs[3]};
+        const auto outcome = computeSpeedRange(texts, separator);
+        if (const auto *range = std::get_if<SpeedRange>(&outcome)) {
+            results[0] = range->lowest.metersPerSecondText;
+            results[1] = range->lowest.kilometersPerHourText;
+            results[2] = range->highest.metersPerSecondText;
+            results[3] = range->highest.kilometersPerHourText;
+            return true;
+        }
+        return std::visit(ErrorColumn{results[4]}, outcome);
+    });
+}
+
+} // namespace quarnel::cli
