@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Quarnel for Windows (scripts/package-windows.sh: the cross Qt if
+# missing, the programs, the zip and the installer) and tests it under wine, in
+# a throwaway wine prefix on a virtual X display:
+#  - every test suite of the Windows build (calc, command line, Qt Tests);
+#  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
+#  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh).
+# With CI=true warnings are errors. SHOTS=DIR keeps the end-to-end screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+mapfile -t packages < <(bash scripts/package-windows.sh | tail -n 2)
+zip_file=${packages[0]}
+setup=${packages[1]}
+
+echo "== Windows build of the tests"
+cmake --build --preset windows -j "$(nproc)"
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source tests/e2e/xvfb-session.sh # sets its own clean-up; ours ends wine first
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"; session_cleanup' EXIT
+xvfb_start
+echo "== wine prefix"
+/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+
+echo "== tests of the Windows build (under wine)"
+ctest --preset windows -j 2
+
+echo "== the portable folder end to end (under wine)"
+unzip -q "$zip_file" -d "$work/portable"
+folder=$(ls -d "$work"/portable/Quarnel-*)
+shots=${SHOTS:-}
+[ -z "$shots" ] || mkdir -p "$shots"
+bash tests/windows/program-on-wine.sh "$folder" \
+  "$root/build/windows/tests/windows/announce-settings-change.exe" $shots
+
+echo "== the installer (under wine)"
+bash tests/windows/installer-on-wine.sh "$setup" "$folder"
+echo "Windows tests passed"

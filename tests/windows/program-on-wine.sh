@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# End-to-end under wine and Xvfb: the portable folder's Quarnel.exe, started as
+# a person would start it (no search path but its own folder).
+#  - its window sits centred at 271, 132 on a 1024 x 768 screen, with the
+#    light-blue frame and the title strip;
+#  - typing 10, 0.7, 1000, 1500 and Alt+C shows 14.35 m/s and 51.67 km/h (read
+#    back from the screen by OCR);
+#  - a text that is no number shows the error box with its message;
+#  - a change of the decimal symbol in the user's regional settings, announced
+#    with WM_SETTINGCHANGE, is used by the next calculation, without a restart,
+#    and so is the change back, announced by a re-created taskbar;
+#  - "X" ends the program with exit status 0.
+# Usage: program-on-wine.sh FOLDER ANNOUNCE-TOOL.exe [FOLDER-FOR-SCREENSHOTS]
+# Needs WINEPREFIX (a prefix of its own) and scripts/wine-run.sh's settings.
+set -euo pipefail
+
+folder=$1
+announce=$2
+keep_shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/xvfb-session.sh"
+xvfb_start
+export WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+
+failures=0
+check() { # what, then the test command
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   $what"
+  else
+    echo "FAIL $what"
+    failures=$((failures + 1))
+  fi
+}
+keep() { [ -z "$keep_shots" ] || cp "$1" "$keep_shots/$2"; }
+
+# ocr FILE WxH+X+Y: the text in that area, read as dark text on white.
+ocr() {
+  /usr/bin/convert "$1" -crop "$2" +repage -colorspace gray -threshold 90% -resize 300% \
+    "$work/ocr.png"
+  tesseract "$work/ocr.png" - --psm "${3:-7}" 2>/dev/null | tr -s ' \n' ' ' | sed 's/ *$//'
+}
+
+# The windows of the program that are shown, by the size asked for.
+quarnel_windows() { xdotool search --onlyvisible --name '^Quarnel' 2>/dev/null || true; }
+main_window() {
+  local w
+  for w in $(quarnel_windows); do
+    [ "$(window_size "$w")" = "482 504" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+other_window() { # a shown window of the program other than the main one
+  local w
+  for w in $(quarnel_windows); do
+    [ "$w" != "$wid" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+(cd "$folder" && exec "$wine" ./Quarnel.exe) >"$work/app.log" 2>&1 &
+app_pid=$!
+wid=""
+found() { wid=$(main_window); }
+wait_until 60 found || { echo "window not found"; cat "$work/app.log"; exit 1; }
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool mousemove 500 300 click 1
+
+shot="$work/shot.png"
+painted() { take_shot "$shot"; [ "$(pixel "$shot" 271 132)" = "rgb(94,174,255)" ]; }
+check "window painted at 271, 132" wait_until 20 painted
+check "placed centred at 271, 132" test "$(window_position "$wid")" = "271 132"
+keep "$shot" start.png
+frame="rgb(94,174,255)"
+check "frame, bottom right corner" test "$(pixel "$shot" 752 635)" = "$frame"
+close_to() { # colour r g b: each channel within 3
+  local r g b
+  IFS=, read -r r g b < <(sed 's/rgb(\(.*\))/\1/' <<<"$1")
+  [ $((r - $2)) -ge -3 ] && [ $((r - $2)) -le 3 ] && [ $((g - $3)) -ge -3 ] &&
+    [ $((g - $3)) -le 3 ] && [ $((b - $4)) -ge -3 ] && [ $((b - $4)) -le 3 ]
+}
+check "title strip, top row" close_to "$(pixel "$shot" 571 133)" 95 174 251
+check "title strip, bottom edge" close_to "$(pixel "$shot" 571 152)" 122 173 200
+
+ms_area="203x31+533+202"
+kh_area="205x30+533+254"
+type_inputs() { # distance friction weight1 weight2, from the first box
+  xdotool key alt+l
+  local first=1 text
+  for text in "$@"; do
+    [ $first -eq 1 ] || xdotool key Tab
+    first=0
+    xdotool type --delay 30 "$text"
+  done
+}
+labels_show() { # m/s text, km/h text
+  take_shot "$shot"
+  [ "$(ocr "$shot" "$ms_area")" = "$1" ] && [ "$(ocr "$shot" "$kh_area")" = "$2" ]
+}
+box=""
+error_box_says() { # message
+  box=$(other_window) || return 1
+  sleep 0.3
+  take_shot "$shot"
+  read -r bx by < <(window_position "$box")
+  read -r bw bh < <(window_size "$box")
+  ocr "$shot" "${bw}x$((bh / 2))+$bx+$by" 6 | grep -qF "$1"
+}
+close_box() {
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  gone() { ! other_window >/dev/null; }
+  wait_until 10 gone
+}
+
+# --- calculate -----------------------------------------------------------------
+type_inputs 10 0.7 1000 1500
+xdotool key alt+c
+check "calculation shows 14.35 m/s and 51.67 km/h" wait_until 10 labels_show "14.35 m/s" "51.67 km/h"
+keep "$shot" calculated.png
+
+# --- a text that is no number ------------------------------------------------
+type_inputs 10 0.7 abc 1500
+xdotool key alt+c
+check "error box for 'abc'" wait_until 10 error_box_says "'abc' is not a valid floating point value."
+keep "$shot" error-box.png
+check "error box closed by Return" close_box
+
+# --- the decimal symbol changes while the program runs -------------------------
+type_inputs 25 0.75 1200 1200
+"$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d ',' /f >/dev/null 2>&1
+"$wine" "$announce" >/dev/null 2>&1
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key alt+c
+check "after the change to ',' the next calculation fails on '9.81'" \
+  wait_until 10 error_box_says "'9.81' is not a valid floating point value."
+keep "$shot" comma-error.png
+check "that error box closed by Return" close_box
+"$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d '.' /f >/dev/null 2>&1
+"$wine" "$announce" taskbar >/dev/null 2>&1
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key alt+c
+check "after the change back to '.' it calculates again" \
+  wait_until 10 labels_show "19.18 m/s" "69.05 km/h"
+
+# --- "X" ends the program with status 0 -----------------------------------------
+xdotool mousemove $((271 + 462)) $((132 + 9)) click 1
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+check "X ends the program" wait_until 20 ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+check "exit status 0 (was $status)" test "$status" -eq 0
+
+[ "$failures" -eq 0 ]
