@@ -16,8 +16,6 @@ class QuarnelApplication : public QApplication {
 public:
     QuarnelApplication(int &argc, char **argv);
 
-    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
-
     // Makes the form the main form: it gets the separator now and after every
     // change of the regional settings, which the system announces to the
     // application object.
