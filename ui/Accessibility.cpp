@@ -30,10 +30,10 @@ void installAccessibleInterfaces() {
 }
 
 void announceDialValues(SpeedDial *dial) {
-    QObject::connect(dial, &SpeedDial::OnValueChanged, dial, [dial](double shown) {
-        if (!QAccessible::isActive() || shown != dial->target())
+    QObject::connect(dial, &SpeedDial::cameToRest, dial, [dial](double value) {
+        if (!QAccessible::isActive())
             return;
-        QAccessibleValueChangeEvent event(dial, shown);
+        QAccessibleValueChangeEvent event(dial, value);
         QAccessible::updateAccessibility(&event);
     });
 }

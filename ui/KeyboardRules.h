@@ -10,13 +10,17 @@ class QFocusEvent;
 class QKeyEvent;
 
 // The keyboard rules of a dialog-like window, for the window's controls:
-// - an accelerator (Alt+letter anywhere; the bare letter while the focused
-//   control takes no typed characters) clicks its button without moving the
-//   focus;
+// - an accelerator, the letter after "&" in a button's caption in either case
+//   (with Alt anywhere; bare while the focused control takes no typed
+//   characters), clicks its button at once without moving the focus, so that
+//   keys typed next land where the command leaves the focus;
+// - Alt with any other letter or character does nothing;
 // - Enter clicks the focused button;
-// - the arrow keys move the focus among the window's direct children in their
-//   tab order (the dynamic property "tabOrder"), wrapping, tab stop or not,
-//   while the focused control does not take typed characters;
+// - Tab and Shift+Tab move the focus among the tab stops in the window's tab
+//   order (TabOrder.h), wrapping, from wherever the focus is;
+// - the arrow keys move the focus among the window's direct children in the
+//   same order, wrapping, tab stop or not, while the focused control does not
+//   take typed characters;
 // - an edit box selects its whole text when the focus enters it from another
 //   control, unless a left-button press inside it brought the focus.
 class KeyboardRules : public QObject {
@@ -32,10 +36,11 @@ protected:
 private:
     bool handleKeyPress(QWidget *focused, const QKeyEvent &key);
     void handleFocusIn(QWidget *target, const QFocusEvent &focus);
-    bool clickAccelerator(int key);
-    bool moveAmongDirectChildren(QWidget *focused, bool forward);
+    QAbstractButton *acceleratorButton(int key) const;
+    bool moveAmong(const QList<QWidget *> &order, QWidget *focused, bool forward,
+                   bool tabStopsOnly);
 
-    QWidget *window_;
+    QList<QWidget *> tabTraversal_;
     QList<QWidget *> directChildrenInTabOrder_;
     QList<QAbstractButton *> buttons_;
     QPointer<QWidget> lastFocused_;

@@ -24,8 +24,6 @@ public:
     QString picture() const { return picture_; }
     void setPicture(const QString &path);
 
-    QPixmap pixmap() const { return pixmap_; }
-
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 

@@ -28,7 +28,6 @@ public:
 
     // The separator of every number text; handed on to the dial.
     void setDecimalSeparator(quarnel::DecimalSeparator separator);
-    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
 
     void setVisible(bool visible) override;
 

@@ -1,6 +1,7 @@
-// Time to paint one frame of the needle's motion at the main window's size,
-// with the face cache warm, at pixel ratios 1 and 2.
-#include "FormDial.h"
+// Time to paint one frame of the needle's motion, on the dial as the main
+// form builds it, with the face cache warm, at pixel ratios 1 and 2.
+#include "SpeedDial.h"
+#include "Unit1.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,8 +12,8 @@ namespace {
 
 void motionFrame(benchmark::State &state) {
     const qreal ratio = static_cast<qreal>(state.range(0));
-    SpeedDial dial;
-    applyFormSettings(dial);
+    const TForm1 form;
+    SpeedDial &dial = *form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"));
     QImage image(dial.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);

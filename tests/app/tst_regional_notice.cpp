@@ -40,7 +40,7 @@ void RegionalNoticeTest::init() {
 
 void RegionalNoticeTest::cleanup() {
     changeRegionalDecimalSymbol({});
-    QTRY_COMPARE(form_->decimalSeparator(), quarnel::DecimalSeparator{});
+    QTRY_COMPARE(calculate(), QStringLiteral("14.35 m/s"));
     form_.reset();
 }
 

@@ -64,6 +64,7 @@ struct Regional {
     const char *name;
     const char *locale;
     char32_t codePoint;
+    bool generated; // made by localedef into the build folder
 };
 
 void PrintTo(const Regional &row, std::ostream *out) {
@@ -71,11 +72,11 @@ void PrintTo(const Regional &row, std::ostream *out) {
 }
 
 const Regional regionals[] = {
-    {"CLocale", "C", U'.'},
-    {"NotInstalled", "xx_NOWHERE.UTF-8", U'.'},
-    {"CommaLocale", "comma", U','},
-    {"ArabicLocale", "arabic", U'\u066B'},
-    {"TwoCharacterSymbol", "twochars", U'.'},
+    {"CLocale", "C", U'.', false},
+    {"NotInstalled", "xx_NOWHERE.UTF-8", U'.', false},
+    {"CommaLocale", "comma", U',', true},
+    {"ArabicLocale", "arabic", U'\u066B', true},
+    {"TwoCharacterSymbol", "twochars", U'.', true},
 };
 
 class ScopedEnvironment {
@@ -108,8 +109,10 @@ TEST_P(RegionalSeparatorTest, ReadsNumericLocaleOfEnvironment) {
     const Regional &row = GetParam();
     const std::filesystem::path generated =
         std::filesystem::path(QUARNEL_TEST_LOCALE_DIR) / row.locale / "LC_NUMERIC";
-    if (row.codePoint != U'.' && !std::filesystem::exists(generated)) {
-        GTEST_SKIP() << "localedef could not generate " << generated;
+    // Without it the C library falls back to "." and a row expecting "."
+    // would pass for the wrong reason.
+    if (row.generated) {
+        ASSERT_TRUE(std::filesystem::exists(generated)) << "localedef did not make " << generated;
     }
     const ScopedEnvironment locales("LOCPATH", QUARNEL_TEST_LOCALE_DIR);
     const ScopedEnvironment all("LC_ALL", row.locale);

@@ -1,14 +1,12 @@
 // What assistive technology reads from the window: names and descriptions of
 // the controls, the results of the labels and the value of the dial.
 #include "Accessibility.h"
-#include "FontSubstitutes.h"
 #include "FormControls.h"
+#include "FormTestCase.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -18,22 +16,14 @@ QAccessibleInterface *accessible(const TForm1 &form, const QString &name) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        quarnel::installFontSubstitutes();
+        FormTestCase::initTestCase();
         quarnel::installAccessibleInterfaces();
     }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
 
     // Inputs are named after their labels, results after their boxes'
     // captions, buttons by their captions.
@@ -107,9 +97,6 @@ private slots:
         value->setCurrentValue(100.0);
         QCOMPARE(dial(*form)->target(), 51.67);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(AccessibilityTest)

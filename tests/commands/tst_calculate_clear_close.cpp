@@ -1,29 +1,18 @@
 // The calculate, clear and close commands of the main window: results in both
 // labels and on the dial, errors that leave everything as it was, the clear
 // command's texts and focus, and closing as the end of the program.
-#include "FontSubstitutes.h"
 #include "FormControls.h"
+#include "FormTestCase.h"
 #include "ModalBoxCatcher.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
-class CalculateClearCloseTest : public QObject {
+class CalculateClearCloseTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quarnel::installFontSubstitutes(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     // Each row starts from the worked example's results (14.35 m/s, 51.67 km/h
     // on the labels and the dial), then calculates with the row's texts.
     void calculate_data() {
@@ -130,12 +119,8 @@ private slots:
         const QWidgetList windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.begin(), windows.end(),
                              [](const QWidget *window) { return window->isVisible(); }));
-        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         QCOMPARE(catcher.boxes.size(), 0);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(CalculateClearCloseTest)

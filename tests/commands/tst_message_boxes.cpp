@@ -2,14 +2,12 @@
 // plain text only, a size that fits the screen for any input, and the About
 // message with one line per carriage return and its leading blanks.
 #include "AboutMessage.h"
-#include "FontSubstitutes.h"
 #include "FormControls.h"
+#include "FormTestCase.h"
 #include "ModalBoxCatcher.h"
 
 #include <QTest>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -48,22 +46,14 @@ int leftmostDark(const QImage &image, QPair<int, int> band) {
 
 } // namespace
 
-class MessageBoxesTest : public QObject {
+class MessageBoxesTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        quarnel::installFontSubstitutes();
+        FormTestCase::initTestCase();
         QCoreApplication::setApplicationName(QStringLiteral("Quarnel"));
     }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
 
     void errorBox_data() {
         QTest::addColumn<QString>("closeBy");
@@ -213,9 +203,6 @@ private slots:
                      metrics.horizontalAdvance(QString(38, u' '))) <= tolerance);
         QVERIFY(bands.back().second - bands.front().first >= 12 * metrics.lineSpacing() - 2);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(MessageBoxesTest)

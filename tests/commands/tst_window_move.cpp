@@ -1,28 +1,16 @@
 // Dragging the title strip moves the window; no other control does. Offscreen
 // the window system offers no move of its own, so this is the program's own
 // move that follows the mouse.
-#include "FontSubstitutes.h"
-#include "FormControls.h"
+#include "FormTestCase.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
-#include <memory>
-
-class WindowMoveTest : public QObject {
+class WindowMoveTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quarnel::installFontSubstitutes(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     void drag_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<Qt::MouseButton>("button");
@@ -68,8 +56,6 @@ private:
                          button, Qt::NoModifier);
         QApplication::sendEvent(pressed, &move);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(WindowMoveTest)

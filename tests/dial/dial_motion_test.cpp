@@ -67,8 +67,8 @@ void DialMotionTest::acceptsOnlyTheScale() {
     QFETCH(double, value);
     QFETCH(bool, accepted);
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setValueAtOnce(start);
     if (stepsFirst > 0) {
         dial.setValue(200);
@@ -106,11 +106,13 @@ void DialMotionTest::glidesInEasingSteps() {
     QFETCH(double, to);
     QFETCH(int, moves);
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setValueAtOnce(from);
     dial.setValue(to);
     QSignalSpy changes(&dial, &SpeedDial::OnValueChanged);
+    // What assistive technology is told: the value at rest, once.
+    QSignalSpy rests(&dial, &SpeedDial::cameToRest);
 
     int count = 0;
     double last = from;
@@ -123,16 +125,21 @@ void DialMotionTest::glidesInEasingSteps() {
         QVERIFY(std::fabs(to - shown) < remaining);
         QCOMPARE(changes.count(), count);
         QCOMPARE(changes.last().at(0).toDouble(), shown);
+        QCOMPARE(rests.count(), 0);
         last = shown;
     }
     QCOMPARE(count, moves);
-    QCOMPARE(dial.value(), to); // snapped without a further announcement
+    QCOMPARE(dial.value(), to); // snapped without a further change
     QCOMPARE(changes.count(), moves);
+    QCOMPARE(rests.count(), 1);
+    QCOMPARE(rests.front().at(0).toDouble(), to);
+    QVERIFY(!dial.advance());
+    QCOMPARE(rests.count(), 1);
 }
 
 void DialMotionTest::redirectsWithoutJump() {
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setValue(250);
     for (int i = 0; i < 10; ++i)
         dial.advance();
@@ -147,8 +154,8 @@ void DialMotionTest::redirectsWithoutJump() {
 }
 
 void DialMotionTest::valuePropertyTakesValueAtOnce() {
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setValue(200);
     dial.advance();
     QSignalSpy changes(&dial, &SpeedDial::OnValueChanged);
@@ -165,8 +172,8 @@ void DialMotionTest::valuePropertyTakesValueAtOnce() {
 }
 
 void DialMotionTest::timerRunsOnlyWhileMoving() {
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     QVERIFY(!dial.isMoving());
     dial.setValue(0); // already there
     QVERIFY(!dial.isMoving());
@@ -193,8 +200,10 @@ void DialMotionTest::ignoresInput() {
     QFETCH(int, key);
 
     InputRecorder window;
-    SpeedDial dial(&window);
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
+    dial.setParent(&window);
+    dial.move(0, 0);
     dial.setValueAtOnce(51.67);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

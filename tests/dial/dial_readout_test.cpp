@@ -75,8 +75,8 @@ void DialReadoutTest::widgetShowsShownValue() {
     QFETCH(double, value);
     QFETCH(char32_t, separator);
     QFETCH(QString, text);
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setDecimalSeparator(quarnel::DecimalSeparator(separator));
     dial.setValueAtOnce(value);
     QCOMPARE(dial.readoutText(), text);

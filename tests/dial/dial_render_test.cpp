@@ -56,6 +56,7 @@ private slots:
     void windowShowsAroundTheFace();
     void faceIsCachedUntilASettingChanges_data();
     void faceIsCachedUntilASettingChanges();
+    void hubLooksTheSameWithoutReadout();
 };
 
 void DialRenderTest::needleLiesOnItsValue_data() {
@@ -72,8 +73,8 @@ void DialRenderTest::needleLiesOnItsValue() {
     QFETCH(double, value);
     QFETCH(qreal, ratio);
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setInnerCircleGlossOpacity(0);
     dial.setValueAtOnce(value);
     QImage image = renderOnWhite(dial, ratio);
@@ -107,8 +108,8 @@ void DialRenderTest::arcAndBandLieOnTheirAngles() {
     QFETCH(double, degrees);
     QFETCH(QColor, color);
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     dial.setInnerCircleGlossOpacity(0);
     const QImage image = renderOnWhite(dial);
     const double radius = (side / 2.0 - 0.5 - 7) / side;
@@ -128,8 +129,8 @@ void DialRenderTest::windowShowsAroundTheFace_data() {
 
 void DialRenderTest::windowShowsAroundTheFace() {
     QFETCH(QPoint, point);
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     QVERIFY(!dial.autoFillBackground());
     QCOMPARE(renderOnWhite(dial).pixelColor(point), QColor(Qt::white));
 }
@@ -153,8 +154,8 @@ void DialRenderTest::faceIsCachedUntilASettingChanges() {
     QFETCH(QVariant, setting);
     QFETCH(int, rebuilds);
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     renderOnWhite(dial);
     renderOnWhite(dial);
     QCOMPARE(dial.faceBuilds(), 1);
@@ -162,6 +163,23 @@ void DialRenderTest::faceIsCachedUntilASettingChanges() {
     QVERIFY(dial.setProperty(property, setting));
     renderOnWhite(dial);
     QCOMPARE(dial.faceBuilds(), 1 + rebuilds);
+}
+
+// Each layer sets its own pen and brush: hiding the readout, the layer drawn
+// before the needle, leaves the hub and the needle as they were.
+void DialRenderTest::hubLooksTheSameWithoutReadout() {
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
+    dial.setValueAtOnce(125); // needle straight up, away from the readout below
+    const QImage withReadout = renderOnWhite(dial);
+    dial.setDigitVisible(false);
+    const QImage withoutReadout = renderOnWhite(dial);
+
+    // The hub and the needle's root: the upper half of a square around the
+    // centre, clear of the readout box.
+    const int reach = int(0.1 * side) + 2;
+    const QRect hub(side / 2 - reach, side / 2 - reach, 2 * reach, reach);
+    QCOMPARE(withoutReadout.copy(hub), withReadout.copy(hub));
 }
 
 QTEST_MAIN(DialRenderTest)

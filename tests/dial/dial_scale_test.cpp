@@ -1,4 +1,5 @@
 #include "DialGeometry.h"
+#include "FormDial.h"
 
 #include <QTest>
 
@@ -17,9 +18,8 @@ private slots:
 namespace {
 
 DialLook formLook() {
-    DialLook look;
-    look.scale.maximum = 250;
-    return look;
+    const FormDial formDial;
+    return formDial.dial.look();
 }
 
 } // namespace

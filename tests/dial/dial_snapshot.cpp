@@ -14,8 +14,8 @@ int main(int argc, char **argv) {
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const qreal ratio = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
 
-    SpeedDial dial;
-    applyFormSettings(dial);
+    FormDial formDial;
+    SpeedDial &dial = formDial.dial;
     for (const double value : {0.0, 51.67, 250.0}) {
         dial.setValueAtOnce(value);
         QImage image(dial.size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -1,46 +1,23 @@
-// The main window's keyboard: the first focus, the tab cycle, accelerators and
-// the bare-letter rule, Enter, Space and Esc, the arrow keys among the
-// window's direct children, and the select-all rule of the edit boxes.
-#include "FontSubstitutes.h"
-#include "Unit1.h"
+// The main window's keyboard: the first focus, the one tab order of Tab,
+// Shift+Tab and the arrow keys, accelerators and the bare-letter rule, Alt
+// with other keys, Enter, Space and Esc, and the select-all rule of the edit
+// boxes.
+#include "FocusGroupBox.h"
+#include "FormControls.h"
+#include "FormTestCase.h"
+#include "KeyboardRules.h"
+#include "ModalBoxCatcher.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
-#include <memory>
-
-class FormKeyboardTest : public QObject {
+class FormKeyboardTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quarnel::installFontSubstitutes(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        // The commands show message boxes (an error on the start state, the
-        // About message): close each as it opens.
-        boxCloser.callOnTimeout(this, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                box->close();
-        });
-        boxCloser.start(10);
-    }
-
-    void cleanup() {
-        boxCloser.stop();
-        boxCloser.disconnect();
-        form.reset();
-    }
-
     void firstFocus() {
         QCOMPARE(focusName(), QStringLiteral("Distancia"));
-        QCOMPARE(edit("Distancia")->selectedText(), QStringLiteral("0.00"));
+        QCOMPARE(lineEdit("Distancia")->selectedText(), QStringLiteral("0.00"));
     }
 
     void tabCycle_data() {
@@ -74,7 +51,7 @@ private slots:
             actual << focusName();
         }
         QCOMPARE(actual, visited);
-        QCOMPARE(edit("Distancia")->selectedText(), QStringLiteral("0.00"));
+        QCOMPARE(lineEdit("Distancia")->selectedText(), QStringLiteral("0.00"));
     }
 
     void tabWithCtrlOrAltStays_data() {
@@ -95,10 +72,76 @@ private slots:
         QCOMPARE(focusName(), start);
     }
 
-    // An accelerator clicks its button (about 100 ms later, with the pressed
-    // look) without moving the focus to it: the focus stays where it was
-    // unless the command moves it (the clear command focuses Distancia); a
-    // bare letter is typed into an edit box.
+    // A group box or the dial reached by the arrow keys: Tab and Shift+Tab go
+    // on from its place in the tab order.
+    void tabFromArrowReachedControl_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("Tab from GroupBox2") << "GroupBox2" << Qt::Key_Tab << "Cerrar";
+        QTest::newRow("Shift+Tab from GroupBox2") << "GroupBox2" << Qt::Key_Backtab << "Limpiar";
+        QTest::newRow("Tab from GroupBox3") << "GroupBox3" << Qt::Key_Tab << "Cerrar";
+        QTest::newRow("Shift+Tab from GroupBox3") << "GroupBox3" << Qt::Key_Backtab << "Limpiar";
+        QTest::newRow("Tab from GroupBox1") << "GroupBox1" << Qt::Key_Tab << "Distancia";
+        QTest::newRow("Shift+Tab from GroupBox1") << "GroupBox1" << Qt::Key_Backtab << "BitBtn1";
+        QTest::newRow("Tab from AdvSmoothGauge1") << "AdvSmoothGauge1" << Qt::Key_Tab << "BitBtn1";
+        QTest::newRow("Shift+Tab from AdvSmoothGauge1")
+            << "AdvSmoothGauge1" << Qt::Key_Backtab << "Cerrar";
+    }
+    void tabFromArrowReachedControl() {
+        QFETCH(QString, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, reached);
+        focus(start);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(focusName(), reached);
+    }
+
+    // On a window of its own, built in another order than its tab order, Tab
+    // and the arrow keys both follow the controls' tabOrder places.
+    void oneTabOrderForTabAndArrows_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("Tab") << Qt::Key_Tab << QStringList{"second", "inner", "third", "first"};
+        QTest::newRow("Shift+Tab")
+            << Qt::Key_Backtab << QStringList{"third", "inner", "second", "first"};
+        QTest::newRow("Right") << Qt::Key_Right << QStringList{"second", "box", "third", "first"};
+        QTest::newRow("Left") << Qt::Key_Left << QStringList{"third", "box", "second", "first"};
+    }
+    void oneTabOrderForTabAndArrows() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QStringList, visited);
+        QWidget window;
+        const auto control = [&window](QWidget *widget, const char *name, int place) {
+            widget->setParent(&window);
+            widget->setObjectName(QLatin1String(name));
+            widget->setProperty("tabOrder", place);
+            return widget;
+        };
+        // Created in the order box, inner, third, second, first.
+        QWidget *box = control(new FocusGroupBox, "box", 2);
+        auto *inner = new QPushButton(QStringLiteral("i"), box);
+        inner->setObjectName(QStringLiteral("inner"));
+        inner->setProperty("tabOrder", 0);
+        control(new QPushButton(QStringLiteral("3")), "third", 3);
+        control(new QPushButton(QStringLiteral("2")), "second", 1);
+        control(new QPushButton(QStringLiteral("1")), "first", 0);
+        new KeyboardRules(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        window.findChild<QWidget *>(QStringLiteral("first"))->setFocus();
+        QStringList actual;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            actual << focusName();
+        }
+        QCOMPARE(actual, visited);
+    }
+
+    // An accelerator clicks its button at once without moving the focus to
+    // it: the focus stays where it was unless the command moves it (the clear
+    // command focuses Distancia); a bare letter is typed into an edit box.
     void accelerators_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<char>("letter");
@@ -118,6 +161,11 @@ private slots:
                                       << "Limpiar";
         QTest::newRow("C on BitBtn1") << "BitBtn1" << 'c' << shift << "CalcularVelocidad"
                                       << "BitBtn1";
+        QTest::newRow("Alt+Shift+C in Distancia")
+            << "Distancia" << 'c' << (alt | shift) << "CalcularVelocidad"
+            << "Distancia";
+        QTest::newRow("Alt+Shift+L in Peso1") << "Peso1" << 'l' << (alt | shift) << "Limpiar"
+                                              << "Distancia";
         QTest::newRow("l on GroupBox2") << "GroupBox2" << 'l' << none << "Limpiar"
                                         << "Distancia";
         QTest::newRow("a on AdvSmoothGauge1") << "AdvSmoothGauge1" << 'a' << none << "BitBtn1"
@@ -130,10 +178,68 @@ private slots:
         QFETCH(QString, clicked);
         QFETCH(QString, focusAfter);
         focus(start);
+        ModalBoxCatcher boxes;
+        const QStringList textsBefore = inputs(*form);
         QSignalSpy spy(form->findChild<QPushButton *>(clicked), &QPushButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), letter, modifiers);
-        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.count(), 1);
+        // After a message box the window is activated again.
         QTRY_COMPARE(focusName(), focusAfter);
+        if (clicked != QLatin1String("Limpiar"))
+            QCOMPARE(inputs(*form), textsBefore);
+    }
+
+    // Keys typed right after an accelerator land where its command leaves
+    // the focus.
+    void typingRightAfterAccelerator_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Alt+L in Peso2, then 12")
+            << "Peso2" << 'l' << QStringList{"12", "0.00", "0.00", "0.00"};
+        QTest::newRow("Alt+C in Peso2, then 12")
+            << "Peso2" << 'c' << QStringList{"10", "0.7", "1000", "150012"};
+    }
+    void typingRightAfterAccelerator() {
+        QFETCH(QString, start);
+        QFETCH(char, letter);
+        QFETCH(QStringList, texts);
+        ModalBoxCatcher boxes;
+        typeInputs(*form, {"10", "0.7", "1000", "1500"});
+        focus(start);
+        lineEdit(start)->end(false);
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QCOMPARE(inputs(*form), texts);
+    }
+
+    // No other shortcut key: Alt with any other letter or character changes
+    // nothing and clicks nothing, wherever the focus is.
+    void altWithOtherKeysDoesNothing_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<char>("character");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+        const auto altShift = Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt+X in Distancia") << "Distancia" << 'x' << alt;
+        QTest::newRow("Alt+Shift+X in Distancia") << "Distancia" << 'x' << altShift;
+        QTest::newRow("Alt+1 in Peso1") << "Peso1" << '1' << alt;
+        QTest::newRow("Alt+. in Peso2") << "Peso2" << '.' << alt;
+        QTest::newRow("Alt+X on Limpiar") << "Limpiar" << 'x' << alt;
+        QTest::newRow("Alt+Z on GroupBox2") << "GroupBox2" << 'z' << alt;
+    }
+    void altWithOtherKeysDoesNothing() {
+        QFETCH(QString, start);
+        QFETCH(char, character);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        focus(start);
+        int clicks = 0;
+        for (QPushButton *button : form->findChildren<QPushButton *>())
+            connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        QTest::keyClick(QApplication::focusWidget(), character, modifiers);
+        QCOMPARE(inputs(*form), QStringList({"0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(clicks, 0);
+        QCOMPARE(focusName(), start);
     }
 
     void bareLetterTypesIntoEditBox_data() {
@@ -147,7 +253,7 @@ private slots:
         QSignalSpy calculate(form->findChild<QPushButton *>("CalcularVelocidad"),
                              &QPushButton::clicked);
         QTest::keyClicks(QApplication::focusWidget(), "cla");
-        QCOMPARE(edit(start)->text(), QStringLiteral("cla"));
+        QCOMPARE(lineEdit(start)->text(), QStringLiteral("cla"));
         QCOMPARE(calculate.count(), 0);
     }
 
@@ -171,6 +277,7 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(QString, focusAfter);
         focus(start);
+        ModalBoxCatcher boxes;
         int total = 0;
         for (QPushButton *button : form->findChildren<QPushButton *>())
             connect(button, &QPushButton::clicked, this, [&total] { ++total; });
@@ -222,7 +329,7 @@ private slots:
     void selectAllOnEntry() {
         QFETCH(QString, how);
         QFETCH(bool, selected);
-        QLineEdit *target = edit("CoeficienteFriccion");
+        QLineEdit *target = lineEdit("CoeficienteFriccion");
         target->setText("12.5");
         target->deselect();
         if (how == "tab") {
@@ -254,20 +361,13 @@ private slots:
     }
 
 private:
-    QString focusName() const {
-        const QWidget *focused = QApplication::focusWidget();
-        return focused ? focused->objectName() : QString();
-    }
-    QLineEdit *edit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+    QLineEdit *lineEdit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     void focus(const QString &name) {
         auto *control = form->findChild<QWidget *>(name);
         QVERIFY(control);
         control->setFocus();
         QCOMPARE(focusName(), name);
     }
-
-    std::unique_ptr<TForm1> form;
-    QTimer boxCloser;
 };
 
 QTEST_MAIN(FormKeyboardTest)

@@ -79,6 +79,7 @@ void paintLabels(QPainter &painter, const DialLook &look, const DialLayout &layo
 void paintDialFace(QPainter &painter, const DialLook &look, const DialLayout &layout,
                    const QStringList &labels) {
     const DialCircles &c = look.circles;
+    painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(c.innerColor, DialAlpha::face));
     painter.drawEllipse(circle(layout.edge));
@@ -94,12 +95,14 @@ void paintDialFace(QPainter &painter, const DialLook &look, const DialLayout &la
     paintTicks(painter, look, layout);
     paintLabels(painter, look, layout, labels);
 
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(withAlpha(look.arc.color, DialAlpha::arcLine), layout.arcWidth,
                         Qt::SolidLine, Qt::FlatCap));
     drawClockwiseArc(painter, layout.arcRadius, arcLineSpan(look));
     painter.setPen(QPen(withAlpha(look.arc.threshold.color, DialAlpha::thresholdBand),
                         layout.bandWidth, Qt::SolidLine, Qt::FlatCap));
     drawClockwiseArc(painter, layout.arcRadius, thresholdBandSpan(look));
+    painter.restore();
 }
 
 void paintDialReadout(QPainter &painter, const DialLook &look, const DialLayout &layout,
@@ -108,6 +111,7 @@ void paintDialReadout(QPainter &painter, const DialLook &look, const DialLayout 
     if (!d.visible)
         return;
     const QRectF box = layout.readoutBox;
+    painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(d.backGroundColor, d.backGroundOpacity));
     painter.drawRoundedRect(box, box.height() * 0.2, box.height() * 0.2);
@@ -116,6 +120,7 @@ void paintDialReadout(QPainter &painter, const DialLook &look, const DialLayout 
     const SegmentDisplay display{
         d.color, withAlpha(look.circles.innerColor, DialAlpha::unlitSegment), separator};
     display.paint(painter, box.adjusted(margin, margin, -margin, -margin), text);
+    painter.restore();
 }
 
 void paintDialNeedle(QPainter &painter, const DialLook &look, const DialLayout &layout,
@@ -127,8 +132,9 @@ void paintDialNeedle(QPainter &painter, const DialLook &look, const DialLayout &
     const double tail = layout.needleTail;
 
     painter.save();
-    painter.rotate(angle);
     painter.setPen(Qt::NoPen);
+    painter.save();
+    painter.rotate(angle);
     painter.setBrush(n.color);
     painter.drawPolygon(QPolygonF({{-tail, -base * 0.8},
                                    {0, -base},
@@ -159,6 +165,7 @@ void paintDialNeedle(QPainter &painter, const DialLook &look, const DialLayout &
     innerFill.setColorAt(1, n.innerCenterColorTo);
     painter.setBrush(innerFill);
     painter.drawEllipse(circle(inner));
+    painter.restore();
 }
 
 void paintDialGloss(QPainter &painter, const DialLook &look, const DialLayout &layout) {

@@ -7,7 +7,8 @@
 class QPainter;
 
 // The dial's layers, drawn in pixels around a painter already translated to
-// the dial's centre.
+// the dial's centre. Each sets its own pen and brush and leaves the painter
+// as it found it, so that no layer draws with another's.
 
 // The static face, back to front: disc, outer ring and rim; ticks and their
 // labels; the arc line and the threshold band.

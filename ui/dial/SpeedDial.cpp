@@ -58,11 +58,15 @@ void SpeedDial::setValueAtOnce(double value) {
     motion_.shown = value;
     update();
     emit OnValueChanged(value);
+    emit cameToRest(value);
 }
 
 bool SpeedDial::advance() {
     if (!motion_.step()) {
+        const bool wasGliding = timer_.isActive();
         timer_.stop();
+        if (wasGliding)
+            emit cameToRest(motion_.shown);
         return false;
     }
     update();

@@ -68,8 +68,8 @@ class SpeedDial : public QWidget {
     Q_PROPERTY(bool DigitVisible READ DigitVisible WRITE setDigitVisible)
 
 public:
-    // Between two motion steps; with the platform's usual 15.6 ms timer
-    // granularity a glide from 0 to 44.46 takes about 0.7 s.
+    // Between two motion steps: one step per frame of a 60 Hz screen, so a
+    // glide from 0 to 44.46 (45 steps) takes about 0.7 s.
     static constexpr int tickInterval = 16;
 
     explicit SpeedDial(QWidget *parent = nullptr);
@@ -91,7 +91,6 @@ public:
     // moved (and so was redrawn and announced).
     bool advance();
 
-    quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
     void setDecimalSeparator(quarnel::DecimalSeparator separator);
     // The readout's text for the shown value.
     QString readoutText() const;
@@ -189,11 +188,17 @@ public:
     bool DigitVisible() const { return look_.digit.visible; }
     void setDigitVisible(bool v) { setLive(look_.digit.visible, v); }
 
+    // Every setting that decides the dial's look.
+    const DialLook &look() const { return look_; }
+
     // How many times the face cache was drawn (for tests and measurements).
     int faceBuilds() const { return faceBuilds_; }
 
 signals:
     void OnValueChanged(double shownValue);
+    // The needle has come to rest on a new value: at the end of a glide (its
+    // last step, the snap onto the target, is no move of its own), or at once.
+    void cameToRest(double value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

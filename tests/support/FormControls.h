@@ -5,6 +5,7 @@
 #include "SpeedDial.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,4 +37,10 @@ inline QStringList inputs(const TForm1 &form) {
     for (const char *name : {"Distancia", "CoeficienteFriccion", "Peso1", "Peso2"})
         texts << edit(form, name)->text();
     return texts;
+}
+
+// The object name of the control that has the keyboard focus, or "".
+inline QString focusName() {
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
 }
