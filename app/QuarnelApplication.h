@@ -18,9 +18,9 @@ public:
 
     quarnel::DecimalSeparator decimalSeparator() const { return separator_; }
 
-    // Makes the form the main form: it gets the separator now and after every
-    // change of the regional settings, which the system announces to the
-    // application object.
+    // Makes the form the main form: it takes the application title, and it gets
+    // the separator now and after every change of the regional settings, which
+    // the system announces to the application object.
     void setMainForm(TForm1 *form);
 
 protected:
