@@ -19,7 +19,7 @@ property() { xprop -id "$wid" "$1" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
 failures=0
 expect_title() { # program, expected title
   program_start "$1"
-  local name
+  local name property_name
   for property_name in WM_NAME _NET_WM_NAME; do
     name=$(property "$property_name")
     if [ "$name" = "$2" ]; then
