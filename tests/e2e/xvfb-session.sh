@@ -63,6 +63,20 @@ program_stop() {
   wid=""
 }
 
+# box_window SECONDS: a visible window titled "Quarnel" other than the main
+# window, which has the same title (a message box of the program); waits up to
+# SECONDS for one, and prints nothing if none shows.
+box_window() {
+  local deadline=$((SECONDS + $1)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null | grep -vx "$wid" | head -n 1) ||
+      true
+    [ -z "$found" ] || { echo "$found"; return 0; }
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.1
+  done
+}
+
 # take_shot FILE: a screenshot of the whole screen.
 take_shot() { import -window root "$1"; }
 
