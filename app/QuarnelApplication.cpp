@@ -27,6 +27,9 @@ QuarnelApplication::QuarnelApplication(int &argc, char **argv)
 
 void QuarnelApplication::setMainForm(TForm1 *form) {
     mainForm_ = form;
+    // The form is the program's only top-level window: its title is what the
+    // taskbar button and the task switcher show.
+    form->setWindowTitle(applicationName());
     form->setDecimalSeparator(separator_);
 }
 

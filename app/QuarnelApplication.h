@@ -16,8 +16,9 @@ class QuarnelApplication : public QApplication {
 public:
     QuarnelApplication(int &argc, char **argv);
 
-    // Makes the form the main form: it gets the separator now and after every
-    // change of the regional settings that the system announces.
+    // Makes the form the main form: it takes the application title, and it gets
+    // the separator now and after every change of the regional settings that
+    // the system announces.
     void setMainForm(TForm1 *form);
 
 private:

@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 #include "FirstFrameProbe.h"
 #include "FontSubstitutes.h"
+#include "QtTranslation.h"
 #include "QuarnelApplication.h"
 #include "StartupShowState.h"
 #include "Unit1.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[]) {
         QApplication::setStyle(QStringLiteral("Windows"));
 #endif
     quarnel::installFontSubstitutes();
+    quarnel::installQtSpanishTranslation(&app);
     quarnel::installAccessibleInterfaces();
 
     TForm1 form;

@@ -28,12 +28,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quarnel developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-# The Qt, C++ and C libraries come from dpkg-shlibdeps; what the binaries load
-# at run time without linking it is listed by hand: the platform plugins (xcb,
-# offscreen) and the metric-compatible face for Arial. fonts-wine brings the
-# Tahoma and MS Sans Serif faces that the window asks for.
+# The Qt, C++ and C libraries come from dpkg-shlibdeps; the Qt GUI library's
+# package also holds the platform plugins (xcb, offscreen) and the compose
+# input context that the program loads. What it reads at run time without
+# linking it is listed by hand: the Tahoma and MS Sans Serif faces that the
+# window asks for (fonts-wine), the metric-compatible face for Arial
+# (fonts-liberation) and Qt's own Spanish texts (qt6-translations-l10n).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

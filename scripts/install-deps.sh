@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  # fonts the form asks for (metric-compatible stand-ins)
-  fonts-liberation fonts-wine fonts-dejavu-core
+  # fonts the form asks for (metric-compatible stand-ins) and Qt's own
+  # Spanish texts (the edit boxes' context menu)
+  fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
   # end-to-end tests and screenshots
   xvfb xauth xdotool imagemagick x11-utils
   # icon generation and packaging

@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
-# Installs the package built by scripts/package.sh, checks what it installed
-# and that both programs run, then removes it again. Exits non-zero on the
-# first failure; the package is removed in every case.
+# Checks the package built by scripts/package.sh without installing it, so that
+# a quarnel package installed on this machine is left as it is: the package
+# unpacks into a throwaway folder with the files it should hold, its
+# dependencies are met by the packages installed here, both programs run from the
+# unpacked copy, and every plugin, translation and font face that the window
+# loads comes from a package that the package depends on, and each package
+# depended on holds something that the program loads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 debs=(build/package/quarnel_*.deb)
 if [ ! -f "${debs[0]}" ] || [ ${#debs[@]} -ne 1 ]; then
   echo "expected one build/package/quarnel_*.deb: run scripts/package.sh first" >&2
   exit 1
 fi
+deb=${debs[0]}
+
+root=$(mktemp -d)
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; fi
+  rm -rf "$root"
+}
+trap cleanup EXIT
 
 fail() {
   echo "package smoke test: $*" >&2
   exit 1
 }
-remove() { DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq quarnel >/dev/null; }
-trap remove EXIT
-
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./${debs[0]}" >/dev/null
 
 echo "== files"
-files=$(dpkg -L quarnel)
+dpkg-deb -x "$deb" "$root"
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for f in /usr/bin/Quarnel /usr/bin/quarnel-calc \
   /usr/share/applications/quarnel.desktop \
   /usr/share/icons/hicolor/16x16/apps/quarnel.png \
@@ -32,23 +39,84 @@ for f in /usr/bin/Quarnel /usr/bin/quarnel-calc \
   /usr/share/icons/hicolor/48x48/apps/quarnel.png \
   /usr/share/icons/hicolor/scalable/apps/quarnel.svg \
   /usr/share/metainfo/quarnel.metainfo.xml; do
-  grep -qxF "$f" <<<"$files" || fail "dpkg -L quarnel does not list $f"
-  [ -f "$f" ] || fail "$f is listed but missing"
+  grep -qxF "$f" <<<"$listing" || fail "the package does not list $f"
+  [ -f "$root$f" ] || fail "$f is listed but not unpacked"
   echo "ok $f"
 done
 
+echo "== dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# satisfied "name (op version)": an installed package meets the relation.
+satisfied() {
+  local name relation installed op version
+  name=$(sed 's/[[:space:]]*(.*//; s/:any$//; s/[[:space:]]//g' <<<"$1")
+  relation=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$1")
+  installed=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null) || return 1
+  [ "${installed%% *}" = installed ] || return 1
+  [ -n "$relation" ] || return 0
+  read -r op version <<<"$relation"
+  dpkg --compare-versions "${installed#* }" "$op" "$version"
+}
+IFS=',' read -ra clauses <<<"$depends"
+for clause in "${clauses[@]}"; do
+  met=no
+  IFS='|' read -ra alternatives <<<"$clause"
+  for alternative in "${alternatives[@]}"; do
+    satisfied "$alternative" && met=yes && break
+  done
+  [ "$met" = yes ] || fail "dependency not met on this machine: ${clause# }"
+  echo "ok ${clause# }"
+done
+# The packages named in Depends, without versions and alternatives' bars.
+depended=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | grep -v '^$' | sort -u)
+
 echo "== quarnel-calc"
-got=$(/usr/bin/quarnel-calc 10 0.7 1000 1500) || fail "quarnel-calc exited with $?"
+got=$("$root/usr/bin/quarnel-calc" 10 0.7 1000 1500) || fail "quarnel-calc exited with $?"
 [ "$got" = $'14.35 m/s\t51.67 km/h' ] || fail "quarnel-calc printed '$got'"
 echo "ok $got"
 
 echo "== Quarnel, first frame on the offscreen platform"
-out=$(QT_QPA_PLATFORM=offscreen QUARNEL_EXIT_AFTER_FIRST_FRAME=1 timeout 30 /usr/bin/Quarnel) ||
+out=$(QT_QPA_PLATFORM=offscreen QUARNEL_EXIT_AFTER_FIRST_FRAME=1 timeout 30 "$root/usr/bin/Quarnel") ||
   fail "Quarnel exited with $? (124: no first frame within 30 s)"
 grep -q '^first-frame-since-main-ms ' <<<"$out" || fail "Quarnel did not report its first frame"
 echo "ok $(grep '^first-frame-since-main-ms' <<<"$out")"
 
-trap - EXIT
-remove
-dpkg-query -W quarnel >/dev/null 2>&1 && fail "quarnel is still installed"
-echo "== installed, ran and removed again"
+echo "== what the running window loads, and the packages that hold it"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/Quarnel" >/dev/null 2>&1 &
+app_pid=$!
+maps=/proc/$app_pid/maps
+# The translation is read at start-up, the faces when the window is drawn.
+for _ in $(seq 300); do
+  grep -q 'qtbase_es\.qm' "$maps" 2>/dev/null && grep -q 'LiberationSans' "$maps" && break
+  kill -0 "$app_pid" 2>/dev/null || fail "Quarnel ended early"
+  sleep 0.1
+done
+sleep 0.5
+mapped=$(awk '$6 ~ /^\/usr\// {print $6}' "$maps" | sort -u)
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+# Plugins, Qt's translations and the faces that the form names, which the
+# program loads without linking them; the system's default sans-serif face
+# comes with fontconfig itself.
+loaded=$(grep -E '/qt6/plugins/|/qt6/translations/|/wine/fonts/|/fonts/truetype/liberation/' <<<"$mapped")
+for needed in qt6/plugins/platforms/libqoffscreen.so qt6/translations/qtbase_es.qm \
+  wine/fonts/tahoma.ttf fonts/truetype/liberation/LiberationSans; do
+  grep -qF "$needed" <<<"$loaded" || fail "Quarnel did not load $needed"
+done
+for file in $loaded; do
+  owner=$(dpkg -S "$file" | cut -d: -f1)
+  grep -qxF "$owner" <<<"$depended" || fail "$file comes from $owner, which the package does not depend on"
+  echo "ok $file ($owner)"
+done
+# And the other way round: each package depended on holds something that the
+# program loads (dpkg knows the libraries by their paths without /usr).
+# Each file is asked for in both forms, and one form is always unknown.
+owners=$( (for file in $mapped; do echo "$file" "${file#/usr}"; done | xargs dpkg -S 2>/dev/null || true) |
+  cut -d: -f1 | sort -u)
+for package in $depended; do
+  grep -qxF "$package" <<<"$owners" || fail "the program loads nothing from $package"
+done
+echo "ok every package depended on holds a file that the program loads"
+echo "== unpacked, checked and ran; nothing installed"

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QString>
+
 namespace quarnel {
 
 // Makes the font families that the form asks for ("Arial", "Tahoma",
-// "MS Sans Serif") resolve to the closest metric-compatible faces where they
-// are missing: registers the regular Tahoma and MS Sans Serif faces of Debian's
-// fonts-wine (outside fontconfig's folders) and otherwise maps the families to
-// Liberation Sans, then DejaVu Sans. Call once, after the application object
-// exists and before the form is created.
+// "MS Sans Serif") resolve to the closest metric-compatible faces. On Windows
+// they are the system's own faces and nothing is done. Elsewhere the regular
+// Tahoma and MS Sans Serif faces of Debian's fonts-wine (outside fontconfig's
+// folders) are registered, and the families map to Liberation Sans, then
+// DejaVu Sans, where a face is missing. Call once, after the application
+// object exists and before the form is created.
 void installFontSubstitutes();
+
+// The same set-up with the Tahoma and MS Sans Serif faces looked for in the
+// given folder; a folder without them leaves only the sans-serif fallbacks.
+void installFontSubstitutesFrom(const QString &faceFolder);
 
 } // namespace quarnel

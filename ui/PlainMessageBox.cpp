@@ -52,6 +52,9 @@ void showPlainMessageBox(QWidget *owner, QMessageBox::Icon icon, const QString &
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
+    // The button reads "OK" also where Qt's Spanish translation would say
+    // "Aceptar".
+    ok->setText(QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);

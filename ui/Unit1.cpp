@@ -5,6 +5,7 @@
 #include "CommandGuard.h"
 #include "KeyboardRules.h"
 #include "SpeedComputation.h"
+#include "TextFit.h"
 #include "WindowDrag.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -36,6 +37,7 @@ TForm1::TForm1(QWidget *parent)
     applyFontPixelSizes();
     // The title label sizes itself to its text.
     ui_->Label5->adjustSize();
+    quarnel::shrinkFontsToFitTexts(this);
     connectHandlers();
     new KeyboardRules(this);
     quarnel::announceDialValues(ui_->AdvSmoothGauge1);

@@ -80,7 +80,7 @@ calculated_cyan=$(count_colour "$shot" "$ms_area" "$cyan")
 # --- clear, then calculate on the start state: an error box -----------------
 xdotool key alt+l
 xdotool key alt+c
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarnel$' | head -n 1) || true
+box=$(box_window 10)
 check "error box titled Quarnel appears" test -n "$box"
 if [ -n "$box" ]; then
   sleep 0.2
@@ -88,7 +88,7 @@ if [ -n "$box" ]; then
   keep "$work/error.png" error-box.png
   xdotool windowfocus --sync "$box"
   xdotool key Return
-  box_gone() { [ -z "$(xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null)" ]; }
+  box_gone() { [ -z "$(box_window 0)" ]; }
   check "error box closed by Return" wait_until 5 box_gone
 fi
 take_shot "$shot"
@@ -97,7 +97,7 @@ check "results kept after the error" test "$(count_colour "$shot" "$ms_area" "$c
 # --- About box: centred on the screen, closed by Esc -------------------------
 xdotool windowfocus --sync "$wid"
 xdotool key alt+a
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarnel$' | head -n 1) || true
+box=$(box_window 10)
 check "About box titled Quarnel appears" test -n "$box"
 if [ -n "$box" ]; then
   sleep 0.2

@@ -43,7 +43,7 @@ results_at_rest() {
   return 1
 }
 results() { take_shot "$shot" && area_sum "$shot" "$results_area"; }
-no_error_box() { [ -z "$(xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null)" ]; }
+no_error_box() { [ -z "$(box_window 0)" ]; }
 
 # Typed at leisure from the start state (focus in Distancia, its text
 # selected): 12, 0.7, 1000, 1500 give 15.72 m/s and 56.6 km/h.

@@ -43,15 +43,38 @@ xvfb_start() {
 }
 
 # Starts the program and gives its window the keyboard focus (with no window
-# manager keys reach it only then). Sets app_pid and wid.
+# manager keys reach it only then). Sets app_pid and wid. The window is found
+# by its process, as its title depends on the program's file name.
 program_start() {
   # In the sanitizer build a leak report would turn the exit status into 1.
   LSAN_OPTIONS="suppressions=$e2e_dir/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Quarnel v2.0" | head -n 1) || true
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) || true
   [ -n "$wid" ] || { echo "window not found" >&2; cat "$work/app.log" >&2; exit 1; }
   xdotool windowfocus --sync "$wid"
+}
+
+# Ends the program started by program_start.
+program_stop() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  wid=""
+}
+
+# box_window SECONDS: a visible window titled "Quarnel" other than the main
+# window, which has the same title (a message box of the program); waits up to
+# SECONDS for one, and prints nothing if none shows.
+box_window() {
+  local deadline=$((SECONDS + $1)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null | grep -vx "$wid" | head -n 1) ||
+      true
+    [ -z "$found" ] || { echo "$found"; return 0; }
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.1
+  done
 }
 
 # take_shot FILE: a screenshot of the whole screen.
