@@ -6,12 +6,28 @@
 #include <fstream>
 #include <iterator>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
+
 namespace {
 
+// Unique among the test processes that ctest runs side by side.
 std::filesystem::path scratchFile(const char *role) {
+#ifdef _WIN32
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const long process = getpid();
+#endif
     static int counter = 0;
     return std::filesystem::path(testing::TempDir()) /
-           ("quarnel-calc-" + std::string(role) + "-" + std::to_string(++counter));
+           ("quarnel-calc-" + std::string(role) + "-" + std::to_string(process) + "-" +
+            std::to_string(++counter));
 }
 
 std::string readFile(const std::filesystem::path &path) {
@@ -22,7 +38,6 @@ std::string readFile(const std::filesystem::path &path) {
 } // namespace
 
 #ifdef _WIN32
-#include <windows.h>
 
 namespace {
 
@@ -107,9 +122,6 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
 }
 
 #else
-#include <sys/wait.h>
-
-#include <cstdio>
 
 namespace {
 
