@@ -6,8 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 packages=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine64 nsis zip unzip dpkg-dev
+  # cross compiler, resources and the source of Qt (dpkg-source)
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev
+  # packages: the portable zip and the installer
+  zip unzip nsis
+  # tests: wine, and OCR to read the results back from the screen
+  wine64 tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

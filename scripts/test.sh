@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
 # ordinary build, then the AddressSanitizer + UndefinedBehaviorSanitizer build.
-# With CI=true (or QUARNEL_WERROR=ON) warnings are errors.
+# With CI=true (or QUARNEL_WERROR=ON) warnings are errors. With
+# QUARNEL_WINDOWS=ON it also cross-builds the Windows programs, their zip and
+# installer, and tests them under wine (scripts/test-windows.sh; the first run
+# builds Qt for Windows, about half an hour on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -31,3 +34,8 @@ bash scripts/fuzz.sh
 echo "== Debian package and its smoke test"
 bash scripts/package.sh
 bash scripts/package-smoke.sh
+
+if [ "${QUARNEL_WINDOWS:-OFF}" = "ON" ]; then
+  echo "== Windows build, packages and tests under wine"
+  bash scripts/test-windows.sh
+fi
