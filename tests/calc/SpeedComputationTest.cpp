@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -208,6 +209,13 @@ TEST_P(CallerEnvironmentTest, NeitherChangesNorDependsOnIt) {
     const int faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     ASSERT_EQ(std::fesetround(GetParam().roundingMode), 0);
     std::feraiseexcept(GetParam().raisedFlag);
+    if (GetParam().raisedFlag == FE_INVALID) {
+        // As the window's own code raises it: an ordered comparison with a NaN
+        // in the SSE unit, which feraiseexcept may not touch.
+        volatile double nan = std::numeric_limits<double>::quiet_NaN();
+        volatile bool less = nan < 0.0;
+        ASSERT_FALSE(less);
+    }
 
     const SpeedResult tie = computeSpeed({"1", "1", "1255.68", "1"}, point);
     EXPECT_EQ(tie.metersPerSecondText, "0.12 m/s");
