@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Quarnel need.
 # This is the one place that lists them; run.sh and test.sh both call it.
+# With the argument "windows" it adds those of the Windows cross build and its
+# tests under wine.
 set -euo pipefail
 
 packages=(
@@ -21,6 +23,16 @@ packages=(
   # measurements
   valgrind
 )
+if [ "${1:-}" = "windows" ]; then
+  packages+=(
+    # cross compiler, resources, and unpacking Qt's source
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev
+    # packages: the portable zip and the installer
+    zip unzip nsis
+    # tests: wine, and OCR to read the results back from the screen
+    wine64 tesseract-ocr tesseract-ocr-eng
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,18 +15,6 @@ source "$(dirname "$0")/xvfb-session.sh"
 xvfb_start
 program_start "$program"
 
-failures=0
-check() { # what, then the test command
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   $what"
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
-keep() { [ -z "$keep_shots" ] || cp "$1" "$keep_shots/$2"; }
 
 read -r wx wy < <(window_position "$wid")
 # The result labels' areas, and two probes on the dial's face along the

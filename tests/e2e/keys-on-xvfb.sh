@@ -16,17 +16,6 @@ source "$(dirname "$0")/xvfb-session.sh"
 xvfb_start
 program_start "$program"
 
-failures=0
-check() { # what, then the test command
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   $what"
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
 
 read -r wx wy < <(window_position "$wid")
 results_area="210x82+$((wx + 260))+$((wy + 68))"

@@ -112,3 +112,20 @@ wait_until() {
     sleep 0.1
   done
 }
+
+# check WHAT COMMAND...: runs the check, prints "ok" or "FAIL" with WHAT and
+# counts the failures in $failures.
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   $what"
+  else
+    echo "FAIL $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# keep FILE NAME: copies a screenshot to $keep_shots/NAME when that is set.
+keep() { [ -z "${keep_shots:-}" ] || cp "$1" "$keep_shots/$2"; }

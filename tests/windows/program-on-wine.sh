@@ -23,18 +23,6 @@ xvfb_start
 export WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
 
-failures=0
-check() { # what, then the test command
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   $what"
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
-keep() { [ -z "$keep_shots" ] || cp "$1" "$keep_shots/$2"; }
 
 # ocr FILE WxH+X+Y: the text in that area, read as dark text on white.
 ocr() {
