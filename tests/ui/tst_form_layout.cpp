@@ -173,6 +173,9 @@ private slots:
                                          << "Tahoma";
     }
     void substituteFaces() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own faces: no substitutes");
+#endif
         QFETCH(QString, needsFile);
         QFETCH(QString, face);
         if (!needsFile.isEmpty() && !QFile::exists(needsFile))

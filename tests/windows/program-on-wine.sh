@@ -2,7 +2,7 @@
 # End-to-end under wine and Xvfb: the portable folder's Quarnel.exe, started as
 # a person would start it (no search path but its own folder).
 #  - its window sits centred at 271, 132 on a 1024 x 768 screen, with the
-#    light-blue frame and the title strip;
+#    light-blue frame and the title strip, titled "Quarnel" for the taskbar;
 #  - typing 10, 0.7, 1000, 1500 and Alt+C shows 14.35 m/s and 51.67 km/h (read
 #    back from the screen by OCR);
 #  - a text that is no number shows the error box with its message;
@@ -59,6 +59,8 @@ shot="$work/shot.png"
 painted() { take_shot "$shot"; [ "$(pixel "$shot" 271 132)" = "rgb(94,174,255)" ]; }
 check "window painted at 271, 132" wait_until 20 painted
 check "placed centred at 271, 132" test "$(window_position "$wid")" = "271 132"
+check "titled with the application title (taskbar, task switcher)" \
+  test "$(xdotool getwindowname "$wid")" = "Quarnel"
 keep "$shot" start.png
 frame="rgb(94,174,255)"
 check "frame, bottom right corner" test "$(pixel "$shot" 752 635)" = "$frame"
