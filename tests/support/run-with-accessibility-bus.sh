@@ -18,8 +18,6 @@ unset AT_SPI_BUS_ADDRESS
 # The bridge turns on without asking the desktop's settings whether a screen
 # reader runs.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# In the sanitizer build: what the D-Bus library keeps until the process ends.
-export LSAN_OPTIONS="suppressions=$e2e_dir/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Qt only watches for the accessibility bus to appear; asking it for its
 # address starts it (D-Bus activation) before the program does.
 dbus-run-session -- bash -c '
