@@ -16,6 +16,9 @@ packages=(
   fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
   # end-to-end tests and screenshots
   xvfb xauth xdotool imagemagick x11-utils
+  # a D-Bus session with the accessibility bus, for the test of what the dial
+  # announces to assistive technology
+  dbus-daemon dbus-bin at-spi2-core
   # icon generation and packaging
   librsvg2-bin icoutils appstream dpkg-dev file
   # locale definitions for the regional-separator tests

@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts (sourced): a virtual X display with the real
-# program on it, screenshots and pixel probes, and the clean-up on exit.
+# Shared by the end-to-end scripts and the other tests that need X (sourced):
+# a virtual X display with the real program on it, screenshots and pixel
+# probes, and the clean-up on exit.
 # Exits 77 (skipped) when Xvfb is not installed.
 
 command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit 77; }
