@@ -21,7 +21,3 @@ endforeach()
 
 # The host rcc compresses with zstd, which this Qt cannot read back.
 set(CMAKE_AUTORCC_OPTIONS --no-zstd)
-
-# GoogleTest lists a test program's cases when ctest runs it (under wine), not
-# while building.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -20,7 +20,14 @@ cmake --build --preset windows -j "$(nproc)"
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 source tests/e2e/xvfb-session.sh # sets its own clean-up; ours ends wine first
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"; session_cleanup' EXIT
+windows_cleanup() {
+  local status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+  (exit "$status") # session_cleanup passes on the status it finds
+  session_cleanup
+}
+trap windows_cleanup EXIT
 xvfb_start
 echo "== wine prefix"
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a program of the Windows cross build under wine, with the DLLs of the
-# cached Qt and of MinGW's run-time on its search path. ctest uses it as the
-# cross-compiling emulator.
+# cached Qt and of MinGW's run-time on its search path (Qt finds its plugins
+# in its own folder). ctest uses it as the cross-compiling emulator.
 #   WINEPREFIX          the wine prefix (default: build/windows/wineprefix,
 #                       made on first use; scripts/test-windows.sh sets a
 #                       throwaway one per run)
@@ -24,6 +24,9 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wineprefix}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$pthread_runtime")"
-export QT_PLUGIN_PATH
-QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+# wine keeps the QT_ variables of the Linux environment out of the Windows one
+# and passes each WINEQT_ variable on under its QT_ name instead.
+for name in $(compgen -e | grep '^QT_' || true); do
+  export "WINE$name=${!name}"
+done
 exec /usr/lib/wine/wine64 "$@"

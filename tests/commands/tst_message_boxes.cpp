@@ -190,11 +190,15 @@ private slots:
         QCOMPARE(box.text, box.labelText);
 
         // As drawn: ten lines of text (three of the thirteen are empty), the
-        // first and the last indented by their blanks.
+        // first and the last indented by their blanks. Accents that a face
+        // draws apart from their letters make bands lower than the x-height.
         const QImage &image = box.label;
-        const QList<QPair<int, int>> bands = textBands(image);
-        QCOMPARE(bands.size(), 10);
         const QFontMetrics metrics(box.labelFont);
+        QList<QPair<int, int>> bands = textBands(image);
+        bands.removeIf([&](QPair<int, int> band) {
+            return band.second - band.first + 1 < metrics.xHeight();
+        });
+        QCOMPARE(bands.size(), 10);
         const int textStart = leftmostDark(image, bands.at(1));
         const int tolerance = metrics.horizontalAdvance(u' ');
         QVERIFY(qAbs(leftmostDark(image, bands.front()) - textStart -

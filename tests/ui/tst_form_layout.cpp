@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -113,7 +115,18 @@ private slots:
         QCOMPARE(control->size(), place.width() < 0 ? control->sizeHint() : place.size());
         QCOMPARE(shownText(control), text);
         QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pixelSize(), pixelSize);
+        if (control->font().pixelSize() != pixelSize) {
+            // Narrowed only where the face in use leaves a label's text no
+            // room at the size asked for (wine's stand-ins for the Windows
+            // faces, for one).
+            const auto *label = qobject_cast<const QLabel *>(control);
+            QVERIFY2(label, "only a label's font is narrowed to fit its text");
+            QVERIFY(control->font().pixelSize() < pixelSize);
+            QFont designed = control->font();
+            designed.setPixelSize(pixelSize);
+            QVERIFY(QFontMetrics(designed).size(0, label->text()).width() >
+                    label->contentsRect().width());
+        }
         QCOMPARE(control->font().bold(), bold);
     }
 
@@ -138,8 +151,10 @@ private slots:
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form->size(), QSize(482, 504));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        // Centred on the offscreen platform's 800 x 800 desktop.
-        QCOMPARE(form->pos(), QPoint(159, 148));
+        // Centred on the desktop: 159, 148 on the offscreen platform's 800 x 800.
+        const QSize desktop = form->screen()->virtualSize();
+        QCOMPARE(form->pos(), QPoint(qMax(0, (desktop.width() - 482) / 2),
+                                     qMax(0, (desktop.height() - 504) / 2)));
         for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
             QCOMPARE(edit->maxLength(), INT_MAX);
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
