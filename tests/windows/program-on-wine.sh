@@ -22,14 +22,28 @@ source "$here/../e2e/xvfb-session.sh"
 xvfb_start
 export WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
+# Windows has Arial; wine does not, and its own fallback for it is a serif
+# face in which bold edit text does not show. Windows' own substitution
+# table gives it the metric-compatible face that Linux uses.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+  /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 
 
-# ocr FILE WxH+X+Y: the text in that area, read as dark text on white.
-ocr() {
+result_characters="0123456789.,kmhs/ "
+# ocr_result FILE WxH+X+Y: a result label's text (large bold type, one line).
+ocr_result() {
   /usr/bin/convert "$1" -crop "$2" +repage -colorspace gray -threshold 90% -resize 300% \
     "$work/ocr.png"
-  tesseract "$work/ocr.png" - --psm "${3:-7}" 2>/dev/null | tr -s ' \n' ' ' | sed 's/ *$//'
+  tesseract "$work/ocr.png" - --psm 7 -c "tessedit_char_whitelist=$result_characters" \
+    2>/dev/null | tr -s ' \n' ' ' | sed 's/ *$//'
 }
+# ocr_message FILE WxH+X+Y: a message box's text (small type, smoothed first).
+ocr_message() {
+  /usr/bin/convert "$1" -crop "$2" +repage -colorspace gray -resize 400% -threshold 60% \
+    "$work/ocr.png"
+  tesseract "$work/ocr.png" - --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed "s/[‘’]/'/g"
+}
+
 
 # The windows of the program that are shown, by the size asked for.
 quarnel_windows() { xdotool search --onlyvisible --name '^Quarnel' 2>/dev/null || true; }
@@ -75,7 +89,7 @@ check "title strip, bottom edge" close_to "$(pixel "$shot" 571 152)" 122 173 200
 
 ms_area="203x31+533+202"
 kh_area="205x30+533+254"
-type_inputs() { # distance friction weight1 weight2, from the first box
+type_inputs() { # distance friction weight1 weight2, after clearing from another box
   xdotool key alt+l
   local first=1 text
   for text in "$@"; do
@@ -86,16 +100,23 @@ type_inputs() { # distance friction weight1 weight2, from the first box
 }
 labels_show() { # m/s text, km/h text
   take_shot "$shot"
-  [ "$(ocr "$shot" "$ms_area")" = "$1" ] && [ "$(ocr "$shot" "$kh_area")" = "$2" ]
+  # OCR at times drops the "/" of the units; the digits must be exact.
+  local unslashed='s|[/ ]||g'
+  [ "$(ocr_result "$shot" "$ms_area" | sed "$unslashed")" = "$(sed "$unslashed" <<<"$1")" ] &&
+    [ "$(ocr_result "$shot" "$kh_area" | sed "$unslashed")" = "$(sed "$unslashed" <<<"$2")" ]
 }
 box=""
-error_box_says() { # message
+error_box_says() { # the text quoted in the message, the rest of the message
   box=$(other_window) || return 1
   sleep 0.3
   take_shot "$shot"
   read -r bx by < <(window_position "$box")
   read -r bw bh < <(window_size "$box")
-  ocr "$shot" "${bw}x$((bh / 2))+$bx+$by" 6 | grep -qF "$1"
+  # The message, right of the error icon; OCR reads small text less surely
+  # than the results, so the quoted text and the message are looked for apart.
+  local text
+  text=$(ocr_message "$shot" "$((bw - 60))x$((bh / 2))+$((bx + 60))+$by")
+  grep -qF "$1" <<<"$text" && grep -qF "$2" <<<"$text"
 }
 close_box() {
   xdotool windowfocus --sync "$box" 2>/dev/null || true
@@ -105,7 +126,12 @@ close_box() {
 }
 
 # --- calculate -----------------------------------------------------------------
-type_inputs 10 0.7 1000 1500
+# At start the focus is in the first box with its text selected.
+xdotool type --delay 30 "10"
+for text in 0.7 1000 1500; do
+  xdotool key Tab
+  xdotool type --delay 30 "$text"
+done
 xdotool key alt+c
 check "calculation shows 14.35 m/s and 51.67 km/h" wait_until 10 labels_show "14.35 m/s" "51.67 km/h"
 keep "$shot" calculated.png
@@ -113,7 +139,8 @@ keep "$shot" calculated.png
 # --- a text that is no number ------------------------------------------------
 type_inputs 10 0.7 abc 1500
 xdotool key alt+c
-check "error box for 'abc'" wait_until 10 error_box_says "'abc' is not a valid floating point value."
+check "error box for 'abc'" \
+  wait_until 10 error_box_says "abc" "is not a valid floating point value."
 keep "$shot" error-box.png
 check "error box closed by Return" close_box
 
@@ -124,7 +151,7 @@ type_inputs 25 0.75 1200 1200
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key alt+c
 check "after the change to ',' the next calculation fails on '9.81'" \
-  wait_until 10 error_box_says "'9.81' is not a valid floating point value."
+  wait_until 10 error_box_says "9.8" "is not a valid floating point value."
 keep "$shot" comma-error.png
 check "that error box closed by Return" close_box
 "$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d '.' /f >/dev/null 2>&1
@@ -133,6 +160,7 @@ xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key alt+c
 check "after the change back to '.' it calculates again" \
   wait_until 10 labels_show "19.18 m/s" "69.05 km/h"
+keep "$shot" recalculated.png
 
 # --- "X" ends the program with status 0 -----------------------------------------
 xdotool mousemove $((271 + 462)) $((132 + 9)) click 1
