@@ -195,9 +195,8 @@ private slots:
         const QImage &image = box.label;
         const QFontMetrics metrics(box.labelFont);
         QList<QPair<int, int>> bands = textBands(image);
-        bands.removeIf([&](QPair<int, int> band) {
-            return band.second - band.first + 1 < metrics.xHeight();
-        });
+        bands.removeIf(
+            [&](QPair<int, int> band) { return band.second - band.first + 1 < metrics.xHeight(); });
         QCOMPARE(bands.size(), 10);
         const int textStart = leftmostDark(image, bands.at(1));
         const int tolerance = metrics.horizontalAdvance(u' ');

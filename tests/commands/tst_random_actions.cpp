@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int actionCount = 10000;
+// QUARNEL_RANDOM_ACTIONS may lower it where every message box is slow (wine).
+const int actionCount = qEnvironmentVariableIsSet("QUARNEL_RANDOM_ACTIONS")
+                            ? qEnvironmentVariableIntValue("QUARNEL_RANDOM_ACTIONS")
+                            : 10000;
 
 // The numbers typed into the boxes; "0.00" is what the clear command puts
 // there. Small enough for exact integers, and with blanks, a sign and

@@ -31,6 +31,13 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QPoint, pressAt);
         QFETCH(bool, moves);
+#ifdef Q_OS_WIN
+        // There the window system's own move loop follows the real mouse, which
+        // synthetic events do not drive: the end-to-end test under wine drags
+        // the strip.
+        if (moves)
+            QSKIP("the window system moves the window");
+#endif
         auto *pressed = form->findChild<QWidget *>(control);
         QVERIFY(pressed);
         const QPoint start = form->pos();

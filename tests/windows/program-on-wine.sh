@@ -9,6 +9,7 @@
 #  - a change of the decimal symbol in the user's regional settings, announced
 #    with WM_SETTINGCHANGE, is used by the next calculation, without a restart,
 #    and so is the change back, announced by a re-created taskbar;
+#  - dragging the title strip moves the window;
 #  - "X" ends the program with exit status 0.
 # Usage: program-on-wine.sh FOLDER ANNOUNCE-TOOL.exe [FOLDER-FOR-SCREENSHOTS]
 # Needs WINEPREFIX (a prefix of its own) and scripts/wine-run.sh's settings.
@@ -162,8 +163,17 @@ check "after the change back to '.' it calculates again" \
   wait_until 10 labels_show "19.18 m/s" "69.05 km/h"
 keep "$shot" recalculated.png
 
+# --- the title strip moves the window with the mouse ---------------------------
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool mousemove $((271 + 350)) $((132 + 10)) mousedown 1
+xdotool mousemove $((271 + 320)) $((132 + 30))
+xdotool mousemove $((271 + 290)) $((132 + 50)) mouseup 1
+moved() { [ "$(window_position "$wid")" = "211 172" ]; }
+check "dragging the title strip moves the window by -60, 40" wait_until 5 moved
+read -r wx wy < <(window_position "$wid")
+
 # --- "X" ends the program with status 0 -----------------------------------------
-xdotool mousemove $((271 + 462)) $((132 + 9)) click 1
+xdotool mousemove $((wx + 462)) $((wy + 9)) click 1
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 check "X ends the program" wait_until 20 ended
 status=0
