@@ -34,10 +34,9 @@ echo "== wine prefix"
 /usr/lib/wine/wineserver -w
 
 echo "== tests of the Windows build (under wine)"
-ctest --preset windows -L core -j 2
-# One window program at a time: they share the display, its focus and the
-# system's broadcasts.
-ctest --preset windows -L gui -j 1
+# One at a time: they share the prefix's regional settings, the display, its
+# focus and the system's broadcasts.
+ctest --preset windows -j 1
 
 echo "== the portable folder end to end (under wine)"
 unzip -q "$zip_file" -d "$work/portable"
