@@ -19,7 +19,7 @@
 
 namespace {
 
-// QUARNEL_RANDOM_ACTIONS may lower it where every message box is slow (wine).
+// QUARNEL_RANDOM_ACTIONS may lower it where every action is slow (wine).
 const int actionCount = qEnvironmentVariableIsSet("QUARNEL_RANDOM_ACTIONS")
                             ? qEnvironmentVariableIntValue("QUARNEL_RANDOM_ACTIONS")
                             : 10000;
