@@ -119,13 +119,6 @@ take_shot "$shot"
 keep "$shot" moved.png
 
 # --- "X" ends the program with status 0 ---------------------------------------
-xdotool mousemove $((wx + 462)) $((wy + 9)) click 1
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-check "X ends the program" wait_until 10 ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-check "exit status 0 (was $status)" test "$status" -eq 0
-[ "$status" -eq 0 ] || cat "$work/app.log"
+close_with_x "$wx" "$wy" 10
 
 [ "$failures" -eq 0 ]

@@ -130,3 +130,16 @@ check() {
 
 # keep FILE NAME: copies a screenshot to $keep_shots/NAME when that is set.
 keep() { [ -z "${keep_shots:-}" ] || cp "$1" "$keep_shots/$2"; }
+
+# close_with_x WX WY SECONDS: clicks the window's "X" button (the window at
+# WX, WY) and checks that the program ends within SECONDS with status 0.
+close_with_x() {
+  xdotool mousemove $(($1 + 462)) $(($2 + 9)) click 1
+  ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+  check "X ends the program" wait_until "$3" ended
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  check "exit status 0 (was $status)" test "$status" -eq 0
+  [ "$status" -eq 0 ] || cat "$work/app.log"
+}

@@ -88,14 +88,7 @@ private slots:
         QTest::newRow("Shift+Tab from AdvSmoothGauge1")
             << "AdvSmoothGauge1" << Qt::Key_Backtab << "Cerrar";
     }
-    void tabFromArrowReachedControl() {
-        QFETCH(QString, start);
-        QFETCH(Qt::Key, key);
-        QFETCH(QString, reached);
-        focus(start);
-        QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(focusName(), reached);
-    }
+    void tabFromArrowReachedControl() { keyFromStartReaches(); }
 
     // On a window of its own, built in another order than its tab order, Tab
     // and the arrow keys both follow the controls' tabOrder places.
@@ -308,14 +301,7 @@ private slots:
         QTest::newRow("Right in Distancia") << "Distancia" << Qt::Key_Right << "Distancia";
         QTest::newRow("Down in Peso1") << "Peso1" << Qt::Key_Down << "Peso1";
     }
-    void arrowKeys() {
-        QFETCH(QString, start);
-        QFETCH(Qt::Key, key);
-        QFETCH(QString, reached);
-        focus(start);
-        QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(focusName(), reached);
-    }
+    void arrowKeys() { keyFromStartReaches(); }
 
     void selectAllOnEntry_data() {
         QTest::addColumn<QString>("how");
@@ -361,6 +347,16 @@ private slots:
     }
 
 private:
+    // The rows' start control, key and the control that has the focus after it.
+    void keyFromStartReaches() {
+        QFETCH(QString, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, reached);
+        focus(start);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(focusName(), reached);
+    }
+
     QLineEdit *lineEdit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     void focus(const QString &name) {
         auto *control = form->findChild<QWidget *>(name);

@@ -173,12 +173,6 @@ check "dragging the title strip moves the window by -60, 40" wait_until 5 moved
 read -r wx wy < <(window_position "$wid")
 
 # --- "X" ends the program with status 0 -----------------------------------------
-xdotool mousemove $((wx + 462)) $((wy + 9)) click 1
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-check "X ends the program" wait_until 20 ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-check "exit status 0 (was $status)" test "$status" -eq 0
+close_with_x "$wx" "$wy" 20
 
 [ "$failures" -eq 0 ]
