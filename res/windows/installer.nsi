@@ -3,12 +3,12 @@
 ; list of installed programs whose uninstaller removes everything it put there.
 ; makensis is given: VERSION (2.0), ICON, OUTFILE, and
 ; FILES / UNFILES, the generated lists of what is installed and removed.
-Unicode true
+; A 64-bit installer: it starts only where the 64-bit program can run.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarnel"
 
@@ -33,10 +33,6 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "Quarnel"
 !insertmacro MUI_LANGUAGE "Spanish"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Quarnel necesita Windows de 64 bits." /SD IDOK
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
