@@ -7,7 +7,13 @@ endif()
 
 set(QUARNEL_WINDOWS_DEPS "/var/cache/quarnel" CACHE PATH
     "Folder holding qt-<version>-mingw64 and googletest-mingw64")
-file(GLOB quarnel_windows_qt LIST_DIRECTORIES true "${QUARNEL_WINDOWS_DEPS}/qt-*-mingw64")
+# The one rule for the Qt folder (its version is the host tools' version) is
+# scripts/windows-qt-prefix.sh, which the tests' wine runner uses as well.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QUARNEL_WIN_CACHE=${QUARNEL_WINDOWS_DEPS}
+          bash ${PROJECT_SOURCE_DIR}/scripts/windows-qt-prefix.sh
+  OUTPUT_VARIABLE quarnel_windows_qt OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
 list(APPEND CMAKE_PREFIX_PATH ${quarnel_windows_qt} "${QUARNEL_WINDOWS_DEPS}/googletest-mingw64")
 
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools the cross build uses")

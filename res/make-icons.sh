@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders quarnel.svg to the PNGs of 16, 32 and 48 pixels (the hicolor theme),
-# their raw RGBA pixels (the window icon; see ui/RawPicture.h), and packs
+# their raw RGBA pixels (the window icon; see ui/form/RawPicture.h), and packs
 # quarnel.ico for Windows: each size in 32-bit colour, 256 colours and 16
 # colours. Needs librsvg2-bin, icoutils and ImageMagick.
 set -euo pipefail

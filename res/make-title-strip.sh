@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes title-strip.png and its raw RGBA pixels title-strip.rgba (the form
-# loads those; see ui/RawPicture.h): the 1 x 22 pixel vertical gradient of light blues that
+# loads those; see ui/form/RawPicture.h): the 1 x 22 pixel vertical gradient of light blues that
 # the window stretches over its title strip, with a darker bottom edge.
 # Needs ImageMagick (the real convert, /usr/bin/convert).
 set -euo pipefail

@@ -15,36 +15,47 @@ bash scripts/install-deps.sh windows >&2
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) # e.g. 6.4.2+dfsg-10
 qt_upstream=${qt_version%%+*}
 cache=${QUARNEL_WIN_CACHE:-/var/cache/quarnel}
-prefix="$cache/qt-$qt_upstream-mingw64"
+prefix=$(bash scripts/windows-qt-prefix.sh)
 gtest_prefix="$cache/googletest-mingw64"
 stamp="$prefix/.built-from"
+
+# Only what Quarnel uses: Core, Gui (with the PDF writer), Widgets and Test,
+# the windows platform plugin and the Vista style. Tablet support needs the
+# wintab header that the +dfsg source lacks; with OpenGL off, dynamic GL must
+# be off too. The bundled third-party libraries, since there are no MinGW
+# builds of the system ones.
+qt_features=(
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_libpng=OFF
+)
+# The stamp names the source version and the feature set: changing either
+# rebuilds.
+built_from="qt6-base $qt_version $(printf '%s\n' "${qt_features[@]}" | sha256sum | cut -c1-12)"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 log() { echo "== $*" >&2; }
 
-if [ "$(cat "$stamp" 2>/dev/null)" != "qt6-base $qt_version" ]; then
+if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   started=$(date +%s)
-  # apt-get source needs a deb-src entry for the suite the binaries come from.
-  # A file of our own beside the machine's sources: the same entries, for source.
-  if ! apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; then
-    log "adding a deb-src entry for Debian's sources"
-    src=/etc/apt/sources.list.d/quarnel-deb-src.sources
-    sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
-      sed 's/^Types:.*/Types: deb-src/' | $sudo tee "$src" >/dev/null
-    $sudo apt-get update -qq
-  fi
-
   work="$cache/src"
   $sudo mkdir -p "$work"
   $sudo chown "$(id -u):$(id -g)" "$cache" "$work"
   srcdir="$work/qtbase-$qt_version"
   if [ ! -f "$srcdir/CMakeLists.txt" ]; then
     log "fetching Debian's qt6-base $qt_version source"
-    rm -rf "$work"/* && mkdir -p "$work/dl"
-    (cd "$work/dl" && apt-get source --download-only -qq "qt6-base=$qt_version")
+    rm -rf "${work:?}"/* && mkdir -p "$work/dl"
+    bash scripts/fetch-debian-source.sh "qt6-base=$qt_version" "$work/dl" >&2
     dsc=$(ls "$work"/dl/qt6-base_*.dsc)
-    # Unpack without Debian's patches applied in place of the upstream tree.
     dpkg-source --no-check -x "$dsc" "$srcdir" >&2
   fi
 
@@ -58,20 +69,13 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "qt6-base $qt_version" ]; then
     -DQT_HOST_PATH=/usr \
     -DQt6HostInfo_DIR="$host/Qt6HostInfo" -DQt6CoreTools_DIR="$host/Qt6CoreTools" \
     -DQt6GuiTools_DIR="$host/Qt6GuiTools" -DQt6WidgetsTools_DIR="$host/Qt6WidgetsTools" \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_jpeg=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_dynamicgl=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_libpng=OFF >&2
+    "${qt_features[@]}" >&2
 
   log "building Qt ($(nproc) jobs)"
   cmake --build "$build" -j "$(nproc)" >&2
   rm -rf "$prefix"
   cmake --install "$build" >&2
-  echo "qt6-base $qt_version" >"$stamp"
+  echo "$built_from" >"$stamp"
   rm -rf "$build"
   log "Qt for MinGW built in $(($(date +%s) - started)) s"
 fi

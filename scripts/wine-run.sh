@@ -8,11 +8,7 @@
 #   QUARNEL_WIN_CACHE   where scripts/build-qt-mingw.sh put Qt (/var/cache/quarnel)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${QUARNEL_WIN_CACHE:-/var/cache/quarnel}
-shopt -s nullglob
-qts=("$cache"/qt-*-mingw64)
-qt=$cache/qt-mingw64-not-built
-[ ${#qts[@]} -eq 0 ] || qt=${qts[-1]}
+qt=$(bash "$root/scripts/windows-qt-prefix.sh")
 
 # A Linux path as wine's drive Z: sees it.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
