@@ -45,6 +45,14 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 log() { echo "== $*" >&2; }
 
+# One build at a time: a second caller (scripts/test.sh starts one in the
+# background, scripts/package-windows.sh asks again) waits here and then finds
+# the cache current.
+$sudo mkdir -p "$cache"
+$sudo chown "$(id -u):$(id -g)" "$cache"
+exec 9>"$cache/.build.lock"
+flock 9
+
 if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   started=$(date +%s)
   work="$cache/src"
