@@ -53,6 +53,15 @@ $sudo chown "$(id -u):$(id -g)" "$cache"
 exec 9>"$cache/.build.lock"
 flock 9
 
+# Earlier versions of this script left a deb-src entry of their own in the
+# machine's apt sources; sources are now fetched without one.
+stale_source=/etc/apt/sources.list.d/quarnel-deb-src.sources
+if [ -f "$stale_source" ]; then
+  log "removing $stale_source, left by an earlier version of this script"
+  $sudo rm -f "$stale_source"
+  $sudo apt-get update -qq
+fi
+
 if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   started=$(date +%s)
   work="$cache/src"
