@@ -1,6 +1,8 @@
 # Sourced by the test scripts: runs named phases and prints how long each took
 # when the script ends (also when it fails), so every run shows its figures.
 #   phase NAME COMMAND...   runs COMMAND as one phase
+#   phase_since NAME START  records a phase run by the caller itself since START
+#                           (seconds since the epoch)
 phase_names=()
 phase_seconds=()
 phases_started=$(date +%s)
@@ -10,10 +12,23 @@ phase() {
   shift
   echo "== $name"
   started=$(date +%s)
-  "$@" || status=$?
+  # A subshell that is not part of a || list, so that set -e stops the phase at
+  # its first failing command.
+  set +e
+  (
+    set -e
+    "$@"
+  )
+  status=$?
+  set -e
   phase_names+=("$name")
   phase_seconds+=($(($(date +%s) - started)))
   return "$status"
+}
+
+phase_since() {
+  phase_names+=("$1")
+  phase_seconds+=($(($(date +%s) - $2)))
 }
 
 phases_report() {

@@ -11,7 +11,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh
-trap phases_report EXIT
+qt_pid=""
+finish() {
+  local status=$?
+  # A failing Linux phase ends the run: the background Qt build with it.
+  [ -z "$qt_pid" ] || kill -- -"$qt_pid" 2>/dev/null || true
+  (exit "$status")
+  phases_report
+}
+trap finish EXIT
 
 windows=${QUARNEL_WINDOWS:-OFF}
 preset=default
@@ -26,7 +34,8 @@ if [ "$windows" = "ON" ]; then
   qt_log=build/qt-mingw.log
   # build-qt-mingw.sh returns at once when its cache is current; package-windows.sh
   # calls it again later and waits for this run through its lock.
-  nice -n 10 bash scripts/build-qt-mingw.sh >"$qt_log" 2>&1 &
+  # In a process group of its own, so that it can be ended as a whole.
+  setsid nice -n 10 bash scripts/build-qt-mingw.sh >"$qt_log" 2>&1 &
   qt_pid=$!
 else
   phase "install packages" bash scripts/install-deps.sh
@@ -55,14 +64,18 @@ package() {
 phase "Debian package (from build/$preset) and its smoke test" package
 
 if [ "$windows" = "ON" ]; then
-  wait_for_qt() {
-    if ! wait "$qt_pid"; then
-      tail -n 40 "$qt_log" >&2
-      echo "building Qt for Windows failed (whole log: $qt_log)" >&2
-      return 1
-    fi
-    tail -n 2 "$qt_log"
-  }
-  phase "Qt for Windows (the rest of the background build)" wait_for_qt
+  # The background build is this shell's child: waited for here, not in a phase.
+  echo "== Qt for Windows (the rest of the background build)"
+  qt_wait_started=$(date +%s)
+  qt_status=0
+  wait "$qt_pid" || qt_status=$?
+  qt_pid=""
+  phase_since "Qt for Windows (waiting for the background build)" "$qt_wait_started"
+  if [ "$qt_status" -ne 0 ]; then
+    tail -n 40 "$qt_log" >&2
+    echo "building Qt for Windows failed (whole log: $qt_log)" >&2
+    exit 1
+  fi
+  tail -n 2 "$qt_log"
   phase "Windows build, packages and tests under wine" bash scripts/test-windows.sh
 fi
