@@ -22,7 +22,8 @@ stamp="$prefix/.built-from"
 # Only what Quarnel uses: Core, Gui (with the PDF writer), Widgets and Test,
 # the windows platform plugin and the Vista style. Tablet support needs the
 # wintab header that the +dfsg source lacks; with OpenGL off, dynamic GL must
-# be off too. The bundled third-party libraries, since there are no MinGW
+# be off too. Direct2D stays: in 6.4 the DirectWrite font code of Gui is built
+# only with it, while the windows plugin uses it regardless (a link error). The bundled third-party libraries, since there are no MinGW
 # builds of the system ones.
 qt_features=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
@@ -30,7 +31,7 @@ qt_features=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_dynamicgl=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
