@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace quarnel;
+
+// Found by gtest next to RegistryValue: its type and bytes in hexadecimal.
+void PrintTo(const RegistryValue &value, std::ostream *out) {
+    *out << "type " << value.type << ", bytes";
+    for (const BYTE byte : value.bytes)
+        *out << ' ' << std::hex << unsigned{byte} << std::dec;
+}
 
 namespace {
 
@@ -82,12 +90,15 @@ protected:
 
 TEST_P(ScopedDecimalSymbolTest, PutsBackWhatItFound) {
     ASSERT_TRUE(storeDecimalSymbol(GetParam().value));
+    // As the registry keeps it (wine stores an odd-sized text padded).
+    const std::optional<RegistryValue> found = storedDecimalSymbol();
+    ASSERT_EQ(found.has_value(), GetParam().value.has_value());
     {
         const ScopedDecimalSymbol scoped;
         ASSERT_TRUE(scoped.set(L"\u066B"));
-        ASSERT_NE(storedDecimalSymbol(), GetParam().value);
+        ASSERT_NE(storedDecimalSymbol(), found);
     }
-    EXPECT_EQ(storedDecimalSymbol(), GetParam().value);
+    EXPECT_EQ(storedDecimalSymbol(), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(UserSettings, ScopedDecimalSymbolTest, testing::ValuesIn(foundValues),
