@@ -23,9 +23,7 @@ void throwOnFloatFault() {
 } // namespace
 
 ExtendedEnvironment::ExtendedEnvironment()
-    : caller_(currentFloatUnitState()) {
-    enterComputationState();
-}
+    : caller_(enterComputationState()) {}
 
 ExtendedEnvironment::~ExtendedEnvironment() {
     restoreFloatUnitState(caller_);

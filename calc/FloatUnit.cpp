@@ -84,23 +84,42 @@ FloatUnitState currentFloatUnitState() {
     return state;
 }
 
+// Writing costs more than reading (fldenv most of all): only what differs is
+// written, which keeps repeated and nested computations fast.
+
 void restoreFloatUnitState(const FloatUnitState &state) {
-    if (state.x87Flags == 0) {
-        // Cleared before the caller's masks return, so that a flag raised here
-        // cannot meet an exception the caller has unmasked.
-        clearX87Flags();
-        setX87ControlWord(state.x87Control);
-    } else {
+    const FloatUnitState now = currentFloatUnitState();
+    if (now.x87Flags != state.x87Flags && state.x87Flags != 0) {
         setX87ControlAndFlags(state.x87Control, state.x87Flags);
+    } else {
+        // The flags first, so that one raised here never meets an exception
+        // that the caller has unmasked.
+        if (now.x87Flags != state.x87Flags) {
+            clearX87Flags();
+        }
+        if (now.x87Control != state.x87Control) {
+            setX87ControlWord(state.x87Control);
+        }
     }
-    setSseRegister(state.sseControlStatus);
+    if (now.sseControlStatus != state.sseControlStatus) {
+        setSseRegister(state.sseControlStatus);
+    }
 }
 
-void enterComputationState() {
-    clearX87Flags();
-    setX87ControlWord(
-        static_cast<std::uint16_t>((x87ControlWord() & ~x87ModeBits) | x87Computation));
-    setSseRegister(sseComputation);
+FloatUnitState enterComputationState() {
+    const FloatUnitState caller = currentFloatUnitState();
+    if (caller.x87Flags != 0) {
+        clearX87Flags();
+    }
+    const auto control =
+        static_cast<std::uint16_t>((caller.x87Control & ~x87ModeBits) | x87Computation);
+    if (caller.x87Control != control) {
+        setX87ControlWord(control);
+    }
+    if (caller.sseControlStatus != sseComputation) {
+        setSseRegister(sseComputation);
+    }
+    return caller;
 }
 
 unsigned raisedFloatFlags() {
