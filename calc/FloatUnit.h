@@ -36,7 +36,7 @@ void restoreFloatUnitState(const FloatUnitState &state);
 
 // Extended precision, round to nearest with ties to even, all exceptions
 // masked, no flush to zero, no flags raised; the x87 control bits that do not
-// take part (infinity control, reserved) keep their value. Gives the state it
+// play no role (infinity control, reserved) keep their value. Gives the state it
 // found, for restoreFloatUnitState.
 FloatUnitState enterComputationState();
 

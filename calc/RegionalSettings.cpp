@@ -19,7 +19,7 @@ namespace quarnel {
 namespace {
 
 // The user's decimal symbol as the regional settings keep it, up to its first
-// null: a value may be stored with trailing nulls, and those are no part of it.
+// null: a value may be stored with trailing nulls, which do not belong to it.
 std::optional<std::wstring> registryDecimalSymbol() {
     const wchar_t *const key = L"Control Panel\\International";
     DWORD bytes = 0;
