@@ -35,9 +35,9 @@ FloatUnitState currentFloatUnitState();
 void restoreFloatUnitState(const FloatUnitState &state);
 
 // Extended precision, round to nearest with ties to even, all exceptions
-// masked, no flush to zero, no flags raised; the x87 control bits that do not
-// play no role (infinity control, reserved) keep their value. Gives the state it
-// found, for restoreFloatUnitState.
+// masked, no flush to zero, no flags raised; the other x87 control bits
+// (infinity control, reserved) keep their value. Gives the state it found, for
+// restoreFloatUnitState.
 FloatUnitState enterComputationState();
 
 // The flags raised in either unit since they were last cleared.
