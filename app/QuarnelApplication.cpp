@@ -2,7 +2,6 @@
 
 #include "ApplicationTitle.h"
 #include "RawPicture.h"
-#include "RegionalSettingsNotice.h"
 #include "Unit1.h"
 
 #include <QIcon>
@@ -21,7 +20,7 @@ QuarnelApplication::QuarnelApplication(int &argc, char **argv)
             QStringLiteral(":/quarnel/quarnel-%1.rgba").arg(size), QSize(size, size))));
     setWindowIcon(icon);
 
-    connect(new RegionalSettingsNotice(this), &RegionalSettingsNotice::announced, this,
+    connect(&regionalNotice_, &RegionalSettingsNotice::announced, this,
             &QuarnelApplication::rereadDecimalSeparator);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecimalSeparator.h"
+#include "RegionalSettingsNotice.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,4 +27,7 @@ private:
 
     quarnel::DecimalSeparator separator_;
     QPointer<TForm1> mainForm_;
+    // A member, not only a child: it unregisters from the application object
+    // while that still exists (children outlive the application's destructor).
+    RegionalSettingsNotice regionalNotice_{this};
 };

@@ -16,7 +16,12 @@ public:
         , taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Listener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~Listener() override {
+        // The filter list belongs to the application's event dispatcher: after
+        // the application object, there is nothing left to leave.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
     Listener(const Listener &) = delete;
     Listener &operator=(const Listener &) = delete;
 

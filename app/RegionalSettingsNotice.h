@@ -8,7 +8,8 @@
 // changed: on Windows the settings-change message and the re-created taskbar
 // that reach the program's windows, elsewhere the application's locale-change
 // event. Several windows receive the same broadcast; announced() fires once
-// for it, from the event loop.
+// for it, from the event loop. Its owner ends it before the application
+// object, with which it is registered.
 class RegionalSettingsNotice : public QObject {
     Q_OBJECT
 

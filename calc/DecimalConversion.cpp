@@ -1,7 +1,8 @@
 #include "DecimalConversion.h"
 
+#include "FloatUnit.h"
+
 #include <array>
-#include <cfenv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -100,7 +101,7 @@ long double libraryValue(const DigitRun &digits, long long first, long long last
     canonical.append(std::to_string(scale));
     const long double value = std::strtold(canonical.c_str(), nullptr);
     // An overflow shows in the value; the flag would be blamed on the next step.
-    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    clearFloatFlags();
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cfenv>
+#include "FloatUnit.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -13,10 +14,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Puts the arithmetic environment the computation is defined in for the lifetime
 // of the object: extended precision, round to nearest with ties to even, no
-// traps, none of the flags invalid operation, division by zero and overflow
-// raised. When the object ends, the caller's modes and those three flags are as
-// they were, also when an error leaves the scope; inexact and underflow may have
-// been raised, as by any arithmetic.
+// traps, no flags raised. When the object ends, both floating-point units are
+// exactly as the caller left them (control words, flags and SSE register), also
+// when an error leaves the scope: the caller's thread may run code that traps on
+// a flag or mode it did not set.
 class ExtendedEnvironment {
 public:
     ExtendedEnvironment();
@@ -25,10 +26,7 @@ public:
     ExtendedEnvironment &operator=(const ExtendedEnvironment &) = delete;
 
 private:
-    bool replaced_ = false; // the caller's modes differed and were replaced
-    std::fenv_t saved_{};
-    std::fexcept_t savedFaults_{};
-    int raisedFaults_ = 0;
+    FloatUnitState caller_;
 };
 
 // The checked steps of the computation. Each one is computed in extended

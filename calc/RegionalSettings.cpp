@@ -1,7 +1,11 @@
 #include "DecimalSeparator.h"
 
 #ifdef _WIN32
+#include "Utf16.h"
+
 #include <iterator>
+#include <optional>
+#include <string>
 #include <windows.h>
 #else
 #include <langinfo.h>
@@ -14,14 +18,27 @@ namespace quarnel {
 
 namespace {
 
-DecimalSeparator fromWide(const wchar_t *symbol, int length) {
-    char utf8[64] = {};
-    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, symbol, length, utf8,
-                                         static_cast<int>(sizeof utf8), nullptr, nullptr);
-    if (size <= 0) {
-        return {};
+// The user's decimal symbol as the regional settings keep it, up to its first
+// null: a value may be stored with trailing nulls, which do not belong to it.
+std::optional<std::wstring> registryDecimalSymbol() {
+    const wchar_t *const key = L"Control Panel\\International";
+    DWORD bytes = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, L"sDecimal", RRF_RT_REG_SZ, nullptr, nullptr,
+                     &bytes) != ERROR_SUCCESS) {
+        return std::nullopt;
     }
-    return DecimalSeparator::fromSymbol({utf8, static_cast<std::size_t>(size)});
+    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+    bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, key, L"sDecimal", RRF_RT_REG_SZ, nullptr, value.data(),
+                     &bytes) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(value.find(L'\0'));
+    return value;
+}
+
+DecimalSeparator fromWide(std::wstring_view symbol) {
+    return DecimalSeparator::fromSymbol(utf8FromUtf16(symbol));
 }
 
 } // namespace
@@ -31,19 +48,16 @@ DecimalSeparator readRegionalDecimalSeparator() {
     // settings write it before they announce the change. It is read there first
     // because the locale functions may answer from a copy made when the process
     // started (wine's do); without it, the locale's own symbol.
-    wchar_t symbol[16] = {};
-    DWORD bytes = sizeof symbol;
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
-                     nullptr, symbol, &bytes) == ERROR_SUCCESS) {
-        const int length = static_cast<int>(bytes / sizeof(wchar_t)) - 1; // less the null
-        return length > 0 ? fromWide(symbol, length) : DecimalSeparator{};
+    if (const auto symbol = registryDecimalSymbol()) {
+        return fromWide(*symbol);
     }
+    wchar_t symbol[16] = {};
     const int length =
         GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, std::size(symbol));
     if (length <= 1) { // the count includes the terminating null
         return {};
     }
-    return fromWide(symbol, length - 1);
+    return fromWide({symbol, static_cast<std::size_t>(length - 1)});
 }
 
 #else

@@ -1,11 +1,14 @@
 #include "CalcErrors.h"
 #include "QuarnelApplication.h"
+#include "RegionalSettingsNotice.h"
 #include "RegionalSymbol.h"
 #include "Unit1.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cstdio>
 
 // The decimal separator follows the user's regional settings while the program
 // runs: the next computation after an announced change uses the new symbol,
@@ -19,6 +22,8 @@ private slots:
     void nextComputationUsesTheNewSymbol();
 
 private:
+    RegionalDecimalSymbol symbol_;
+
     // The text of the error of a calculation, or the m/s label's text.
     QString calculate();
 
@@ -39,7 +44,7 @@ void RegionalNoticeTest::init() {
 }
 
 void RegionalNoticeTest::cleanup() {
-    changeRegionalDecimalSymbol({});
+    symbol_.restore();
     QTRY_COMPARE(calculate(), QStringLiteral("14.35 m/s"));
     form_.reset();
 }
@@ -57,17 +62,31 @@ QString RegionalNoticeTest::calculate() {
 void RegionalNoticeTest::nextComputationUsesTheNewSymbol() {
     QCOMPARE(calculate(), QStringLiteral("14.35 m/s"));
 
-    changeRegionalDecimalSymbol(QStringLiteral(","));
+    symbol_.change(QStringLiteral(","));
     QTRY_COMPARE(calculate(), QStringLiteral("'9.81' is not a valid floating point value"));
 
-    changeRegionalDecimalSymbol({});
+    symbol_.restore();
     QTRY_COMPARE(calculate(), QStringLiteral("14.35 m/s"));
 }
 
 int main(int argc, char *argv[]) {
-    QuarnelApplication app(argc, argv);
-    RegionalNoticeTest test;
-    return QTest::qExec(&test, argc, argv);
+    int status = 0;
+    // The notice leaves the system's notices while the application object that
+    // it registered with still exists.
+    bool applicationAtNoticeEnd = false;
+    {
+        QuarnelApplication app(argc, argv);
+        QObject::connect(app.findChild<RegionalSettingsNotice *>(), &QObject::destroyed,
+                         [&] { applicationAtNoticeEnd = QCoreApplication::instance() != nullptr; });
+        RegionalNoticeTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    if (!applicationAtNoticeEnd) {
+        std::fputs("FAIL!  : the regional settings notice outlived the application object\n",
+                   stderr);
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 #include "tst_regional_notice.moc"

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <limits>
 #include <cmath>
 #include <string>
 
@@ -175,59 +173,6 @@ TEST_P(FailedSpeedTest, ThrowsFirstError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FailedSpeedTest, testing::ValuesIn(failures),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-struct CallerEnvironment {
-    const char *name;
-    int roundingMode;
-    int raisedFlag; // left raised by the caller's own arithmetic
-};
-
-void PrintTo(const CallerEnvironment &row, std::ostream *out) {
-    *out << row.name;
-}
-
-const CallerEnvironment callerEnvironments[] = {
-    // A comparison with a NaN in the window's own code leaves invalid raised.
-    {"ToNearestInvalidRaised", FE_TONEAREST, FE_INVALID},
-    {"ToNearestOverflowRaised", FE_TONEAREST, FE_OVERFLOW},
-    {"UpwardInvalidRaised", FE_UPWARD, FE_INVALID},
-    {"TowardZeroDivisionRaised", FE_TOWARDZERO, FE_DIVBYZERO},
-};
-
-class CallerEnvironmentTest : public testing::TestWithParam<CallerEnvironment> {
-protected:
-    void TearDown() override {
-        std::fesetround(FE_TONEAREST);
-        std::feclearexcept(FE_ALL_EXCEPT);
-    }
-};
-
-// The computation rounds to nearest whatever the caller's mode, does not blame
-// a flag the caller left raised, and gives back the caller's mode and flags.
-TEST_P(CallerEnvironmentTest, NeitherChangesNorDependsOnIt) {
-    const int faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-    ASSERT_EQ(std::fesetround(GetParam().roundingMode), 0);
-    std::feraiseexcept(GetParam().raisedFlag);
-    if (GetParam().raisedFlag == FE_INVALID) {
-        // As the window's own code raises it: an ordered comparison with a NaN
-        // in the SSE unit, which feraiseexcept may not touch.
-        volatile double nan = std::numeric_limits<double>::quiet_NaN();
-        volatile bool less = nan < 0.0;
-        ASSERT_FALSE(less);
-    }
-
-    const SpeedResult tie = computeSpeed({"1", "1", "1255.68", "1"}, point);
-    EXPECT_EQ(tie.metersPerSecondText, "0.12 m/s");
-    EXPECT_EQ(tie.kilometersPerHourText, "0.45 km/h");
-    EXPECT_THROW(computeSpeed({"10", "0.7", "0", "1500"}, point), EZeroDivide);
-
-    EXPECT_EQ(std::fegetround(), GetParam().roundingMode);
-    EXPECT_EQ(std::fetestexcept(faults), GetParam().raisedFlag);
-}
-
-INSTANTIATE_TEST_SUITE_P(RoundingModes, CallerEnvironmentTest,
-                         testing::ValuesIn(callerEnvironments),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

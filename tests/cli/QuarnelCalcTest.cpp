@@ -4,7 +4,7 @@
 #include "ToolRun.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "ScopedDecimalSymbol.h"
 #endif
 
 #include <algorithm>
@@ -198,20 +198,15 @@ TEST(QuarnelCalcRangeTest, HelpExampleIsTheRealOutput) {
 
 // The regional separator decides unless --separator overrides it.
 #ifdef _WIN32
-// The user's decimal symbol as the regional settings keep it in the registry.
+// The user's decimal symbol as the regional settings keep it in the registry,
+// put back as it was found.
 class RegionalComma {
 public:
-    RegionalComma() { set(L","); }
-    ~RegionalComma() { set(L"."); }
-    RegionalComma(const RegionalComma &) = delete;
-    RegionalComma &operator=(const RegionalComma &) = delete;
+    RegionalComma() { EXPECT_TRUE(userSymbol_.set(L",")); }
     EnvironmentChanges environment() const { return {}; }
 
 private:
-    static void set(const std::wstring &symbol) {
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", REG_SZ,
-                        symbol.c_str(), static_cast<DWORD>((symbol.size() + 1) * sizeof(wchar_t)));
-    }
+    ScopedDecimalSymbol userSymbol_;
 };
 #else
 // The comma locale generated for the calc tests.
@@ -244,5 +239,17 @@ TEST(QuarnelCalcRegionalTest, CommaSymbolFailsOnConstantUnlessOverridden) {
     EXPECT_EQ(withPoint.status, 0);
     EXPECT_EQ(withPoint.out, "14.35 m/s\t51.67 km/h\n");
 }
+
+#ifdef _WIN32
+// Started from a command prompt, a message outside the console's code page
+// shows whole (the run-time would hand the console one byte at a time), and the
+// console keeps the code page the user gave it.
+TEST(QuarnelCalcConsoleTest, ShowsTheMessageWholeAndKeepsTheCodePage) {
+    const ConsoleRun run = runToolInConsole({"10", "0.7", "1000", "1,5\u20AC"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.firstLine, L"EConvertError: '1,5\u20AC' is not a valid floating point value");
+    EXPECT_EQ(run.codePageAfter, run.codePageBefore);
+}
+#endif
 
 } // namespace

@@ -121,6 +121,56 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
     return run;
 }
 
+ConsoleRun runToolInConsole(const std::vector<std::string> &args) {
+    std::wstring command = quotedArgument(wide(QUARNEL_CALC_PATH));
+    for (const auto &arg : args)
+        command += L" " + quotedArgument(wide(arg));
+
+    const HANDLE ownHandles[] = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                                 GetStdHandle(STD_ERROR_HANDLE)};
+    FreeConsole();
+    ConsoleRun run;
+    if (!AllocConsole()) {
+        ADD_FAILURE() << "no console (under wine it needs a display)";
+        return run;
+    }
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    run.codePageBefore = GetConsoleOutputCP();
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        run.status = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << QUARNEL_CALC_PATH;
+    }
+
+    run.codePageAfter = GetConsoleOutputCP();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    run.firstLine.resize(static_cast<std::size_t>(info.dwSize.X));
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, run.firstLine.data(), info.dwSize.X, COORD{0, 0}, &read);
+    run.firstLine.resize(read);
+    run.firstLine.erase(run.firstLine.find_last_not_of(L' ') + 1);
+
+    CloseHandle(screen);
+    FreeConsole();
+    const DWORD which[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    for (int i = 0; i < 3; ++i)
+        SetStdHandle(which[i], ownHandles[i]);
+    return run;
+}
+
 #else
 
 namespace {

@@ -17,3 +17,17 @@ using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
 
 ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
                 const std::string &input);
+
+#ifdef _WIN32
+// Runs quarnel-calc in a new console that the test opens and shares with it,
+// as when it is started from a command prompt, and reads back what the console
+// shows on its first line.
+struct ConsoleRun {
+    int status = -1;
+    std::wstring firstLine;
+    unsigned codePageBefore = 0; // the console's output code page
+    unsigned codePageAfter = 0;
+};
+
+ConsoleRun runToolInConsole(const std::vector<std::string> &args);
+#endif
