@@ -10,7 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-mapfile -t packages < <(bash scripts/package-windows.sh | tail -n 2)
+# Packaging shows its progress and errors as it goes (the compilers' errors
+# come on its standard output); a failure stops here, before any wine test.
+# Its last two lines name the zip and the installer.
+mkdir -p build/windows
+packaging_log=build/windows/packaging.log
+bash scripts/package-windows.sh | tee "$packaging_log"
+mapfile -t packages < <(tail -n 2 "$packaging_log")
 zip_file=${packages[0]}
 setup=${packages[1]}
 

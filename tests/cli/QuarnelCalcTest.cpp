@@ -221,10 +221,11 @@ public:
 
 TEST(QuarnelCalcRegionalTest, CommaSymbolFailsOnConstantUnlessOverridden) {
 #ifndef _WIN32
-    const std::filesystem::path locales = QUARNEL_TEST_LOCALE_DIR;
-    if (!std::filesystem::exists(locales / "comma" / "LC_NUMERIC")) {
-        GTEST_SKIP() << "localedef could not generate the comma locale";
-    }
+    // Without the comma locale the program would read "." and the test would
+    // check nothing.
+    const std::filesystem::path generated =
+        std::filesystem::path(QUARNEL_TEST_LOCALE_DIR) / "comma" / "LC_NUMERIC";
+    ASSERT_TRUE(std::filesystem::exists(generated)) << "localedef did not make " << generated;
 #endif
     const RegionalComma comma;
     const std::vector<std::string> inputs = {"10", "0.7", "1000", "1500"};

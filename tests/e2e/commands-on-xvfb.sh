@@ -40,13 +40,7 @@ start_cyan=$(count_colour "$start_shot" "$ms_area" "$cyan")
 start_navy=$(count_colour "$start_shot" "$kh_area" "$navy")
 
 # --- calculate: 10, 0.7, 1000, 1500 -------------------------------------------
-xdotool type --delay 20 "10"
-xdotool key Tab
-xdotool type --delay 20 "0.7"
-xdotool key Tab
-xdotool type --delay 20 "1000"
-xdotool key Tab
-xdotool type --delay 20 "1500"
+type_inputs 10 0.7 1000 1500
 xdotool key alt+c
 
 shot="$work/calculated.png"

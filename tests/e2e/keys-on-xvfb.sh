@@ -36,11 +36,7 @@ no_error_box() { [ -z "$(box_window 0)" ]; }
 
 # Typed at leisure from the start state (focus in Distancia, its text
 # selected): 12, 0.7, 1000, 1500 give 15.72 m/s and 56.6 km/h.
-xdotool type --delay 50 "12"
-for value in 0.7 1000 1500; do
-  xdotool key Tab
-  xdotool type --delay 50 "$value"
-done
+type_inputs 12 0.7 1000 1500
 xdotool key alt+c
 wait_until 10 results_at_rest
 reference=$(results)
@@ -48,17 +44,14 @@ reference=$(results)
 # Other results in between: 10 instead of 12.
 xdotool key alt+l
 sleep 0.5
-xdotool type --delay 50 "10"
-for value in 0.7 1000 1500; do
-  xdotool key Tab
-  xdotool type --delay 50 "$value"
-done
+type_inputs 10 0.7 1000 1500
 xdotool key alt+c
 wait_until 10 results_at_rest
 check "the results change with the distance" test "$(results)" != "$reference"
 
 # Fast, with the focus in Peso2: Alt+L and 12 at once, Alt+X, the other
-# three values again, then Alt+Shift+C.
+# three values again, then Alt+Shift+C. Sent as xdotool sends them, without
+# type_inputs' pause between characters, as that speed is what is tested.
 xdotool key alt+l type "12"
 xdotool key alt+x
 for value in 0.7 1000 1500; do

@@ -64,6 +64,19 @@ program_stop() {
   wid=""
 }
 
+# type_inputs DISTANCE FRICTION WEIGHT1 WEIGHT2: types the four inputs at a
+# person's pace, the first into the edit box that has the focus and each next
+# one after a Tab. At start and after Alt+L the focus is in Distancia with its
+# text selected, so the texts replace what the boxes held.
+type_inputs() {
+  local first=1 text
+  for text in "$@"; do
+    [ "$first" -eq 1 ] || xdotool key Tab
+    first=0
+    xdotool type --delay 30 "$text"
+  done
+}
+
 # box_window SECONDS: a visible window titled "Quarnel" other than the main
 # window, which has the same title (a message box of the program); waits up to
 # SECONDS for one, and prints nothing if none shows.

@@ -1,6 +1,6 @@
 // The main window as built from its form description: every control's class,
-// parent, place, text and font, the stacking order, the window's settings and
-// what the grabbed window shows.
+// parent, place, text and font, the stacking order, the window's settings,
+// where it stands on the screen and what the grabbed window shows.
 #include "FontSubstitutes.h"
 #include "Unit1.h"
 
@@ -151,10 +151,6 @@ private slots:
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form->size(), QSize(482, 504));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        // Centred on the desktop: 159, 148 on the offscreen platform's 800 x 800.
-        const QSize desktop = form->screen()->virtualSize();
-        QCOMPARE(form->pos(), QPoint(qMax(0, (desktop.width() - 482) / 2),
-                                     qMax(0, (desktop.height() - 504) / 2)));
         for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
             QCOMPARE(edit->maxLength(), INT_MAX);
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
@@ -172,6 +168,36 @@ private slots:
         QVERIFY(richEdit->isReadOnly());
         for (const char *credit : {"Label6", "Label7", "Label8"})
             QVERIFY(!form->findChild<QLabel *>(credit)->isEnabled());
+    }
+
+    // Centred on the desktop (all screens together), worked out by hand:
+    // half of what the desktop leaves beside and above the 482 x 504 window,
+    // rounded down, and 0 where it leaves nothing. A run has one desktop: the
+    // plain run the offscreen platform's 800 x 800 (on Windows the test
+    // display's 1024 x 768); each other row runs on its own desktop as
+    // ui.tst_form_layout.on_<row>.
+    void placement_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("800x800") << QSize(800, 800) << QPoint(159, 148);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(271, 132);
+        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(442, 132);
+        QTest::newRow("800x600") << QSize(800, 600) << QPoint(159, 48);
+        QTest::newRow("1025x769") << QSize(1025, 769) << QPoint(271, 132);
+        QTest::newRow("1280x1024+1280x1024") << QSize(2560, 1024) << QPoint(1039, 260);
+        QTest::newRow("482x504") << QSize(482, 504) << QPoint(0, 0);
+        QTest::newRow("640x480") << QSize(640, 480) << QPoint(79, 0);
+        QTest::newRow("400x300") << QSize(400, 300) << QPoint(0, 0);
+    }
+    void placement() {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, position);
+        const QSize desktop = form->screen()->virtualSize();
+        if (desktop != size)
+            QSKIP(qPrintable(QStringLiteral("this run's desktop is %1x%2")
+                                 .arg(desktop.width())
+                                 .arg(desktop.height())));
+        QCOMPARE(form->pos(), position);
     }
 
     // The faces that the families resolve to on this machine.

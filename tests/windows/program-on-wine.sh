@@ -95,15 +95,6 @@ check "title strip, bottom edge" close_to "$(pixel "$shot" 571 152)" 122 173 200
 
 ms_area="203x31+533+202"
 kh_area="205x30+533+254"
-type_inputs() { # distance friction weight1 weight2, after clearing from another box
-  xdotool key alt+l
-  local first=1 text
-  for text in "$@"; do
-    [ $first -eq 1 ] || xdotool key Tab
-    first=0
-    xdotool type --delay 30 "$text"
-  done
-}
 labels_show() { # m/s text, km/h text
   take_shot "$shot"
   # OCR at times drops the "/" of the units; the digits must be exact.
@@ -133,16 +124,13 @@ close_box() {
 
 # --- calculate -----------------------------------------------------------------
 # At start the focus is in the first box with its text selected.
-xdotool type --delay 30 "10"
-for text in 0.7 1000 1500; do
-  xdotool key Tab
-  xdotool type --delay 30 "$text"
-done
+type_inputs 10 0.7 1000 1500
 xdotool key alt+c
 check "calculation shows 14.35 m/s and 51.67 km/h" wait_until 10 labels_show "14.35 m/s" "51.67 km/h"
 keep "$shot" calculated.png
 
 # --- a text that is no number ------------------------------------------------
+xdotool key alt+l
 type_inputs 10 0.7 abc 1500
 xdotool key alt+c
 check "error box for 'abc'" \
@@ -151,6 +139,7 @@ keep "$shot" error-box.png
 check "error box closed by Return" close_box
 
 # --- the decimal symbol changes while the program runs -------------------------
+xdotool key alt+l
 type_inputs 25 0.75 1200 1200
 "$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d ',' /f >/dev/null 2>&1
 "$wine" "$announce" >/dev/null 2>&1
