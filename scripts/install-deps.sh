@@ -25,6 +25,8 @@ packages=(
   locales
   # measurements
   valgrind
+  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)
+  poppler-utils
 )
 if [ "${1:-}" = "windows" ]; then
   packages+=(
