@@ -17,13 +17,13 @@ constexpr double margin = 68; // about 18 mm
 // The window's dial is 249 pixels wide; the page shows it larger, with every
 // proportion, line width and font of the window's kept.
 constexpr double windowDialSide = 249;
-constexpr double dialScale = 1.3;
+constexpr double dialScale = 1.45;
 
 const QColor ink(0x20, 0x20, 0x20);
 const QColor quiet(0x60, 0x60, 0x60);
 const QColor accent(0, 45, 150); // the dial's own navy
 const QColor rule(190, 200, 215);
-const QColor spanColor(0, 45, 150, 150);
+const QColor spanColor(0, 45, 150, 190);
 
 struct InputRow {
     const char *name;
@@ -269,10 +269,10 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     page.skip(2);
     page.line(text(facts.commandLine), mono(9), ink, 12);
     page.skip(8);
-    page.line(QStringLiteral("Método: precisión extendida de 80 bits; cada velocidad redondeada a "
-                             "dos decimales, al par más cercano; con intervalos, las esquinas "
-                             "(d, μ, m2 bajos y m1 alto, y al revés)."),
-              sans(8), quiet);
+    page.line(QStringLiteral("Método: precisión extendida de 80 bits; redondeo a dos decimales, "
+                             "al par más cercano; intervalos: las esquinas (d, μ, m2 bajos y m1 "
+                             "alto, y al revés)."),
+              sans(7), quiet);
 }
 
 } // namespace

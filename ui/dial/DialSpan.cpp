@@ -28,7 +28,7 @@ void paintDialSpan(QPainter &painter, const DialLook &look, double side, double 
     arc.arcTo(QRectF(-r, -r, 2 * r, 2 * r), -start, -sweep);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(color, layout.arcWidth * 1.4, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(color, layout.arcWidth * 1.6, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(arc);
     painter.restore();
 }
