@@ -16,15 +16,18 @@ bool holdsInterval(const cli::CommandLine &command) {
            });
 }
 
+// Appended piece by piece: chains of "literal" + std::string draw GCC 12's
+// false -Wrestrict report at -O3.
 std::string reproducingCommand(const cli::CommandLine &command) {
-    std::string line = "quarnel-calc --report " + shellQuoted(command.reportPath);
+    std::string line = "quarnel-calc --report ";
+    line.append(shellQuoted(command.reportPath));
     if (command.range)
-        line += " --range";
+        line.append(" --range");
     if (command.separator)
-        line += " --separator " + shellQuoted(command.separator->utf8());
-    line += " --";
+        line.append(" --separator ").append(shellQuoted(command.separator->utf8()));
+    line.append(" --");
     for (const std::string_view input : command.inputs)
-        line += " " + shellQuoted(input);
+        line.append(" ").append(shellQuoted(input));
     return line;
 }
 
