@@ -167,6 +167,12 @@ QString cornerText(const cli::RangeInputs &bounds, bool lowest) {
            text(pick(bounds[2], !lowest)) + QStringLiteral("; m2 ") + text(pick(bounds[3], lowest));
 }
 
+// The position of an input named as quarnel-calc names it ("friction").
+std::size_t inputIndex(std::string_view name) {
+    const auto found = std::find(cli::inputNames.begin(), cli::inputNames.end(), name);
+    return std::min<std::size_t>(std::size_t(found - cli::inputNames.begin()), 3);
+}
+
 void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
     const cli::SpeedRange &range = *facts.range;
     page.heading(QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad"));
@@ -175,9 +181,7 @@ void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) 
     constexpr double barLeft = 250;
     constexpr double barWidth = 300;
     for (const cli::InputShare &share : range.shares) {
-        const auto index =
-            std::size_t(std::find(cli::inputNames.begin(), cli::inputNames.end(), share.name) -
-                        cli::inputNames.begin());
+        const std::size_t index = inputIndex(share.name);
         const double top = page.y();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(227, 239, 255));
@@ -186,10 +190,10 @@ void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) 
         painter.drawRect(QRectF(page.left() + barLeft, top + 2, barWidth * share.percent / 100.0,
                                 metrics.height() - 4));
         painter.setBrush(Qt::NoBrush);
-        const InputRow &row = inputRows[std::min<std::size_t>(index, 3)];
+        const InputRow &row = inputRows[index];
         page.columns({{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
                               QString::fromUtf8(row.symbol) + QStringLiteral(")")},
-                      {150, text(facts.typed[std::min<std::size_t>(index, 3)])},
+                      {150, text(facts.typed[index])},
                       {barLeft + barWidth + 10, QString::number(share.percent) + u'%'}},
                      font);
         page.skip(3);
