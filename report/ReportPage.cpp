@@ -96,6 +96,14 @@ public:
         y_ += metrics.lineSpacing();
     }
 
+    // A label and its value on one line: the value at the given offset, or
+    // further right where a wider face makes the label longer.
+    void labelled(const QString &label, double offset, const QString &value, const QFont &font,
+                  const QColor &color) {
+        const double labelWidth = QFontMetricsF(font, painter_.device()).horizontalAdvance(label);
+        columns({{0, label}, {std::max(offset, labelWidth + 12), value}}, font, color);
+    }
+
     void heading(const QString &title) {
         skip(14);
         line(title, sans(12, true), accent);
@@ -154,8 +162,8 @@ void writeSingleResult(PageWriter &page, const ReportFacts &facts) {
                   factor(v[2]) + u')',
               sans(11));
     page.skip(8);
-    page.columns({{0, QStringLiteral("Velocidad de impacto:")}, {240, speedPair(facts.result)}},
-                 sans(15, true), accent);
+    page.labelled(QStringLiteral("Velocidad de impacto:"), 240, speedPair(facts.result),
+                  sans(15, true), accent);
 }
 
 QString cornerText(const cli::RangeInputs &bounds, bool lowest) {
@@ -204,13 +212,11 @@ void writeRangeResult(PageWriter &page, QPainter &painter, const ReportFacts &fa
     const cli::SpeedRange &range = *facts.range;
     const QFont big = sans(13, true);
     const QFont small = sans(9);
-    page.columns({{0, QStringLiteral("Velocidad mínima:")}, {170, speedPair(range.lowest)}}, big,
-                 accent);
+    page.labelled(QStringLiteral("Velocidad mínima:"), 170, speedPair(range.lowest), big, accent);
     page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, true), small, quiet,
               170);
     page.skip(4);
-    page.columns({{0, QStringLiteral("Velocidad máxima:")}, {170, speedPair(range.highest)}}, big,
-                 accent);
+    page.labelled(QStringLiteral("Velocidad máxima:"), 170, speedPair(range.highest), big, accent);
     page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, false), small, quiet,
               170);
     writeShares(page, painter, facts);

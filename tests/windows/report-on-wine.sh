@@ -23,6 +23,14 @@ check() {
 calc() { (cd "$folder" && "$wine" ./quarnel-calc.exe "$@" 2>"$informes/stderr.txt") | tr -d '\r'; }
 text_of() { pdftotext -enc UTF-8 "$1" - | tr -s ' \n' '  '; }
 
+# Windows has Arial, a fresh wine prefix does not: the same substitution as
+# program-on-wine.sh, read when wine's server starts.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+  /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+  >/dev/null 2>&1
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+
 rm -rf "$informes"
 mkdir -p "$informes"
 out=$(calc --report 'C:\Informes\colisión.pdf' 10 0.7 1000 1500) || true
