@@ -2,8 +2,9 @@
 # Builds a Release build in build/bench and prints one table of Quarnel's
 # measurements: start-up time, peak memory and instructions beside a minimal
 # Qt window, timer wake-ups at rest and during a glide, one computation, a
-# 10,000-row range batch and one dial frame. bench/README.md explains each
-# figure and its target.
+# 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
+# empty C++ program, and one PDF report. bench/README.md explains each figure
+# and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
 set -euo pipefail
@@ -18,7 +19,8 @@ echo "== build ($build, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
-  quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench >/dev/null
+  quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench \
+  quarnel-calc quarnel-report empty_program >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -59,6 +61,27 @@ range_batch=$(median_of "$build/bench/cli/range_batch_bench" '^rangeBatch10000$'
 mb_numbers=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteNumbers$')
 mb_letters=$(median_of "$build/bench/commands/megabyte_input_bench" '^megabyteLetters$')
 
+echo "== quarnel-calc and its report, whole process (hyperfine, medians)" >&2
+calc_tool="$build/cli/quarnel-calc"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+hyperfine_median_ms() { # runs command... -> median wall time in ms
+  local runs=$1
+  shift
+  hyperfine -N --style none --warmup 3 --runs "$runs" --export-csv "$scratch/times.csv" "$*" \
+    >/dev/null 2>&1
+  awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$scratch/times.csv"
+}
+calc_ms=$(hyperfine_median_ms 200 "$calc_tool" 10 0.7 1000 1500)
+empty_ms=$(hyperfine_median_ms 200 "$build/bench/cli/empty_program")
+calc_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$calc_tool" 10 0.7 1000 1500 \
+  2>&1 >/dev/null | awk '/Collected :/ { print $NF }')
+empty_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bench/cli/empty_program" \
+  2>&1 >/dev/null | awk '/Collected :/ { print $NF }')
+calc_qt=$(ldd "$calc_tool" | grep -c 'libQt' || true)
+report_ms=$(hyperfine_median_ms 20 "$calc_tool" --report "$scratch/informe.pdf" 10 0.7 1000 1500)
+report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
 per_second() { # "<time> ms" and a count -> thousands of that count per second
   awk -v t="${1% *}" -v n="$2" 'BEGIN { printf "%.0f k/s", n / t }'
@@ -92,6 +115,13 @@ row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "under 1 ms"
 row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "under 3 ms"
 row "calculate, 1 MB number in each box (median)" "$mb_numbers" "" "" "under 16.7 ms (60 Hz)"
 row "calculate, 1 MB of letters: error box text" "$mb_letters" "" "" "under 16.7 ms (60 Hz)"
+row "quarnel-calc 10 0.7 1000 1500, start to exit" "$calc_ms ms" "$empty_ms ms (empty C++)" \
+  "$(ratio "$calc_ms" "$empty_ms")" "about the empty program's"
+row "  its instructions (callgrind)" "$(mega "$calc_ir")" "$(mega "$empty_ir")" \
+  "$(ratio "$calc_ir" "$empty_ir")" "(2.04 M before --report)"
+row "  Qt libraries it loads" "$calc_qt" "" "" "0"
+row "one PDF report via quarnel-calc --report" "$report_ms ms ($report_kib)" "" "" \
+  "under 300 ms; under 200 KB"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

@@ -1,11 +1,13 @@
 #include "CommandLine.h"
 
+#include <optional>
 #include <vector>
 
 namespace quarnel::cli {
 namespace {
 
 constexpr std::string_view separatorOption = "--separator";
+constexpr std::string_view reportOption = "--report";
 
 std::variant<DecimalSeparator, UsageError> separatorFrom(std::string_view character) {
     if (const auto separator = DecimalSeparator::fromCharacter(character)) {
@@ -22,6 +24,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     bool batch = false;
     bool range = false;
     bool optionsEnded = false;
+    std::optional<std::string_view> reportPath;
     std::vector<std::string_view> inputs;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -36,6 +39,17 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             batch = true;
         } else if (arg == "--range") {
             range = true;
+        } else if (arg == reportOption || arg.starts_with("--report=")) {
+            if (arg != reportOption) {
+                reportPath = arg.substr(reportOption.size() + 1);
+            } else if (i + 1 < args.size()) {
+                reportPath = args[++i];
+            } else {
+                return UsageError{"--report needs a file name"};
+            }
+            if (reportPath->empty()) {
+                return UsageError{"--report needs a file name"};
+            }
         } else if (arg == separatorOption || arg.starts_with("--separator=")) {
             std::string_view value;
             if (arg != separatorOption) {
@@ -61,6 +75,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return command;
     }
     command.range = range;
+    if (batch && reportPath) {
+        return UsageError{"--report writes one page for the inputs given as arguments, not with "
+                          "--batch"};
+    }
     if (batch) {
         if (!inputs.empty()) {
             return UsageError{"--batch reads its inputs from standard input, not arguments"};
@@ -72,6 +90,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return UsageError{"expected 4 inputs, got " + std::to_string(inputs.size())};
     }
     std::copy(inputs.begin(), inputs.end(), command.inputs.begin());
+    if (reportPath) {
+        command.mode = Mode::report;
+        command.reportPath = *reportPath;
+    }
     return command;
 }
 
@@ -79,6 +101,8 @@ std::string_view usageText() {
     return "Usage: quarnel-calc [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
            "       quarnel-calc --range [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
            "       quarnel-calc [--range] [--separator C] --batch < scenarios.csv\n"
+           "       quarnel-calc --report FILE.pdf [--separator C] [--] DISTANCE FRICTION WEIGHT1\n"
+           "                    WEIGHT2\n"
            "\n"
            "Computes the speed sqrt(WEIGHT2 * FRICTION * DISTANCE * 19.62 / WEIGHT1)\n"
            "and prints it in m/s and km/h, separated by a tab.\n"
@@ -104,6 +128,15 @@ std::string_view usageText() {
            "                 the fields may be intervals and the rows written are\n"
            "                 distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,\n"
            "                 kmh_high,error\n"
+           "  --report FILE  write a one-page PDF report (A4, in Spanish) of the computation\n"
+           "                 to FILE and print one line naming it. Each input may be a\n"
+           "                 number or an interval LOW..HIGH: with an interval (or with\n"
+           "                 --range) the inputs follow the rules of --range, otherwise\n"
+           "                 those of a single computation, with the same messages and\n"
+           "                 exit status, before anything is written. The file is written\n"
+           "                 beside its place under another name and then renamed, so a\n"
+           "                 failed run leaves an existing FILE as it was. A FILE that\n"
+           "                 cannot be written gives exit status 1\n"
            "  --             end of options, for inputs that begin with - (such as -5)\n"
            "  --help         show this help\n"
            "\n"
@@ -115,7 +148,8 @@ std::string_view usageText() {
            "  share\tfriction\t67%\n"
            "\n"
            "Exit status: 0 computed; 1 computation error (with --range, naming the\n"
-           "corner; in batch mode: some row has an error); 2 usage error (with\n"
+           "corner; in batch mode: some row has an error; a report that cannot be\n"
+           "written); 2 usage error (with\n"
            "--range also a bound that is not a positive number, or LOW above HIGH,\n"
            "naming the input).\n";
 }

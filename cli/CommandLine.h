@@ -12,7 +12,7 @@
 
 namespace quarnel::cli {
 
-enum class Mode { help, single, batch };
+enum class Mode { help, single, batch, report };
 
 // What the arguments of quarnel-calc ask for.
 struct CommandLine {
@@ -20,6 +20,7 @@ struct CommandLine {
     bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
     std::optional<DecimalSeparator> separator; // none: the regional settings decide
     std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
+    std::string_view reportPath;               // the PDF file of Mode::report
 };
 
 // Reads the arguments (without the program name). "--" ends the options; before

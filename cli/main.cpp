@@ -4,6 +4,7 @@
 #include "ProcessArguments.h"
 #include "RangeBatch.h"
 #include "RangeOutput.h"
+#include "ReportLauncher.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
 
@@ -78,6 +79,9 @@ int main(int argc, char **argv) {
     const auto parsed = cli::parseCommandLine(args);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
         return reportUsage(*usage);
+    }
+    if (std::get<cli::CommandLine>(parsed).mode == cli::Mode::report) {
+        return cli::runReportProgram(argv); // the page needs Qt; this program stays without
     }
     const int status = run(std::get<cli::CommandLine>(parsed));
     std::cout.flush();

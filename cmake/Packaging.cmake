@@ -1,6 +1,7 @@
 # The Debian package "quarnel" (cpack -G DEB from the build folder): the
-# program, quarnel-calc, the desktop entry, the hicolor icons and the AppStream
-# metainfo, as installed by the install rules of app/ and cli/.
+# program, quarnel-calc with its report program quarnel-report, the desktop
+# entry, the hicolor icons and the AppStream metainfo, as installed by the
+# install rules of app/, cli/ and report/.
 
 if(WIN32)
   return()
@@ -19,7 +20,8 @@ Quarnel computes the impact speed of a collision from the distance that both
 vehicles travelled together afterwards, the friction coefficient of that path
 and the weights of the two vehicles, in m/s and km/h, as large text and on an
 animated speedometer dial. The window's texts are in Spanish. The package also
-holds quarnel-calc, the same computation on the command line.")
+holds quarnel-calc, the same computation on the command line, which also
+writes a one-page PDF report of it (quarnel-report draws the page).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -24,7 +24,9 @@ packages=(
   # locale definitions for the regional-separator tests
   locales
   # measurements
-  valgrind
+  valgrind hyperfine
+  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)
+  poppler-utils
 )
 if [ "${1:-}" = "windows" ]; then
   packages+=(

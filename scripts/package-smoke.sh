@@ -32,7 +32,7 @@ fail() {
 echo "== files"
 dpkg-deb -x "$deb" "$root"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for f in /usr/bin/Quarnel /usr/bin/quarnel-calc \
+for f in /usr/bin/Quarnel /usr/bin/quarnel-calc /usr/bin/quarnel-report \
   /usr/share/applications/quarnel.desktop \
   /usr/share/icons/hicolor/16x16/apps/quarnel.png \
   /usr/share/icons/hicolor/32x32/apps/quarnel.png \
@@ -74,6 +74,17 @@ depended=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//
 echo "== quarnel-calc"
 got=$("$root/usr/bin/quarnel-calc" 10 0.7 1000 1500) || fail "quarnel-calc exited with $?"
 [ "$got" = $'14.35 m/s\t51.67 km/h' ] || fail "quarnel-calc printed '$got'"
+echo "ok $got"
+
+echo "== quarnel-calc --report"
+got=$("$root/usr/bin/quarnel-calc" --report "$root/informe.pdf" 10 0.7 1000 1500) ||
+  fail "quarnel-calc --report exited with $?"
+[ "$got" = "report written to $root/informe.pdf" ] || fail "quarnel-calc --report printed '$got'"
+[ "$(head -c 5 "$root/informe.pdf")" = "%PDF-" ] || fail "the report is no PDF file"
+if command -v pdftotext >/dev/null; then
+  pdftotext "$root/informe.pdf" - | grep -qF '51.67 km/h' || fail "the report lacks 51.67 km/h"
+fi
+rm "$root/informe.pdf"
 echo "ok $got"
 
 echo "== Quarnel, first frame on the offscreen platform"

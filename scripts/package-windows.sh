@@ -15,7 +15,7 @@ werror=OFF
 
 echo "== Windows build"
 cmake --preset windows -DQUARNEL_WINDOWS_DEPS="$(dirname "$qt")" -DQUARNEL_WERROR="$werror" >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target Quarnel quarnel-calc
+cmake --build --preset windows -j "$(nproc)" --target Quarnel quarnel-calc quarnel-report
 
 version=$(sed -n 's/^project(Quarnel VERSION \([0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
 out=build/windows
@@ -23,7 +23,8 @@ stage=$out/Quarnel-$version
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 
-cp "$out/app/Quarnel.exe" "$out/cli/quarnel-calc.exe" "$stage/"
+# quarnel-calc.exe starts quarnel-report.exe from its own folder for --report.
+cp "$out/app/Quarnel.exe" "$out/cli/quarnel-calc.exe" "$out/cli/quarnel-report.exe" "$stage/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"

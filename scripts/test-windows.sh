@@ -4,6 +4,7 @@
 # a throwaway wine prefix on a virtual X display:
 #  - every test suite of the Windows build (calc, command line, Qt Tests);
 #  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
+#  - its quarnel-calc.exe --report, at a non-ASCII path (tests/windows/report-on-wine.sh);
 #  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh).
 # With CI=true warnings are errors. SHOTS=DIR keeps the end-to-end screenshots.
 set -euo pipefail
@@ -51,6 +52,9 @@ shots=${SHOTS:-}
 [ -z "$shots" ] || mkdir -p "$shots"
 bash tests/windows/program-on-wine.sh "$folder" \
   "$root/build/windows/tests/windows/announce-settings-change.exe" $shots
+
+echo "== the portable folder's quarnel-calc.exe --report (under wine)"
+bash tests/windows/report-on-wine.sh "$folder"
 
 echo "== the installer (under wine)"
 bash tests/windows/installer-on-wine.sh "$setup" "$folder"

@@ -59,6 +59,16 @@ const ParseCase parseCases[] = {
     {"BatchWithSeparator", {"--batch", "--separator", ","}, Mode::batch, {}, comma},
     {"Help", {"--help"}, Mode::help, {}, {}},
     {"HelpWinsOverInputCount", {"1", "-h"}, Mode::help, {}, {}},
+    {"Report",
+     {"--report", "a.pdf", "--", "-1", "2", "3", "4"},
+     Mode::report,
+     {"-1", "2", "3", "4"},
+     {}},
+    {"ReportWithEqualsAfterInputs",
+     {"1", "2", "3", "4", "--report=a.pdf", "--separator", ","},
+     Mode::report,
+     {"1", "2", "3", "4"},
+     comma},
 };
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
@@ -70,9 +80,10 @@ TEST_P(ParseTest, ReadsModeInputsAndSeparator) {
         << std::get<UsageError>(parsed).message;
     const auto &command = std::get<CommandLine>(parsed);
     EXPECT_EQ(command.mode, row.mode);
-    if (row.mode == Mode::single) {
+    if (row.mode == Mode::single || row.mode == Mode::report) {
         EXPECT_EQ(command.inputs, row.inputs);
     }
+    EXPECT_EQ(command.reportPath, row.mode == Mode::report ? "a.pdf" : "");
     EXPECT_EQ(command.separator, row.separator);
 }
 
@@ -128,6 +139,12 @@ const UsageCase usageCases[] = {
     {"BatchWithInputs",
      {"--batch", "1"},
      "--batch reads its inputs from standard input, not arguments"},
+    {"ReportWithoutFile", {"1", "2", "3", "4", "--report"}, "--report needs a file name"},
+    {"ReportEmptyFile", {"--report=", "1", "2", "3", "4"}, "--report needs a file name"},
+    {"ReportWithBatch",
+     {"--batch", "--report", "a.pdf"},
+     "--report writes one page for the inputs given as arguments, not with --batch"},
+    {"ReportThreeInputs", {"--report", "a.pdf", "1", "2", "3"}, "expected 4 inputs, got 3"},
 };
 
 class UsageErrorTest : public testing::TestWithParam<UsageCase> {};

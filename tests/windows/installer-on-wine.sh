@@ -43,6 +43,13 @@ computes() {
     "$(printf '14.35 m/s\t51.67 km/h')" ]
 }
 check "the installed quarnel-calc computes" computes
+reports() {
+  mkdir -p "$drive_c/Informes"
+  [ "$("$wine" "C:\\Program Files\\Quarnel\\quarnel-calc.exe" --report 'C:\Informes\instalado.pdf' \
+    10 0.7 1000 1500 2>/dev/null | tr -d '\r')" = 'report written to C:\Informes\instalado.pdf' ] &&
+    [ "$(head -c 5 "$drive_c/Informes/instalado.pdf")" = "%PDF-" ]
+}
+check "the installed quarnel-calc writes a report" reports
 
 "$wine" "C:\\Program Files\\Quarnel\\Desinstalar.exe" /S
 /usr/lib/wine/wineserver -w

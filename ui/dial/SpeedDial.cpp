@@ -1,29 +1,11 @@
 #include "SpeedDial.h"
 
-#include "DialGeometry.h"
-#include "DialPainters.h"
-#include "NumberText.h"
+#include "DialLayers.h"
 #include "ReadoutText.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTimerEvent>
-
-namespace {
-
-QString separatorText(const quarnel::DecimalSeparator &separator) {
-    const auto utf8 = separator.utf8();
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QStringList scaleLabels(const DialScale &scale, const quarnel::DecimalSeparator &separator) {
-    QStringList labels;
-    for (const double value : scaleLabelValues(scale))
-        labels.append(QString::fromStdString(quarnel::numberToText(value, separator)));
-    return labels;
-}
-
-} // namespace
 
 SpeedDial::SpeedDial(QWidget *parent)
     : QWidget(parent) {
@@ -83,7 +65,7 @@ void SpeedDial::setDecimalSeparator(quarnel::DecimalSeparator separator) {
     if (separator_ == separator)
         return;
     separator_ = separator;
-    separatorText_ = separatorText(separator);
+    separatorText_ = dialSeparatorText(separator);
     invalidateFace();
 }
 
@@ -104,8 +86,7 @@ void SpeedDial::buildFace(QSize size, qreal ratio) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(size.width() / 2.0, size.height() / 2.0);
-    const DialLayout layout(std::min(size.width(), size.height()), look_);
-    paintDialFace(painter, look_, layout, scaleLabels(look_.scale, separator_));
+    paintDialFaceLayers(painter, look_, std::min(size.width(), size.height()), separator_);
     ++faceBuilds_;
 }
 
@@ -125,10 +106,8 @@ void SpeedDial::paintEvent(QPaintEvent *) {
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width() / 2.0, height() / 2.0);
-    const DialLayout layout(std::min(width(), height()), look_);
-    paintDialReadout(painter, look_, layout, readoutText(), separatorText_.front());
-    paintDialNeedle(painter, look_, layout, angleOfValue(look_, motion_.shown));
-    paintDialGloss(painter, look_, layout);
+    paintDialValueLayers(painter, look_, std::min(width(), height()), motion_.shown,
+                         separatorText_);
 }
 
 void SpeedDial::timerEvent(QTimerEvent *event) {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quarnel::cli {
+
+// Runs the report program quarnel-report, which lies beside this program, with
+// this process's arguments unchanged, and gives its exit status. The report
+// needs Qt to draw the page; keeping it in a program of its own keeps Qt out
+// of quarnel-calc, whose computations start as fast as before. On POSIX
+// systems this process becomes the report program and the call returns only
+// when that fails; on Windows the report program runs as a child on the same
+// console and standard streams. A program that cannot be started gives a
+// message on standard error and 1.
+int runReportProgram(char **argv);
+
+} // namespace quarnel::cli

@@ -1,0 +1,78 @@
+#include "ReportFacts.h"
+
+#include "ErrorText.h"
+#include "NumberText.h"
+#include "ShellQuote.h"
+
+#include <algorithm>
+
+namespace quarnel::report {
+namespace {
+
+bool holdsInterval(const cli::CommandLine &command) {
+    return command.range ||
+           std::any_of(command.inputs.begin(), command.inputs.end(), [](std::string_view text) {
+               return text.find("..") != std::string_view::npos;
+           });
+}
+
+// Appended piece by piece: chains of "literal" + std::string draw GCC 12's
+// false -Wrestrict report at -O3.
+std::string reproducingCommand(const cli::CommandLine &command) {
+    std::string line = "quarnel-calc --report ";
+    line.append(shellQuoted(command.reportPath));
+    if (command.range)
+        line.append(" --range");
+    if (command.separator)
+        line.append(" --separator ").append(shellQuoted(command.separator->utf8()));
+    line.append(" --");
+    for (const std::string_view input : command.inputs)
+        line.append(" ").append(shellQuoted(input));
+    return line;
+}
+
+// The value the computation stores for a text it has accepted.
+std::string storedValueText(std::string_view typed, DecimalSeparator separator) {
+    return numberToText(static_cast<double>(textToNumber(typed, separator)), separator);
+}
+
+} // namespace
+
+std::variant<ReportFacts, cli::UsageError, ComputationFailure>
+gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator) {
+    ReportFacts facts;
+    std::copy(command.inputs.begin(), command.inputs.end(), facts.typed.begin());
+    facts.commandLine = reproducingCommand(command);
+
+    if (holdsInterval(command)) {
+        auto bounds = cli::readRangeInputs(command.inputs, separator);
+        if (auto *usage = std::get_if<cli::UsageError>(&bounds))
+            return std::move(*usage);
+        auto range = cli::computeSpeedRange(std::get<cli::RangeInputs>(bounds), separator);
+        if (auto *corner = std::get_if<cli::CornerError>(&range))
+            return ComputationFailure{std::move(corner->text)};
+        const auto &inputs = std::get<cli::RangeInputs>(bounds);
+        facts.result = std::get<cli::SpeedRange>(range).lowest;
+        if (std::any_of(inputs.begin(), inputs.end(),
+                        [](const cli::BoundedInput &input) { return input.text.isInterval; })) {
+            facts.bounds = inputs;
+            facts.range = std::move(std::get<cli::SpeedRange>(range));
+            return facts;
+        }
+        // --range with four single numbers: one computation, which has just
+        // been made, shown as such.
+    } else {
+        const auto &in = command.inputs;
+        try {
+            facts.result = computeSpeed({in[0], in[1], in[2], in[3]}, separator);
+        } catch (const CalcError &error) {
+            return ComputationFailure{cli::errorText(error)};
+        }
+    }
+    const auto &in = command.inputs;
+    for (std::size_t i = 0; i < in.size(); ++i)
+        facts.values[i] = storedValueText(in[i], separator);
+    return facts;
+}
+
+} // namespace quarnel::report

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "DecimalSeparator.h"
+#include "RangeInputs.h"
+#include "SpeedComputation.h"
+#include "SpeedRange.h"
+#include "UsageError.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace quarnel::report {
+
+// What the page states: the inputs as typed and what the computation made of
+// them, with exactly the texts quarnel-calc prints for the same inputs.
+struct ReportFacts {
+    std::array<std::string, 4> typed; // distance, friction, weight 1, weight 2
+    // A single computation: its result and the four values it used, in the
+    // number-to-text form (the formula with the numbers put in).
+    SpeedResult result;
+    std::array<std::string, 4> values;
+    // With intervals: the inputs' bounds and the lowest and highest speed.
+    std::optional<cli::RangeInputs> bounds;
+    std::optional<cli::SpeedRange> range;
+    std::string commandLine; // the quarnel-calc command that makes this page again
+};
+
+// A computation error, as quarnel-calc prints it (exit status 1).
+struct ComputationFailure {
+    std::string text;
+};
+
+// Checks and computes the inputs of a report command. An input holding ".."
+// (or the option --range) makes all four follow the rules of --range; else
+// they are one computation as without options. Failures carry the messages
+// that quarnel-calc gives for the same inputs in those modes.
+std::variant<ReportFacts, cli::UsageError, ComputationFailure>
+gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator);
+
+} // namespace quarnel::report

@@ -1,0 +1,113 @@
+// quarnel-report: the page of "quarnel-calc --report FILE.pdf ...", which
+// quarnel-calc hands its arguments to unchanged. Everything that can fail on
+// the inputs is checked before Qt starts and before anything is written.
+#include "CommandLine.h"
+#include "FontSubstitutes.h"
+#include "ProcessArguments.h"
+#include "ReportFacts.h"
+#include "ReportFile.h"
+#include "ReportPage.h"
+#include "ReportPlatform.h"
+#include "SpeedDial.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <clocale>
+#include <iostream>
+
+using namespace quarnel;
+
+namespace {
+
+constexpr int exitWritten = 0;
+constexpr int exitFailed = 1;
+constexpr int exitUsage = 2;
+
+int reportUsage(const cli::UsageError &usage) {
+    std::cerr << "quarnel-calc: " << usage.message << "\n\n" << cli::usageText();
+    return exitUsage;
+}
+
+QString generationTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const int minutes = now.offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("UTC%1%2:%3")
+                               .arg(QChar(minutes < 0 ? u'-' : u'+'))
+                               .arg(std::abs(minutes) / 60, 2, 10, QChar(u'0'))
+                               .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
+    return now.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm:ss")) + QStringLiteral(" (") +
+           offset + u')';
+}
+
+// The dial exactly as the window's form sets it up.
+DialLook windowDialLook() {
+    const TForm1 form;
+    return form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+}
+
+// The program speaks only through its own lines: Qt's notes about the
+// session it runs in (no runtime folder, no display) are no concern of a
+// report; its critical messages still show.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
+}
+
+int writeReport(const cli::CommandLine &command, const report::ReportFacts &facts,
+                const char *programPath) {
+    report::chooseWindowlessPlatform();
+    qInstallMessageHandler(keepQtQuiet);
+    // Qt reads no option of ours: the arguments are already read.
+    int qtArgc = 1;
+    char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    installFontSubstitutes();
+
+    const QString version = QStringLiteral(QUARNEL_VERSION);
+    const report::PageHeader header{QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
+                                    generationTime()};
+    const DialLook look = windowDialLook();
+    const std::string_view path = command.reportPath;
+    const QString file = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    const auto failure = report::writePdfPage(
+        file, QStringLiteral("Informe de velocidad de impacto"),
+        QStringLiteral("quarnel-calc ") + version, [&](QPainter &painter, QSizeF page) {
+            report::paintReportPage(painter, page, facts, look, header);
+        });
+    if (failure) {
+        std::cerr << "quarnel-calc: cannot write the report to '" << path
+                  << "': " << failure->toStdString() << '\n';
+        return exitFailed;
+    }
+    std::cout << "report written to " << path << '\n';
+    std::cout.flush();
+    return std::cout ? exitWritten : exitFailed;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::setlocale(LC_ALL, "");
+    cli::useUtf8ByteStreams();
+    const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
+
+    const auto parsed = cli::parseCommandLine(args);
+    if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
+        return reportUsage(*usage);
+    const auto &command = std::get<cli::CommandLine>(parsed);
+    if (command.mode != cli::Mode::report)
+        return reportUsage({"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
+
+    const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
+    const auto facts = report::gatherReportFacts(command, separator);
+    if (const auto *usage = std::get_if<cli::UsageError>(&facts))
+        return reportUsage(*usage);
+    if (const auto *failure = std::get_if<report::ComputationFailure>(&facts)) {
+        std::cerr << failure->text << '\n';
+        return exitFailed;
+    }
+    return writeReport(command, std::get<report::ReportFacts>(facts), argv[0]);
+}

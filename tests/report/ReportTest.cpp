@@ -1,0 +1,371 @@
+#include "PageReading.h"
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <queue>
+#include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for each test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+#ifdef _WIN32
+        const unsigned long process = GetCurrentProcessId();
+#else
+        const long process = getpid();
+#endif
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("quarnel-report-" + std::to_string(process) + "-" + std::to_string(++counter));
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path &path() const {
+        return path_;
+    }
+
+private:
+    fs::path path_;
+};
+
+std::string contents(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Names and contents of every file in the folder.
+std::vector<std::pair<std::string, std::string>> folderContents(const fs::path &folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto &entry : fs::directory_iterator(folder))
+        files.emplace_back(entry.path().filename().string(),
+                           entry.is_regular_file() ? contents(entry.path()) : "(folder)");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool popplerAvailable() {
+#ifdef _WIN32
+    return false; // the Windows build's pages are read on the host (tests/windows)
+#else
+    return commandOutput("pdftotext -v 2>&1").has_value();
+#endif
+}
+
+ToolRun report(const fs::path &file, std::vector<std::string> inputs) {
+    std::vector<std::string> args = {"--report", file.string(), "--"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    return runTool({}, args, "");
+}
+
+// ---- the page's text: the known results of the worked examples and of the
+// README's --range example.
+
+struct PageCase {
+    const char *name;
+    std::vector<std::string> inputs;
+    std::vector<std::string> expected; // each somewhere in the page's text
+};
+
+void PrintTo(const PageCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const PageCase pageCases[] = {
+    {"WorkedExample",
+     {"10", "0.7", "1000", "1500"},
+     {"14.35 m/s 51.67 km/h", "v = √(1500 · 0.7 · 10 · 19.62 ⁄ 1000)", "quarnel-calc --report",
+      "-- 10 0.7 1000 1500"}},
+    {"EqualWeights", {"25", "0.75", "1200", "1200"}, {"19.18 m/s 69.05 km/h"}},
+    {"LighterSecondVehicle", {"12.5", "0.8", "1500", "900"}, {"10.85 m/s 39.06 km/h"}},
+    {"NoDistance", {"0", "0.5", "1000", "1000"}, {"0 m/s 0 km/h"}},
+    {"TieRoundsToEven", {"1", "1", "1255.68", "1"}, {"0.12 m/s 0.45 km/h"}},
+    {"SignsCancel", {"-10", "0.7", "1000", "-1500"}, {"14.35 m/s 51.67 km/h"}},
+    {"ReadmeRange",
+     {"9.5..10.5", "0.65..0.8", "1000", "1500"},
+     {"13.48 m/s 48.53 km/h", "15.72 m/s 56.6 km/h", "33%", "67%", "9.5..10.5", "0.65..0.8"}},
+};
+
+class ReportPageTest : public testing::TestWithParam<PageCase> {};
+
+TEST_P(ReportPageTest, TextHoldsTheKnownDigits) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const PageCase &row = GetParam();
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    std::ofstream(file) << "an earlier page";
+
+    const ToolRun run = report(file, row.inputs);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "report written to " + file.string() + "\n");
+    EXPECT_EQ(run.err, "");
+    const std::string text = pageText(file);
+    EXPECT_NE(text.find("Informe de velocidad de impacto"), std::string::npos) << text;
+    for (const std::string &expected : row.expected)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ReportPageTest, testing::ValuesIn(pageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReportFileTest, OneA4PageWithEmbeddedFontsUnder200Kilobytes) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    ASSERT_EQ(report(file, {"9.5..10.5", "0.65..0.8", "1000", "1500"}).status, 0);
+
+    const std::string info = commandOutput("pdfinfo '" + file.string() + "'").value_or("");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_LT(fs::file_size(file), 200u * 1024u);
+
+    // pdffonts: two heading lines, then one line a font whose "emb" column,
+    // the third from the right, says yes.
+    const std::string fonts = commandOutput("pdffonts '" + file.string() + "'").value_or("");
+    std::istringstream lines(fonts);
+    std::string line;
+    int count = 0;
+    for (int i = 0; std::getline(lines, line); ++i) {
+        if (i < 2)
+            continue;
+        std::istringstream words(line);
+        std::vector<std::string> columns{std::istream_iterator<std::string>(words), {}};
+        ASSERT_GE(columns.size(), 5u) << line;
+        EXPECT_EQ(columns[columns.size() - 5], "yes") << "not embedded: " << line;
+        ++count;
+    }
+    EXPECT_GE(count, 1) << fonts;
+}
+
+// ---- the needle, found in a rendering of the page. The dial's thin rim,
+// RGB(112,128,144), is a whole circle around its centre; the needle's opaque
+// body is RGB(175,210,255), and its tip is the point of it farthest from the
+// centre (the hub's inner disc has that colour too, but lies at the centre).
+
+// A patch of touching pixels of one colour.
+struct Patch {
+    std::vector<std::pair<int, int>> pixels;
+};
+
+std::vector<Patch> patchesOfColour(const PagePicture &page, int r, int g, int b, int tolerance) {
+    const auto index = [&](int x, int y) { return std::size_t(y) * page.width + x; };
+    const auto matches = [&](int x, int y) {
+        const unsigned char *p = &page.rgb[index(x, y) * 3];
+        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+               std::abs(p[2] - b) <= tolerance;
+    };
+    std::vector<bool> seen(std::size_t(page.width) * page.height, false);
+    std::vector<Patch> patches;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if (seen[index(x, y)] || !matches(x, y))
+                continue;
+            Patch patch;
+            std::queue<std::pair<int, int>> open;
+            open.emplace(x, y);
+            seen[index(x, y)] = true;
+            while (!open.empty()) {
+                const auto [px, py] = open.front();
+                open.pop();
+                patch.pixels.emplace_back(px, py);
+                for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = px + dx;
+                    const int ny = py + dy;
+                    if (nx >= 0 && ny >= 0 && nx < page.width && ny < page.height &&
+                        !seen[index(nx, ny)] && matches(nx, ny)) {
+                        seen[index(nx, ny)] = true;
+                        open.emplace(nx, ny);
+                    }
+                }
+            }
+            patches.push_back(std::move(patch));
+        }
+    }
+    std::sort(patches.begin(), patches.end(),
+              [](const Patch &a, const Patch &b) { return a.pixels.size() > b.pixels.size(); });
+    return patches;
+}
+
+TEST(ReportDialTest, NeedleStandsAtTheSpeedOnTheScale) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    ASSERT_EQ(report(file, {"10", "0.7", "1000", "1500"}).status, 0);
+    const PagePicture page = renderPage(file, 200);
+    ASSERT_GT(page.width, 0);
+
+    const std::vector<Patch> rims = patchesOfColour(page, 112, 128, 144, 16);
+    ASSERT_GE(rims.size(), 1u);
+    const auto [left, right] =
+        std::minmax_element(rims[0].pixels.begin(), rims[0].pixels.end(),
+                            [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto [top, bottom] =
+        std::minmax_element(rims[0].pixels.begin(), rims[0].pixels.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; });
+    const double cx = (left->first + right->first) / 2.0;
+    const double cy = (top->second + bottom->second) / 2.0;
+    const double rimRadius = (right->first - left->first) / 2.0;
+    ASSERT_NEAR(bottom->second - top->second, right->first - left->first, 2) << "not a circle";
+
+    double tipDistance = 0;
+    double angle = 0;
+    for (const Patch &patch : patchesOfColour(page, 175, 210, 255, 8)) {
+        // Only what runs out from the middle: the threshold band near the
+        // scale has nearly the needle's colour.
+        const auto nearest = std::min_element(patch.pixels.begin(), patch.pixels.end(),
+                                              [&](const auto &a, const auto &b) {
+                                                  return std::hypot(a.first - cx, a.second - cy) <
+                                                         std::hypot(b.first - cx, b.second - cy);
+                                              });
+        if (std::hypot(nearest->first - cx, nearest->second - cy) > rimRadius / 3)
+            continue;
+        for (const auto &[x, y] : patch.pixels) {
+            const double distance = std::hypot(x - cx, y - cy);
+            if (distance > tipDistance) {
+                tipDistance = distance;
+                // Clockwise from 3 o'clock, as the picture's y runs downward.
+                angle = std::atan2(y - cy, x - cx) * 180 / std::numbers::pi;
+            }
+        }
+    }
+    if (angle < 0)
+        angle += 360;
+
+    // The scale runs from 0 km/h at 125 degrees to 250 km/h at 415 degrees.
+    const double expected = 125 + (415 - 125) * 51.67 / 250; // 184.94
+    EXPECT_NEAR(angle, expected, 0.5);
+    EXPECT_GT(tipDistance, rimRadius / 2); // the needle reaches toward the scale
+}
+
+// ---- failures: the messages and exit statuses of the other modes, and the
+// folder exactly as it was (no page, no temporary file; an earlier page kept).
+
+enum class Target { newFile, earlierPage, missingFolder, theFolder, readOnlyFolder };
+
+struct FailureCase {
+    const char *name;
+    std::vector<std::string> inputs;
+    Target target;
+    int status;
+    std::string message; // the start of standard error; PATH stands for the target
+};
+
+void PrintTo(const FailureCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const FailureCase failureCases[] = {
+    {"LettersInWeight1",
+     {"10", "0.7", "abc", "1500"},
+     Target::newFile,
+     1,
+     "EConvertError: 'abc' is not a valid floating point value\n"},
+    {"StartValuesKeepEarlierPage",
+     {"0.00", "0.00", "0.00", "0.00"},
+     Target::earlierPage,
+     1,
+     "EInvalidOp: Invalid floating point operation\n"},
+    {"LowAboveHigh",
+     {"10..9", "0.7", "1000", "1500"},
+     Target::earlierPage,
+     2,
+     "quarnel-calc: distance: low bound '10' is above high bound '9'\n"},
+    {"NegativeBoundOfInterval",
+     {"-1..2", "0.7", "1000", "1500"},
+     Target::newFile,
+     2,
+     "quarnel-calc: distance: low bound '-1' is not positive (with --range every bound must "
+     "be)\n"},
+    {"CornerBeyondInteger",
+     {"1..2", "1E300", "1", "1"},
+     Target::newFile,
+     1,
+     "lowest corner (distance 1; friction 1E300; weight1 1; weight2 1): EInvalidOp: Invalid "
+     "floating point operation\n"},
+    {"MissingFolder",
+     {"10", "0.7", "1000", "1500"},
+     Target::missingFolder,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': "},
+    {"PathIsAFolder",
+     {"10", "0.7", "1000", "1500"},
+     Target::theFolder,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': "},
+    {"NoPermission",
+     {"10", "0.7", "1000", "1500"},
+     Target::readOnlyFolder,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': "},
+};
+
+class ReportFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReportFailureTest, WritesNothing) {
+    const FailureCase &row = GetParam();
+    const ScratchFolder folder;
+    fs::path target = folder.path() / "informe.pdf";
+    switch (row.target) {
+    case Target::newFile:
+        break;
+    case Target::earlierPage:
+        std::ofstream(target) << "an earlier page";
+        break;
+    case Target::missingFolder:
+        target = folder.path() / "no-such-folder" / "informe.pdf";
+        break;
+    case Target::theFolder:
+        fs::create_directory(target);
+        break;
+    case Target::readOnlyFolder:
+#ifndef _WIN32
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root may write anywhere";
+#else
+        GTEST_SKIP() << "folder permissions are ACLs on Windows";
+#endif
+        std::ofstream(target) << "an earlier page";
+        fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+        break;
+    }
+    const auto before = folderContents(folder.path());
+
+    const ToolRun run = report(target, row.inputs);
+
+    EXPECT_EQ(run.status, row.status);
+    std::string message = row.message;
+    if (const auto at = message.find("PATH"); at != std::string::npos)
+        message.replace(at, 4, target.string());
+    EXPECT_EQ(run.err.substr(0, message.size()), message) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folderContents(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ReportFailureTest, testing::ValuesIn(failureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# quarnel-calc.exe --report under wine, from the portable folder: a page at a
+# path with a non-ASCII letter (C:\Informes\colisión.pdf) holding the known
+# digits in real text with embedded fonts, one A4 page; the intervals' page;
+# and a bad input that leaves an earlier page as it was. The pages are read on
+# the host with poppler's tools.
+# Usage: report-on-wine.sh FOLDER
+# Needs WINEPREFIX (a prefix of its own) and a display (the windows platform).
+set -euo pipefail
+
+folder=$1
+export WINEDEBUG=-all LC_ALL=C.UTF-8 # wine turns UTF-8 arguments into UTF-16
+wine=/usr/lib/wine/wine64
+informes=$WINEPREFIX/drive_c/Informes
+page="$informes/colisión.pdf"
+
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+calc() { (cd "$folder" && "$wine" ./quarnel-calc.exe "$@" 2>"$informes/stderr.txt") | tr -d '\r'; }
+text_of() { pdftotext -enc UTF-8 "$1" - | tr -s ' \n' '  '; }
+
+# Windows has Arial, a fresh wine prefix does not: the same substitution as
+# program-on-wine.sh, read when wine's server starts.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+  /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+  >/dev/null 2>&1
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+
+rm -rf "$informes"
+mkdir -p "$informes"
+out=$(calc --report 'C:\Informes\colisión.pdf' 10 0.7 1000 1500) || true
+check "prints the line naming the file" test "$out" = 'report written to C:\Informes\colisión.pdf'
+check "writes the page at the non-ASCII path" test -f "$page"
+check "one A4 page" bash -c "pdfinfo '$page' | grep -q 'Pages: *1\$' && pdfinfo '$page' | grep -q '(A4)'"
+check "under 200 KB" test "$(stat -c %s "$page")" -lt 204800
+has() { text_of "$page" | grep -qF "$1"; }
+check "the heading" has "Informe de velocidad de impacto"
+check "the worked example's digits" has "14.35 m/s 51.67 km/h"
+check "the formula with the numbers" has "√(1500 · 0.7 · 10 · 19.62 ⁄ 1000)"
+embedded() { # every font row's "emb" column (the fifth from the right) says yes
+  pdffonts "$page" | awk 'NR > 2 { n++; if ($(NF - 4) != "yes") bad++ } END { exit !(n > 0 && bad == 0) }'
+}
+check "every font embedded" embedded
+
+range="$informes/intervalos.pdf"
+calc --report 'C:\Informes\intervalos.pdf' 9.5..10.5 0.65..0.8 1000 1500 >/dev/null || true
+range_has() { text_of "$range" | grep -qF "$1"; }
+check "the intervals' lowest speed" range_has "13.48 m/s 48.53 km/h"
+check "the intervals' highest speed" range_has "15.72 m/s 56.6 km/h"
+check "the intervals' shares" bash -c "pdftotext '$range' - | grep -q '33%' && pdftotext '$range' - | grep -q '67%'"
+
+before=$(md5sum "$page")
+status=0
+calc --report 'C:\Informes\colisión.pdf' 10 0.7 abc 1500 >/dev/null || status=$?
+check "a bad input exits with 1" test "$status" -eq 1
+check "a bad input gives the computation's message" \
+  grep -qF "EConvertError: 'abc' is not a valid floating point value" "$informes/stderr.txt"
+check "a bad input leaves the earlier page as it was" test "$(md5sum "$page")" = "$before"
+rm "$informes/stderr.txt"
+check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf intervalos.pdf "
+
+[ "$failures" -eq 0 ]
