@@ -144,9 +144,9 @@ Function ${PREFIX}CloseRunningQuarnel
       ${EndIf}
     ${Else}
       ${If} $1 == 0
-        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-          "Quarnel está abierto y hay que cerrarlo para continuar con ${ACTION}.$\r$\n$\r$\nPulse Aceptar para cerrarlo ahora, o Cancelar para no continuar." \
-          IDOK close
+        MessageBox MB_YESNO|MB_ICONEXCLAMATION \
+          "Quarnel está abierto y hay que cerrarlo para continuar con ${ACTION}.$\r$\n$\r$\n¿Desea cerrarlo ahora?" \
+          IDYES close
       ${Else}
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
           "Quarnel sigue abierto: quizá espera la respuesta a un mensaje, o quarnel-calc está calculando.$\r$\n$\r$\nCiérrelo y pulse Reintentar, o pulse Cancelar para no continuar con ${ACTION}." \

@@ -55,16 +55,20 @@ quarnel_pid=""
 start_quarnel() { # WINDOWS-FOLDER
   "$wine" "$1\\Quarnel.exe" >/dev/null 2>&1 &
   quarnel_pid=$!
+  quarnel_appears
+}
+quarnel_appears() {
   for _ in $(seq 120); do
-    xdotool search --onlyvisible --name '^Quarnel$' >/dev/null 2>&1 && return 0
+    [ -n "$(quarnel_windows)" ] && return 0
     sleep 0.5
   done
   echo "  Quarnel's window did not appear"
   return 1
 }
-quarnel_ended() {
+quarnel_windows() { xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null || true; }
+quarnel_ended() { # no window left, and the one started here has ended
   for _ in $(seq 40); do
-    kill -0 "$quarnel_pid" 2>/dev/null || return 0
+    if [ -z "$(quarnel_windows)" ] && ! kill -0 "$quarnel_pid" 2>/dev/null; then return 0; fi
     sleep 0.25
   done
   kill "$quarnel_pid" 2>/dev/null
@@ -108,8 +112,40 @@ check "exactly the program's files" exactly_the_expected_files "$target"
 check "the files are this build's" same_as_portable "$target"
 check "one entry in the installed programs" test "$(entries)" = 1
 
-echo "-- uninstalling with Quarnel running"
+echo "-- installing with its pages over a running Quarnel, as a user does"
+installer_windows() { xdotool search --onlyvisible --name '^Instalación de Quarnel' 2>/dev/null || true; }
+installer_windows_show() { # COUNT
+  for _ in $(seq 60); do
+    [ "$(installer_windows | wc -l)" -ge "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+press_return() { # WINDOW
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+}
 check "Quarnel runs from the installation" start_quarnel "$target_win"
+"$wine" "$setup" >/dev/null 2>&1 &
+setup_pid=$!
+installer_windows_show 1
+page=$(installer_windows | head -n 1)
+press_return "$page" # Instalar, on the folder page
+check "it asks to close Quarnel" installer_windows_show 2
+press_return "$(installer_windows | grep -vxF "$page" | head -n 1)" # Sí
+check "it closed Quarnel" quarnel_ended
+# Return again until the last page's Terminar, with "Iniciar Quarnel" ticked.
+for _ in $(seq 60); do
+  kill -0 "$setup_pid" 2>/dev/null || break
+  sleep 1
+  press_return "$page"
+done
+check "the installer finished" wait "$setup_pid"
+check "exactly the program's files" exactly_the_expected_files "$target"
+check "the last page started Quarnel" quarnel_appears
+quarnel_pid=""
+
+echo "-- uninstalling with Quarnel running"
 "$wine" "$target_win\\Desinstalar.exe" /S
 check "it closed Quarnel" quarnel_ended
 check "uninstaller removed the folder" gone "$target"
