@@ -16,9 +16,9 @@
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
 
-!define /ifndef PROCESS_TERMINATE 0x0001
 !define /ifndef PROCESS_QUERY_LIMITED_INFORMATION 0x1000
-!define /ifndef SYNCHRONIZE 0x00100000
+; The same, with PROCESS_TERMINATE (0x0001) and SYNCHRONIZE (0x00100000).
+!define QUARNEL_PROCESS_ACCESS 0x00101001
 ; Room for 4096 process ids.
 !define QUARNEL_PID_BUFFER 16384
 
@@ -51,7 +51,7 @@ Function ${PREFIX}QuarnelProcesses
       IntPtrOp $4 $1 + $4
       System::Call '*$4(i .r5)'
       ; Another user's process may refuse to be ended; it is still found.
-      System::Call 'kernel32::OpenProcess(i ${PROCESS_QUERY_LIMITED_INFORMATION}|${PROCESS_TERMINATE}|${SYNCHRONIZE}, i 0, i r5) p .r6'
+      System::Call 'kernel32::OpenProcess(i ${QUARNEL_PROCESS_ACCESS}, i 0, i r5) p .r6'
       ${If} $6 P= 0
         System::Call 'kernel32::OpenProcess(i ${PROCESS_QUERY_LIMITED_INFORMATION}, i 0, i r5) p .r6'
       ${EndIf}
