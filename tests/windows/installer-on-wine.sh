@@ -146,6 +146,9 @@ check "the last page started Quarnel" quarnel_appears
 quarnel_pid=""
 
 echo "-- uninstalling with Quarnel running"
+# The one the last page started, or one of its own if that failed.
+[ -n "$(quarnel_windows)" ] || start_quarnel "$target_win" || true
+check "Quarnel runs from the installation" test -n "$(quarnel_windows)"
 "$wine" "$target_win\\Desinstalar.exe" /S
 check "it closed Quarnel" quarnel_ended
 check "uninstaller removed the folder" gone "$target"
