@@ -22,7 +22,8 @@ stamp="$prefix/.built-from"
 # Only what Quarnel uses: Core, Gui (with the PDF writer), Widgets and Test,
 # the windows platform plugin and the Vista style. Tablet support needs the
 # wintab header that the +dfsg source lacks; with OpenGL off, dynamic GL must
-# be off too. The bundled third-party libraries, since there are no MinGW
+# be off too. Direct2D stays: in 6.4 the DirectWrite font code of Gui is built
+# only with it, while the windows plugin uses it regardless (a link error). The bundled third-party libraries, since there are no MinGW
 # builds of the system ones.
 qt_features=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
@@ -30,7 +31,7 @@ qt_features=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_dynamicgl=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
@@ -44,6 +45,23 @@ built_from="qt6-base $qt_version $(printf '%s\n' "${qt_features[@]}" | sha256sum
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 log() { echo "== $*" >&2; }
+
+# One build at a time: a second caller (scripts/test.sh starts one in the
+# background, scripts/package-windows.sh asks again) waits here and then finds
+# the cache current.
+$sudo mkdir -p "$cache"
+$sudo chown "$(id -u):$(id -g)" "$cache"
+exec 9>"$cache/.build.lock"
+flock 9
+
+# Earlier versions of this script left a deb-src entry of their own in the
+# machine's apt sources; sources are now fetched without one.
+stale_source=/etc/apt/sources.list.d/quarnel-deb-src.sources
+if [ -f "$stale_source" ]; then
+  log "removing $stale_source, left by an earlier version of this script"
+  $sudo rm -f "$stale_source"
+  $sudo apt-get update -qq
+fi
 
 if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   started=$(date +%s)

@@ -7,17 +7,18 @@
 set -euo pipefail
 spec=$1
 dest=$2
+etc=${QUARNEL_APT_ETC:-/etc/apt} # another folder only to try the conversion
 apt_dir=$(mktemp -d)
 trap 'rm -rf "$apt_dir"' EXIT
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
 
 # One-line entries: every "deb" line becomes a "deb-src" line.
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+for list in "$etc"/sources.list "$etc"/sources.list.d/*.list; do
   [ -f "$list" ] || continue
   sed -n 's/^[[:space:]]*deb\([[:space:]]\)/deb-src\1/p' "$list"
 done >"$apt_dir/sources.list.d/deb-src.list"
 # deb822 stanzas: the same stanza with Types: deb-src.
-for sources in /etc/apt/sources.list.d/*.sources; do
+for sources in "$etc"/sources.list.d/*.sources; do
   [ -f "$sources" ] || continue
   awk 'BEGIN { RS = ""; ORS = "\n\n" }
        /(^|\n)Types:[^\n]*[[:space:]]deb([[:space:]]|$)/ && !/(^|\n)Enabled:[[:space:]]*no/ {

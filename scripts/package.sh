@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Quarnel in build/package (Release; with CI=true
 # warnings are errors) and prints the path of the .deb.
+# QUARNEL_PACKAGE_FROM=DIR packages an existing build instead (scripts/test.sh
+# packages the build whose tests just ran); the .deb still lands in build/package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,11 +22,17 @@ if grep -q '^E:' <<<"$validation"; then
   exit 1
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_WERROR="$werror" \
-  -DQUARNEL_BUILD_TESTS=OFF -DQUARNEL_BUILD_BENCH=OFF >&2
-cmake --build "$build" -j "$(nproc)" >&2
-rm -f "$build"/quarnel_*.deb
-(cd "$build" && cpack -G DEB >&2)
+from=${QUARNEL_PACKAGE_FROM:-}
+if [ -z "$from" ]; then
+  from=$build
+  cmake -S . -B "$from" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_WERROR="$werror" \
+    -DQUARNEL_BUILD_TESTS=OFF -DQUARNEL_BUILD_BENCH=OFF >&2
+fi
+cmake --build "$from" -j "$(nproc)" >&2
+mkdir -p "$build"
+out=$(cd "$build" && pwd)
+rm -f "$out"/quarnel_*.deb
+(cd "$from" && cpack -G DEB -B "$out" >&2)
 
 deb=$(ls "$build"/quarnel_*.deb)
 echo "$(realpath "$deb")"
