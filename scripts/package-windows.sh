@@ -44,11 +44,14 @@ zip_file=$out/Quarnel-$version-win64.zip
 rm -f "$zip_file"
 (cd "$out" && zip -qr9 "$(basename "$zip_file")" "$(basename "$stage")")
 
-# The installer installs exactly the folder's files and removes exactly them.
+# The installer installs exactly the folder's files and removes exactly them
+# (the files first, so that it can tell whether any stayed, then the folders).
 files=$out/installer-files.nsh
 unfiles=$out/installer-unfiles.nsh
+undirs=$out/installer-undirs.nsh
 : >"$files"
 : >"$unfiles"
+: >"$undirs"
 (cd "$stage" && find . -type d | sort) | while read -r dir; do
   d=${dir#.}
   echo "SetOutPath \"\$INSTDIR${d//\//\\}\"" >>"$files"
@@ -60,13 +63,14 @@ unfiles=$out/installer-unfiles.nsh
 done
 (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
   d=${dir#.}
-  echo "RMDir \"\$INSTDIR${d//\//\\}\"" >>"$unfiles"
+  echo "RMDir \"\$INSTDIR${d//\//\\}\"" >>"$undirs"
 done
 echo "SetOutPath \"\$INSTDIR\"" >>"$files"
 
 setup=$out/Quarnel-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DICON="$root/res/quarnel.ico" -DOUTFILE="$root/$setup" \
-  -DFILES="$root/$files" -DUNFILES="$root/$unfiles" res/windows/installer.nsi
+  -DFILES="$root/$files" -DUNFILES="$root/$unfiles" -DUNDIRS="$root/$undirs" \
+  res/windows/installer.nsi
 
 echo "$root/$zip_file"
 echo "$root/$setup"

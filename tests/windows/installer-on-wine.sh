@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The installer under wine, silently: what lands where (the folder under
 # Program Files, the Start-menu shortcut, the entry in the list of installed
-# programs), that the installed program computes, and that the silent
-# uninstaller removes all of it.
+# programs), that the installed program computes; that installing over a
+# running Quarnel closes it and leaves exactly the program's files; that
+# installing over an installation, even into another folder, leaves one folder
+# and one entry; and that the uninstaller, with Quarnel running, removes all of
+# it.
 # Usage: installer-on-wine.sh SETUP.exe PORTABLE-FOLDER
-# Needs WINEPREFIX (a prefix of its own).
+# Needs WINEPREFIX (a prefix of its own) and DISPLAY (Quarnel's window).
 set -euo pipefail
 
 setup=$1
@@ -13,8 +16,10 @@ export WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
 drive_c=$WINEPREFIX/drive_c
 target="$drive_c/Program Files/Quarnel"
+target_win='C:\Program Files\Quarnel'
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarnel.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarnel'
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$uninstall_keys\\Quarnel"
 
 failures=0
 check() {
@@ -23,23 +28,78 @@ check() {
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
 registry() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/.*$1 *REG_[A-Z]* *//p"; }
-
-"$wine" "$setup" /S
-/usr/lib/wine/wineserver -w
-
-same_files() { # every file of the portable folder, and nothing else but the uninstaller
-  diff <(cd "$portable" && find . -type f | sort) \
-    <(cd "$target" && find . -type f ! -name Desinstalar.exe | sort) &&
-    (cd "$portable" && find . -type f -print0 | xargs -0 -I{} cmp -s {} "$target/{}")
+# Entries in the list of installed programs that name Quarnel, whatever their key.
+entries() {
+  "$wine" reg query "$uninstall_keys" /s 2>/dev/null | tr -d '\r' |
+    grep -c 'DisplayName *REG_SZ *Quarnel' || true
 }
-check "installed the portable folder's files under Program Files" same_files
+
+# What an installation holds: the program, the Qt and MinGW run-time
+# libraries it loads, Qt's Spanish texts, and the uninstaller. Nothing else.
+expected_files() {
+  printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe \
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm | sort
+}
+exactly_the_expected_files() { # FOLDER
+  diff <(expected_files) <(cd "$1" && find . -type f | sed 's|^\./||' | sort)
+}
+same_as_portable() { # FOLDER: the files are this build's, byte for byte
+  (cd "$portable" && find . -type f -print0 | xargs -0 -I{} cmp -s {} "$1/{}")
+}
+run_quietly() { "$wine" "$@" >/dev/null 2>&1; } # an installer is waited for
+
+# A running Quarnel from the installation, its window on the display.
+quarnel_pid=""
+start_quarnel() { # WINDOWS-FOLDER
+  "$wine" "$1\\Quarnel.exe" >/dev/null 2>&1 &
+  quarnel_pid=$!
+  quarnel_appears
+}
+quarnel_appears() {
+  for _ in $(seq 120); do
+    [ -n "$(quarnel_windows)" ] && return 0
+    sleep 0.5
+  done
+  echo "  Quarnel's window did not appear"
+  return 1
+}
+quarnel_windows() { xdotool search --onlyvisible --name '^Quarnel$' 2>/dev/null || true; }
+quarnel_ended() { # no window left, and the one started here has ended
+  for _ in $(seq 40); do
+    if [ -z "$(quarnel_windows)" ] && ! kill -0 "$quarnel_pid" 2>/dev/null; then return 0; fi
+    sleep 0.25
+  done
+  kill "$quarnel_pid" 2>/dev/null
+  return 1
+}
+gone() { # PATH; the uninstaller runs from a copy of itself, which nobody waits for
+  for _ in $(seq 50); do
+    test -e "$1" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+echo "-- a fresh installation"
+check "installer succeeds" run_quietly "$setup" /S
+check "installed exactly the program's files under Program Files" exactly_the_expected_files "$target"
+check "installed files are this build's" same_as_portable "$target"
 check "Start-menu shortcut for all users" test -f "$shortcut"
-check "uninstaller installed" test -f "$target/Desinstalar.exe"
 check "entry in the installed programs: name" test "$(registry DisplayName)" = "Quarnel 2.0"
 check "entry in the installed programs: silent uninstall" \
-  test "$(registry QuietUninstallString)" = '"C:\Program Files\Quarnel\Desinstalar.exe" /S'
+  test "$(registry QuietUninstallString)" = "\"$target_win\\Desinstalar.exe\" /S"
+installed_size_matches() { # EstimatedSize is in KiB
+  local estimated bytes
+  estimated=$(($(registry EstimatedSize)))
+  bytes=$(find "$target" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+  echo "  EstimatedSize $estimated KiB, files $((bytes / 1024)) KiB"
+  [ $((estimated * 1024 - bytes)) -gt -16384 ] && [ $((estimated * 1024 - bytes)) -lt 16384 ]
+}
+check "entry in the installed programs: installed size" installed_size_matches
 computes() {
-  [ "$("$wine" "C:\\Program Files\\Quarnel\\quarnel-calc.exe" 10 0.7 1000 1500 2>/dev/null)" = \
+  [ "$("$wine" "$target_win\\quarnel-calc.exe" 10 0.7 1000 1500 2>/dev/null)" = \
     "$(printf '14.35 m/s\t51.67 km/h')" ]
 }
 check "the installed quarnel-calc computes" computes
@@ -51,12 +111,70 @@ reports() {
 }
 check "the installed quarnel-calc writes a report" reports
 
-"$wine" "C:\\Program Files\\Quarnel\\Desinstalar.exe" /S
-/usr/lib/wine/wineserver -w
-gone() { ! test -e "$target"; }
-for _ in $(seq 50); do gone && break; sleep 0.2; done # it runs from a copy of itself
-check "uninstaller removed the folder" gone
+echo "-- installing again over a running Quarnel"
+check "Quarnel runs from the installation" start_quarnel "$target_win"
+check "installer succeeds" run_quietly "$setup" /S
+check "it closed Quarnel" quarnel_ended
+check "exactly the program's files" exactly_the_expected_files "$target"
+check "the files are this build's" same_as_portable "$target"
+check "one entry in the installed programs" test "$(entries)" = 1
+
+echo "-- installing with its pages over a running Quarnel, as a user does"
+installer_windows() { xdotool search --onlyvisible --name '^Instalación de Quarnel' 2>/dev/null || true; }
+installer_windows_show() { # COUNT
+  for _ in $(seq 60); do
+    [ "$(installer_windows | wc -l)" -ge "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+press_return() { # WINDOW
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+}
+check "Quarnel runs from the installation" start_quarnel "$target_win"
+"$wine" "$setup" >/dev/null 2>&1 &
+setup_pid=$!
+installer_windows_show 1
+page=$(installer_windows | head -n 1)
+press_return "$page" # Instalar, on the folder page
+check "it asks to close Quarnel" installer_windows_show 2
+press_return "$(installer_windows | grep -vxF "$page" | head -n 1)" # Sí
+check "it closed Quarnel" quarnel_ended
+# Return again until the last page's Terminar, with "Iniciar Quarnel" ticked.
+for _ in $(seq 60); do
+  kill -0 "$setup_pid" 2>/dev/null || break
+  sleep 1
+  press_return "$page"
+done
+check "the installer finished" wait "$setup_pid"
+check "exactly the program's files" exactly_the_expected_files "$target"
+check "the last page started Quarnel" quarnel_appears
+quarnel_pid=""
+
+echo "-- uninstalling with Quarnel running"
+# The one the last page started, or one of its own if that failed.
+[ -n "$(quarnel_windows)" ] || start_quarnel "$target_win" || true
+check "Quarnel runs from the installation" test -n "$(quarnel_windows)"
+"$wine" "$target_win\\Desinstalar.exe" /S
+check "it closed Quarnel" quarnel_ended
+check "uninstaller removed the folder" gone "$target"
+[ ! -e "$target" ] || find "$target" -type f | sed 's/^/  left: /'
 check "uninstaller removed the shortcut" test ! -e "$shortcut"
-check "uninstaller removed the entry" test -z "$(registry DisplayName)"
+check "uninstaller removed the entry" test "$(entries)" = 0
+
+echo "-- installing over an installation in another folder"
+other="$drive_c/Programas/Quarnel"
+check "first installation" run_quietly "$setup" /S
+check "Quarnel runs from the first installation" start_quarnel "$target_win"
+check "second installation, elsewhere" run_quietly "$setup" /S '/D=C:\Programas\Quarnel'
+check "it closed Quarnel" quarnel_ended
+check "the first folder is gone" gone "$target"
+check "exactly the program's files in the new folder" exactly_the_expected_files "$other"
+check "one entry in the installed programs" test "$(entries)" = 1
+check "the entry names the new folder" test "$(registry InstallLocation)" = 'C:\Programas\Quarnel'
+"$wine" 'C:\Programas\Quarnel\Desinstalar.exe' /S
+check "uninstaller removed the new folder" gone "$other"
+check "uninstaller removed the entry" test "$(entries)" = 0
 
 [ "$failures" -eq 0 ]
