@@ -3,11 +3,13 @@
 # Windows documents and expects: Quarnel.exe's manifest (common controls 6, the
 # Windows versions it was made for, per-monitor v2 DPI awareness) and its icon
 # group MAINICON with the sizes Windows picks at 100 % to 200 % display scale;
-# quarnel-calc.exe's manifest; the version information of both.
-# Usage: program-resources.sh Quarnel.exe quarnel-calc.exe
+# quarnel-calc.exe's manifest, which quarnel-report.exe shares; the version
+# information of all three.
+# Usage: program-resources.sh Quarnel.exe quarnel-calc.exe quarnel-report.exe
 set -euo pipefail
 gui=$1
 cli=$2
+report=$3
 
 failures=0
 check() {
@@ -41,6 +43,7 @@ check "Quarnel.exe: per-monitor DPI awareness for Windows 8.1" has "$gui" \
 check "Quarnel.exe: common controls 6.0" has "$gui" \
   'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'
 check "quarnel-calc.exe: manifest names Windows 7, 8, 8.1 and 10/11" names_windows_7_to_11 "$cli"
+check "quarnel-report.exe: manifest names Windows 7, 8, 8.1 and 10/11" names_windows_7_to_11 "$report"
 
 # MAINICON: 16, 32 and 48 pixels in 16 colours, 256 colours and 32-bit; the
 # sizes of 125 % to 200 % in 32-bit; 256 pixels as a PNG image.
@@ -69,7 +72,7 @@ version_value() { # PROGRAM KEY
     awk -v key="$2" 'take { print; exit } index($0, key) && substr($0, length($0) - length(key) + 1) == key { take = 1 }'
 }
 spanish_table() { wrestool -x -R -t 16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | grep -aq '0C0A04B0'; }
-for program in "$gui" "$cli"; do
+for program in "$gui" "$cli" "$report"; do
   name=$(basename "$program")
   check "$name: version 2.0.0.0" test "$(version_value "$program" FileVersion)" = 2.0.0.0
   check "$name: product version 2.0.0.0" test "$(version_value "$program" ProductVersion)" = 2.0.0.0
@@ -77,8 +80,8 @@ for program in "$gui" "$cli"; do
   check "$name: its own file name" test "$(version_value "$program" OriginalFilename)" = "$name"
   check "$name: Spanish strings" spanish_table "$program"
 done
-check "each program describes itself" test \
-  "$(version_value "$gui" FileDescription)" != "$(version_value "$cli" FileDescription)"
+check "each program describes itself" test "$(for program in "$gui" "$cli" "$report"; do
+  version_value "$program" FileDescription; done | sort -u | wc -l)" = 3
 check "quarnel-calc.exe: described as the command-line program" \
   grep -q 'línea de comandos' <<<"$(version_value "$cli" FileDescription)"
 
