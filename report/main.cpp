@@ -90,7 +90,7 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
 
 int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
-    cli::useUtf8ByteStreams();
+    const cli::Utf8StandardStreams streams;
     const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
