@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,11 @@ std::string_view usageText() {
            "written); 2 usage error (with\n"
            "--range also a bound that is not a positive number, or LOW above HIGH,\n"
            "naming the input).\n";
+}
+
+int reportUsageError(const UsageError &usage) {
+    std::cerr << "quarnel-calc: " << usage.message << "\n\n" << usageText();
+    return usageExitStatus;
 }
 
 } // namespace quarnel::cli

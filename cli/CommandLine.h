@@ -30,4 +30,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 // The help text, ending in a newline.
 std::string_view usageText();
 
+// The exit status of a command line or input the program cannot act on.
+inline constexpr int usageExitStatus = 2;
+
+// Writes the error and the help text to standard error; gives usageExitStatus.
+int reportUsageError(const UsageError &usage);
+
 } // namespace quarnel::cli

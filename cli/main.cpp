@@ -18,12 +18,6 @@ namespace {
 
 constexpr int exitComputed = 0;
 constexpr int exitCalcError = 1;
-constexpr int exitUsage = 2;
-
-int reportUsage(const cli::UsageError &usage) {
-    std::cerr << "quarnel-calc: " << usage.message << "\n\n" << cli::usageText();
-    return exitUsage;
-}
 
 int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
     const auto &in = command.inputs;
@@ -40,7 +34,7 @@ int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
 int computeRange(const cli::CommandLine &command, DecimalSeparator separator) {
     const auto outcome = cli::computeSpeedRange(command.inputs, separator);
     if (const auto *usage = std::get_if<cli::UsageError>(&outcome)) {
-        return reportUsage(*usage);
+        return cli::reportUsageError(*usage);
     }
     if (const auto *corner = std::get_if<cli::CornerError>(&outcome)) {
         std::cerr << corner->text << '\n';
@@ -78,7 +72,7 @@ int main(int argc, char **argv) {
 
     const auto parsed = cli::parseCommandLine(args);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
-        return reportUsage(*usage);
+        return cli::reportUsageError(*usage);
     }
     if (std::get<cli::CommandLine>(parsed).mode == cli::Mode::report) {
         return cli::runReportProgram(argv); // the page needs Qt; this program stays without

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int exitWritten = 0;
 constexpr int exitFailed = 1;
-constexpr int exitUsage = 2;
-
-int reportUsage(const cli::UsageError &usage) {
-    std::cerr << "quarnel-calc: " << usage.message << "\n\n" << cli::usageText();
-    return exitUsage;
-}
 
 QString generationTime() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -96,15 +90,15 @@ int main(int argc, char **argv) {
 
     const auto parsed = cli::parseCommandLine(args);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
-        return reportUsage(*usage);
+        return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);
     if (command.mode != cli::Mode::report)
-        return reportUsage({"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
+        return cli::reportUsageError({"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
 
     const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
     const auto facts = report::gatherReportFacts(command, separator);
     if (const auto *usage = std::get_if<cli::UsageError>(&facts))
-        return reportUsage(*usage);
+        return cli::reportUsageError(*usage);
     if (const auto *failure = std::get_if<report::ComputationFailure>(&facts)) {
         std::cerr << failure->text << '\n';
         return exitFailed;

@@ -73,6 +73,23 @@ HANDLE inheritableFile(const std::filesystem::path &path, DWORD access, DWORD cr
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Starts the command line, waits for the program to end and gives its exit
+// status, or -1 (and a test failure) when it cannot be started.
+int runToExit(std::wstring command, BOOL inheritHandles, DWORD flags, STARTUPINFOW &startup) {
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, inheritHandles, flags, nullptr,
+                        nullptr, &startup, &process)) {
+        ADD_FAILURE() << "cannot start " << QUARNEL_CALC_PATH;
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 } // namespace
 
 ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
@@ -95,19 +112,8 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
     startup.hStdInput = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
     startup.hStdOutput = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
     startup.hStdError = inheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
-    PROCESS_INFORMATION process{};
     ToolRun run;
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                       nullptr, &startup, &process)) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(process.hProcess, &code);
-        run.status = static_cast<int>(code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "cannot start " << QUARNEL_CALC_PATH;
-    }
+    run.status = runToExit(command, TRUE, CREATE_NO_WINDOW, startup);
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         CloseHandle(handle);
     for (const auto &[name, value] : environment)
@@ -141,18 +147,7 @@ ConsoleRun runToolInConsole(const std::vector<std::string> &args) {
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &process)) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(process.hProcess, &code);
-        run.status = static_cast<int>(code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "cannot start " << QUARNEL_CALC_PATH;
-    }
+    run.status = runToExit(command, FALSE, 0, startup);
 
     run.codePageAfter = GetConsoleOutputCP();
     CONSOLE_SCREEN_BUFFER_INFO info{};
