@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CommandGuard.h"
 #include "KeyboardRules.h"
+#include "ScaledFaces.h"
 #include "SpeedComputation.h"
 #include "TextFit.h"
 #include "WindowDrag.h"
@@ -34,10 +35,7 @@ TForm1::TForm1(QWidget *parent)
     initResources();
     ui_->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
-    applyFontPixelSizes();
-    // The title label sizes itself to its text.
-    ui_->Label5->adjustSize();
-    quarnel::shrinkFontsToFitTexts(this);
+    fitFontsToScale();
     connectHandlers();
     new KeyboardRules(this);
     quarnel::announceDialValues(ui_->AdvSmoothGauge1);
@@ -51,6 +49,10 @@ void TForm1::setDecimalSeparator(quarnel::DecimalSeparator separator) {
 }
 
 void TForm1::setVisible(bool visible) {
+    // The screen, and with it the device pixel ratio, is known for certain
+    // only now.
+    if (visible)
+        fitFontsToScale();
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -60,23 +62,41 @@ void TForm1::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
+bool TForm1::event(QEvent *event) {
+    // Moved to a screen of another scale.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        fitFontsToScale();
+    return QWidget::event(event);
+}
+
+// The faces depend on the screen's device pixel ratio (ScaledFaces.h); the
+// texts are fitted to their controls with the faces in use.
+void TForm1::fitFontsToScale() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == fontRatio_)
+        return;
+    const bool refit = fontRatio_ > 0;
+    fontRatio_ = ratio;
+    applyFontPixelSizes(ratio, refit);
+    // The title label sizes itself to its text.
+    ui_->Label5->adjustSize();
+    quarnel::shrinkFontsToFitTexts(this);
+}
+
 // Font heights are pixel heights; the form description keeps them in the
 // dynamic property fontPixelSize. The window's own font goes first so that the
-// controls without a font of their own inherit it. A bold font asks for an
-// outline face: a bitmap face (such as the stand-in for MS Sans Serif) cannot
-// be emboldened, so bold text then takes the family's outline substitute.
-void TForm1::applyFontPixelSizes() {
+// controls without a font of their own inherit it. When the fonts are chosen
+// anew, the controls that fitting gave a font of their own inherit again.
+void TForm1::applyFontPixelSizes(qreal devicePixelRatio, bool refit) {
     QList<QWidget *> widgets{this};
     widgets += findChildren<QWidget *>();
     for (QWidget *widget : std::as_const(widgets)) {
         const QVariant pixelSize = widget->property("fontPixelSize");
-        if (!pixelSize.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(pixelSize.toInt());
-        if (font.bold())
-            font.setStyleStrategy(QFont::ForceOutline);
-        widget->setFont(font);
+        if (pixelSize.isValid())
+            widget->setFont(
+                quarnel::fontForScale(widget->font(), pixelSize.toInt(), devicePixelRatio));
+        else if (refit && widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QFont());
     }
 }
 
