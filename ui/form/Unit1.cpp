@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget *parent)
     initResources();
     ui_->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
-    fitFontsToScale();
+    fitToScale();
     connectHandlers();
     new KeyboardRules(this);
     quarnel::announceDialValues(ui_->AdvSmoothGauge1);
@@ -52,12 +52,14 @@ void TForm1::setVisible(bool visible) {
     // The screen, and with it the device pixel ratio, is known for certain
     // only now.
     if (visible)
-        fitFontsToScale();
+        fitToScale();
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (screen)
-            move(quarnel::desktopCenteredPosition(screen->virtualSize(), size()));
+            move(quarnel::placedInWorkArea(
+                quarnel::desktopCenteredPosition(screen->virtualSize(), size()),
+                screen->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);
 }
@@ -65,22 +67,36 @@ void TForm1::setVisible(bool visible) {
 bool TForm1::event(QEvent *event) {
     // Moved to a screen of another scale.
     if (event->type() == QEvent::ScreenChangeInternal)
-        fitFontsToScale();
+        fitToScale();
     return QWidget::event(event);
 }
 
-// The faces depend on the screen's device pixel ratio (ScaledFaces.h); the
-// texts are fitted to their controls with the faces in use.
-void TForm1::fitFontsToScale() {
+// What depends on the screen's device pixel ratio: the faces (ScaledFaces.h),
+// with the texts fitted to their controls in the faces in use, and the title
+// strip against the frame.
+void TForm1::fitToScale() {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == fontRatio_)
+    if (ratio == fittedRatio_)
         return;
-    const bool refit = fontRatio_ > 0;
-    fontRatio_ = ratio;
+    const bool refit = fittedRatio_ > 0;
+    fittedRatio_ = ratio;
+    fitTitleStripToFrame(ratio);
     applyFontPixelSizes(ratio, refit);
     // The title label sizes itself to its text.
     ui_->Label5->adjustSize();
     quarnel::shrinkFontsToFitTexts(this);
+}
+
+// The frame (Shape1) is one device pixel wide at every scale, and the title
+// strip, placed one pixel inside the window's edge, starts right after it: on
+// a scaled screen the strip covers the frame's logical pixel at the top, left
+// and right too and leaves the frame its one device pixel.
+void TForm1::fitTitleStripToFrame(qreal devicePixelRatio) {
+    if (!stripPlace_.isValid())
+        stripPlace_ = ui_->Image1->geometry();
+    const bool scaled = !qFuzzyCompare(devicePixelRatio, 1.0);
+    ui_->Image1->setGeometry(scaled ? stripPlace_.adjusted(-1, -1, 1, 0) : stripPlace_);
+    ui_->Image1->setFrameInset(scaled ? 1 : 0);
 }
 
 // Font heights are pixel heights; the form description keeps them in the

@@ -44,12 +44,14 @@ public slots:
     void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
 private:
-    void fitFontsToScale();
+    void fitToScale();
+    void fitTitleStripToFrame(qreal devicePixelRatio);
     void applyFontPixelSizes(qreal devicePixelRatio, bool refit);
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui_;
     quarnel::DecimalSeparator separator_;
     bool placed_ = false;
-    qreal fontRatio_ = 0; // the device pixel ratio the fonts were chosen for
+    qreal fittedRatio_ = 0; // the device pixel ratio the window was fitted to
+    QRect stripPlace_;      // the title strip's place in the form description
 };
