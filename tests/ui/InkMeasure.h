@@ -27,6 +27,8 @@ public:
     explicit ScaledWindow(QScreen *screen);
 
     bool shown() const { return !image_.isNull(); }
+    // The window's pixels at that scale.
+    const QImage &image() const { return image_; }
     // Where the control lets its text go, in device pixels of the window.
     QRect room(const char *control) const;
     QRect ink(const char *control) const;

@@ -160,6 +160,49 @@ private slots:
         }
     }
 
+    // The frame is the outermost pixel of the screen on every side and no
+    // more; the title strip starts right inside it, with no white line between.
+    void frameOnePixel_data() {
+        scaleRows();
+    }
+    void frameOnePixel() {
+        QFETCH(QString, scale);
+        const ScaledWindow *window = windowAt(scale);
+        if (!window)
+            QSKIP("this run is at another scale");
+        const QImage &image = window->image();
+        const QColor frame(94, 174, 255);
+        const QColor stripTop(95, 174, 251); // the title strip picture's top row
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        const int middleX = image.width() / 2;
+        const int middleY = image.height() / 2;
+        const struct {
+            const char *where;
+            QPoint pixel;
+            QColor colour;
+        } probes[] = {
+            {"frame, top", {middleX, 0}, frame},
+            {"frame, left", {0, middleY}, frame},
+            {"frame, right", {right, middleY}, frame},
+            {"frame, bottom", {middleX, bottom}, frame},
+            {"frame, bottom right corner", {right, bottom}, frame},
+            {"strip under the top frame", {middleX, 1}, stripTop},
+            {"strip inside the left frame", {1, 1}, stripTop},
+            {"strip inside the right frame", {right - 1, 1}, stripTop},
+            {"white inside the left frame", {1, middleY}, Qt::white},
+            {"white inside the right frame", {right - 1, middleY}, Qt::white},
+            {"white above the bottom frame", {middleX + 40, bottom - 1}, Qt::white},
+        };
+        for (const auto &probe : probes)
+            QVERIFY2(image.pixelColor(probe.pixel) == probe.colour,
+                     qPrintable(QStringLiteral("%1 at %2, %3: %4")
+                                    .arg(QLatin1String(probe.where))
+                                    .arg(probe.pixel.x())
+                                    .arg(probe.pixel.y())
+                                    .arg(image.pixelColor(probe.pixel).name())));
+    }
+
 private:
     void scaleRows() {
         QTest::addColumn<QString>("scale");
