@@ -9,6 +9,7 @@
 // scales compare with.
 #include "InkMeasure.h"
 
+#include "FontEngine.h"
 #include "FontSubstitutes.h"
 #include "Unit1.h"
 
@@ -271,5 +272,11 @@ private:
     std::map<QString, std::unique_ptr<ScaledWindow>> windows;
 };
 
-QTEST_MAIN(DisplayScalesTest)
+int main(int argc, char *argv[]) {
+    quarnel::chooseFontEngine(); // the program's own, before the application exists
+    QApplication application(argc, argv);
+    DisplayScalesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_display_scales.moc"
