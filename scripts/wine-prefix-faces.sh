@@ -26,6 +26,12 @@ faces=/usr/share/wine/fonts
 [ -e "$faces/ms_sans_serif.ttf" ] || { echo "fonts-wine is not installed ($faces)" >&2; exit 1; }
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp "$faces"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# Windows lists its outline faces in the registry, where programs that read
+# the files themselves (Qt's FreeType font engine) look them up; wine lists
+# only the faces it finds elsewhere. MS Sans Serif is there already.
+fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+"$wine" reg add "$fonts_key" /v 'Tahoma (TrueType)' /d tahoma.ttf /f >/dev/null 2>&1
+"$wine" reg add "$fonts_key" /v 'Tahoma Bold (TrueType)' /d tahomabd.ttf /f >/dev/null 2>&1
 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
   /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
