@@ -2,30 +2,66 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextStream>
 
+#include <vector>
+
 namespace {
 
-bool isInk(QRgb pixel) {
-    return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) < 80;
+int darkestChannel(QRgb pixel) {
+    return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
 }
+
+// Ink is a pixel whose darkest channel is below half that of the lightest
+// pixel of its row within the room: text of any of the window's colours
+// (black, navy, cyan) on white, on the button face and on each row of the
+// light-blue title strip, but not the grey frame lines.
+class InkRows {
+public:
+    InkRows(const QImage &image, const QRect &room)
+        : image_(image)
+        , room_(room) {
+        for (int y = room.top(); y <= room.bottom(); ++y) {
+            int lightest = 0;
+            for (int x = room.left(); x <= room.right(); ++x)
+                lightest = qMax(lightest, darkestChannel(image.pixel(x, y)));
+            thresholds_.push_back(lightest / 2);
+        }
+    }
+    bool isInk(int x, int y) const {
+        return darkestChannel(image_.pixel(x, y)) < thresholds_[y - room_.top()];
+    }
+
+private:
+    const QImage &image_;
+    QRect room_;
+    std::vector<int> thresholds_;
+};
 
 // The text room of a control in its own logical coordinates.
 QRect logicalRoom(const QWidget *control) {
     if (const auto *label = qobject_cast<const QLabel *>(control))
         return label->contentsRect();
     if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
-        // The caption line, between the frame's side lines.
-        const int captionHeight = QFontMetrics(box->font()).height() + 2;
-        return QRect(1, 0, box->width() - 2, captionHeight);
+        // The caption line where the style puts it, between the frame's side
+        // lines.
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        return QRect(1, 0, box->width() - 2, label.bottom() + 2);
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
         QStyleOptionButton option;
@@ -77,19 +113,21 @@ Qt::Alignment ScaledWindow::alignment(const char *control) const {
 
 QRect ScaledWindow::ink(const char *control) const {
     const QRect area = room(control);
+    const InkRows ink(image_, area);
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (isInk(image_.pixel(x, y)))
+            if (ink.isInk(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
 int ScaledWindow::countInk(const QImage &image, const QRect &area) const {
+    const InkRows ink(image, area);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += isInk(image.pixel(x, y));
+            count += ink.isInk(x, y);
     return count;
 }
 
@@ -110,13 +148,14 @@ int ScaledWindow::inkPixelsInRegularWeight(const char *control) {
 
 ColumnHeights ScaledWindow::columnHeights(const char *control) const {
     const QRect area = room(control);
+    const InkRows ink(image_, area);
     ColumnHeights heights;
     bool first = true;
     for (int x = area.left(); x <= area.right(); ++x) {
         int top = -1;
         int bottom = -1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (!isInk(image_.pixel(x, y)))
+            if (!ink.isInk(x, y))
                 continue;
             if (top < 0)
                 top = y;

@@ -2,9 +2,8 @@
 
 // Measures the texts of the main form as its pixels come out on one screen:
 // the window is shown there and grabbed in device pixels, and a text's ink is
-// every pixel of its control's text room whose darkest channel is below 80
-// (black, navy and cyan text; not the grey frames, the button face or the
-// light-blue title strip).
+// every pixel of its control's text room that is clearly darker than the
+// lightest pixel of its row (InkMeasure.cpp).
 
 #include "Unit1.h"
 

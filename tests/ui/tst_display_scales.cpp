@@ -25,16 +25,18 @@ namespace {
 
 // The texts of the window and how each is drawn. The first edit box is left
 // out: it has the focus at start, with its text selected and the caret in it.
+// The title label grows with its text, so its text always ends at its edge.
 struct Text {
     const char *control;
     bool bold;
+    bool sizesToText = false;
 };
 constexpr Text texts[] = {
     {"Label1", false},
     {"Label2", false},
     {"Label3", false},
     {"Label4", false},
-    {"Label5", true},
+    {"Label5", true, true},
     {"GroupBox1", false},
     {"GroupBox2", false},
     {"GroupBox3", false},
@@ -111,7 +113,8 @@ private slots:
             const QRect ink = window->ink(text.control);
             const Qt::Alignment aligned = window->alignment(text.control);
             const bool leftFree = aligned.testFlag(Qt::AlignLeft) || ink.left() > room.left();
-            const bool rightFree = aligned.testFlag(Qt::AlignRight) || ink.right() < room.right();
+            const bool rightFree =
+                aligned.testFlag(Qt::AlignRight) || text.sizesToText || ink.right() < room.right();
             QVERIFY2(leftFree && rightFree, qPrintable(QStringLiteral("%1: ink %2..%3 in %4..%5")
                                                            .arg(QLatin1String(text.control))
                                                            .arg(ink.left())
