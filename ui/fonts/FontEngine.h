@@ -7,12 +7,11 @@ namespace quarnel {
 //
 // On Windows that is Qt's FreeType engine (the platform option
 // fontengine=freetype, added to QT_QPA_PLATFORM unless it names an engine
-// already): it draws the same font files that GDI would, but with the same
-// rasterizer and the same bitmap-strike choice as on Linux, so the window is
-// drawn alike on both systems. Through GDI, Qt asks for a bitmap face's cell
-// height as its character height and gets the next larger strike, and wine's
-// GDI drops glyphs at their edge and draws small bold text in the regular
-// weight. Elsewhere nothing is done.
+// already, so "windows:fontengine=native" still gives GDI): it draws the font
+// files that GDI would use with the rasterizer that draws them on Linux, so
+// the window looks alike on both systems. Drawn through GDI, wine loses the
+// capital I of 11-pixel Arial and draws 12- and 13-pixel bold Arial in the
+// regular weight (tests/windows/gdi-text-probe.cpp). Elsewhere nothing is done.
 void chooseFontEngine();
 
 } // namespace quarnel
