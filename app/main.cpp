@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 #include "FirstFrameProbe.h"
+#include "FontEngine.h"
 #include "FontSubstitutes.h"
 #include "QtTranslation.h"
 #include "QuarnelApplication.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[]) {
     startFirstFrameClock();
+    quarnel::chooseFontEngine();
     QuarnelApplication app(argc, argv);
 #ifndef Q_OS_WIN
     // Without Windows visual styles the window has the classic look.

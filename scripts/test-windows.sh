@@ -36,9 +36,8 @@ windows_cleanup() {
 }
 trap windows_cleanup EXIT
 xvfb_start
-echo "== wine prefix"
-/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+echo "== wine prefix, with the faces of a Windows machine"
+bash scripts/wine-prefix-faces.sh
 
 echo "== tests of the Windows build (under wine)"
 # One at a time: they share the prefix's regional settings, the display, its

@@ -6,6 +6,7 @@
 #include "FormTestCase.h"
 #include "ModalBoxCatcher.h"
 
+#include <QFontInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -197,6 +198,13 @@ private slots:
         QList<QPair<int, int>> bands = textBands(image);
         bands.removeIf(
             [&](QPair<int, int> band) { return band.second - band.first + 1 < metrics.xHeight(); });
+        // fonts-wine's Tahoma, wine's message face, asks for its typographic
+        // line metrics (USE_TYPO_METRICS): 0.97 em from line to line, where
+        // Windows' own Tahoma and GDI give 1.21 em. Drawn by Qt's FreeType
+        // engine its lines touch, with no blank row between them.
+        const QFontInfo face(box.labelFont);
+        if (face.family() == u"Tahoma" && metrics.height() < 1.1 * face.pixelSize())
+            QEXPECT_FAIL("", "wine's Tahoma sets its lines without a gap", Abort);
         QCOMPARE(bands.size(), 10);
         const int textStart = leftmostDark(image, bands.at(1));
         const int tolerance = metrics.horizontalAdvance(u' ');

@@ -23,17 +23,9 @@ source "$here/../e2e/xvfb-session.sh"
 xvfb_start
 export WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
-# Windows has Arial; wine does not, and its own fallback for it is a serif
-# face in which bold edit text does not show. Windows' substitution table and
-# wine's replacement table (a fresh prefix needs both) give it the
-# metric-compatible face that Linux uses; wine reads them when its server
-# starts, so the server is restarted after them.
-"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-  /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
-  >/dev/null 2>&1
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-
+# The faces of a Windows machine (a prefix made by scripts/test-windows.sh has
+# them already).
+bash "$here/../../scripts/wine-prefix-faces.sh"
 
 result_characters="0123456789.,kmhs/ "
 # ocr_result FILE WxH+X+Y: a result label's text (large bold type, one line).

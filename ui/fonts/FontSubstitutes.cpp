@@ -17,7 +17,13 @@ bool registerFace(const QString &file) {
 } // namespace
 
 void installFontSubstitutes() {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // The system's own faces; MS Sans Serif is a bitmap face, and where an
+    // outline face is needed (ScaledFaces.h) its outline successor, which
+    // has its metrics, then Arial.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
+#else
     installFontSubstitutesFrom(QStringLiteral("/usr/share/wine/fonts"));
 #endif
 }

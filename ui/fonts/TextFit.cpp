@@ -16,6 +16,11 @@ namespace {
 // the right end keeps it off the frame's corner.
 constexpr int captionInset = 8;
 
+// How far a text may be narrowed before it gets smaller: a face of other
+// widths than the designed one needs a few per cent, which keeps the text at
+// the height of its neighbours.
+constexpr int narrowestStretch = 85;
+
 struct FixedText {
     QString text;
     int room = 0; // the width the control gives it
@@ -45,10 +50,12 @@ int widestLine(const QFont &font, const QString &text) {
     return widest;
 }
 
-// Children that take their font from the control keep the size they have now.
+// Children that take their font from the control keep the size and width they
+// have now.
 void keepChildFontSizes(const QWidget *control) {
     for (QWidget *child : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QFont font = child->font();
+        font.setStretch(font.stretch());
         if (font.pixelSize() > 0)
             font.setPixelSize(font.pixelSize());
         else
@@ -62,9 +69,13 @@ void shrinkToFit(QWidget *control) {
     QFont font = control->font();
     if (!shown || shown->text.isEmpty() || font.pixelSize() <= 0)
         return;
-    if (widestLine(font, shown->text) <= shown->room)
+    const auto tooWide = [&] { return widestLine(font, shown->text) > shown->room; };
+    if (!tooWide())
         return;
-    while (font.pixelSize() > 1 && widestLine(font, shown->text) > shown->room)
+    int stretch = QFont::Unstretched;
+    while (stretch > narrowestStretch && tooWide())
+        font.setStretch(--stretch);
+    while (font.pixelSize() > 1 && tooWide())
         font.setPixelSize(font.pixelSize() - 1);
     keepChildFontSizes(control);
     control->setFont(font);

@@ -35,12 +35,19 @@ void RectShape::setFillsParent(bool fills) {
     followParent();
 }
 
+// The pen is one pixel of the screen at every scale: the outermost row and
+// column of device pixels on every side, and the brush fills every device pixel
+// within, up to the window's edge even where the scaled size is fractional.
 void RectShape::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setPen(QPen(penColor_, 1));
-    painter.setBrush(brushColor_);
-    // The outline's pixels are the outermost row and column on every side.
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    painter.fillRect(QRect(QPoint(0, 0), device), brushColor_);
+    for (const QRect &edge :
+         {QRect(0, 0, device.width(), 1), QRect(0, device.height() - 1, device.width(), 1),
+          QRect(0, 0, 1, device.height()), QRect(device.width() - 1, 0, 1, device.height())})
+        painter.fillRect(edge, penColor_);
 }
 
 bool RectShape::eventFilter(QObject *watched, QEvent *event) {

@@ -22,6 +22,13 @@ void StretchImage::setPicture(const QString &path) {
     loadPicture();
 }
 
+void StretchImage::setFrameInset(int devicePixels) {
+    if (devicePixels == frameInset_)
+        return;
+    frameInset_ = devicePixels;
+    update();
+}
+
 void StretchImage::loadPicture() {
     pixmap_ = picture_.isEmpty() ? QPixmap()
                                  : QPixmap::fromImage(quarnel::rawPicture(picture_, pictureSize_));
@@ -33,7 +40,16 @@ void StretchImage::paintEvent(QPaintEvent *) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), pixmap_);
+    if (frameInset_ == 0) {
+        painter.drawPixmap(rect(), pixmap_);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    painter.drawPixmap(QRect(frameInset_, frameInset_, device.width() - 2 * frameInset_,
+                             device.height() - frameInset_),
+                       pixmap_);
 }
 
 void StretchImage::mousePressEvent(QMouseEvent *event) {

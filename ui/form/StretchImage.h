@@ -24,6 +24,10 @@ public:
     QString picture() const { return picture_; }
     void setPicture(const QString &path);
 
+    // Device pixels that the picture leaves free along the control's top,
+    // left and right edges, where the parent's frame lies under it.
+    void setFrameInset(int devicePixels);
+
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
@@ -37,4 +41,5 @@ private:
     QSize pictureSize_;
     QString picture_;
     QPixmap pixmap_;
+    int frameInset_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CommandGuard.h"
 #include "KeyboardRules.h"
+#include "ScaledFaces.h"
 #include "SpeedComputation.h"
 #include "TextFit.h"
 #include "WindowDrag.h"
@@ -34,10 +35,7 @@ TForm1::TForm1(QWidget *parent)
     initResources();
     ui_->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
-    applyFontPixelSizes();
-    // The title label sizes itself to its text.
-    ui_->Label5->adjustSize();
-    quarnel::shrinkFontsToFitTexts(this);
+    fitToScale();
     connectHandlers();
     new KeyboardRules(this);
     quarnel::announceDialValues(ui_->AdvSmoothGauge1);
@@ -51,32 +49,70 @@ void TForm1::setDecimalSeparator(quarnel::DecimalSeparator separator) {
 }
 
 void TForm1::setVisible(bool visible) {
+    // The screen, and with it the device pixel ratio, is known for certain
+    // only now.
+    if (visible)
+        fitToScale();
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (screen)
-            move(quarnel::desktopCenteredPosition(screen->virtualSize(), size()));
+            move(quarnel::placedInWorkArea(
+                quarnel::desktopCenteredPosition(screen->virtualSize(), size()),
+                screen->availableGeometry(), size()));
     }
     QWidget::setVisible(visible);
 }
 
+bool TForm1::event(QEvent *event) {
+    // Moved to a screen of another scale.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        fitToScale();
+    return QWidget::event(event);
+}
+
+// What depends on the screen's device pixel ratio: the faces (ScaledFaces.h),
+// with the texts fitted to their controls in the faces in use, and the title
+// strip against the frame.
+void TForm1::fitToScale() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == fittedRatio_)
+        return;
+    const bool refit = fittedRatio_ > 0;
+    fittedRatio_ = ratio;
+    fitTitleStripToFrame(ratio);
+    applyFontPixelSizes(ratio, refit);
+    // The title label sizes itself to its text.
+    ui_->Label5->adjustSize();
+    quarnel::shrinkFontsToFitTexts(this);
+}
+
+// The frame (Shape1) is one device pixel wide at every scale, and the title
+// strip, placed one pixel inside the window's edge, starts right after it: on
+// a scaled screen the strip covers the frame's logical pixel at the top, left
+// and right too and leaves the frame its one device pixel.
+void TForm1::fitTitleStripToFrame(qreal devicePixelRatio) {
+    if (!stripPlace_.isValid())
+        stripPlace_ = ui_->Image1->geometry();
+    const bool scaled = !qFuzzyCompare(devicePixelRatio, 1.0);
+    ui_->Image1->setGeometry(scaled ? stripPlace_.adjusted(-1, -1, 1, 0) : stripPlace_);
+    ui_->Image1->setFrameInset(scaled ? 1 : 0);
+}
+
 // Font heights are pixel heights; the form description keeps them in the
 // dynamic property fontPixelSize. The window's own font goes first so that the
-// controls without a font of their own inherit it. A bold font asks for an
-// outline face: a bitmap face (such as the stand-in for MS Sans Serif) cannot
-// be emboldened, so bold text then takes the family's outline substitute.
-void TForm1::applyFontPixelSizes() {
+// controls without a font of their own inherit it. When the fonts are chosen
+// anew, the controls that fitting gave a font of their own inherit again.
+void TForm1::applyFontPixelSizes(qreal devicePixelRatio, bool refit) {
     QList<QWidget *> widgets{this};
     widgets += findChildren<QWidget *>();
     for (QWidget *widget : std::as_const(widgets)) {
         const QVariant pixelSize = widget->property("fontPixelSize");
-        if (!pixelSize.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(pixelSize.toInt());
-        if (font.bold())
-            font.setStyleStrategy(QFont::ForceOutline);
-        widget->setFont(font);
+        if (pixelSize.isValid())
+            widget->setFont(
+                quarnel::fontForScale(widget->font(), pixelSize.toInt(), devicePixelRatio));
+        else if (refit && widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QFont());
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    bool event(QEvent *event) override;
+
 public slots:
     void Calcular();
     void CalcularVelocidadClick();
@@ -41,10 +44,14 @@ public slots:
     void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
 private:
-    void applyFontPixelSizes();
+    void fitToScale();
+    void fitTitleStripToFrame(qreal devicePixelRatio);
+    void applyFontPixelSizes(qreal devicePixelRatio, bool refit);
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui_;
     quarnel::DecimalSeparator separator_;
     bool placed_ = false;
+    qreal fittedRatio_ = 0; // the device pixel ratio the window was fitted to
+    QRect stripPlace_;      // the title strip's place in the form description
 };
