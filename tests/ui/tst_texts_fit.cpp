@@ -215,9 +215,10 @@ private slots:
             control = label;
         }
         window.resize(width, control->height());
-        const int designed = control->font().pixelSize();
+        // Narrowed or made smaller: either way the row puts the fitting to work.
+        const QFont designed = control->font();
         quarnel::shrinkFontsToFitTexts(&window);
-        QVERIFY2(control->font().pixelSize() < designed, "the text fits without shrinking");
+        QVERIFY2(control->font() != designed, "the text fits as designed: nothing was fitted");
         const QString cut = cutOff(control);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }

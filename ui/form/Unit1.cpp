@@ -55,11 +55,13 @@ void TForm1::setVisible(bool visible) {
         fitToScale();
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
+        // Centred on the desktop of all screens, and moved only where that
+        // leaves part of the window outside the screens' work areas.
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (screen)
             move(quarnel::placedInWorkArea(
                 quarnel::desktopCenteredPosition(screen->virtualSize(), size()),
-                screen->availableGeometry(), size()));
+                screen->availableVirtualGeometry(), size()));
     }
     QWidget::setVisible(visible);
 }
