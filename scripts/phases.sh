@@ -31,8 +31,8 @@ phase_since() {
   phase_seconds+=($(($(date +%s) - $2)))
 }
 
-phases_report() {
-  local status=$? i
+phases_report() { # [STATUS]: the run's exit status, by default $?
+  local status=${1:-$?} i
   {
     echo
     echo "== time by phase"

@@ -31,6 +31,7 @@ windows_cleanup() {
   local status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   rm -rf "$work"
+  set +e # with set -e the next line would end the shell before the session's clean-up
   (exit "$status") # session_cleanup passes on the status it finds
   session_cleanup
 }

@@ -14,10 +14,11 @@ source scripts/phases.sh
 qt_pid=""
 finish() {
   local status=$?
+  set +e # the report must come whatever fails here
   # A failing Linux phase ends the run: the background Qt build with it.
-  [ -z "$qt_pid" ] || kill -- -"$qt_pid" 2>/dev/null || true
-  (exit "$status")
-  phases_report
+  [ -z "$qt_pid" ] || kill -- -"$qt_pid" 2>/dev/null
+  phases_report "$status"
+  exit "$status"
 }
 trap finish EXIT
 
