@@ -151,9 +151,15 @@ keep "$shot" recalculated.png
 
 # --- the title strip moves the window with the mouse ---------------------------
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# A pause after each step: wine's move loop starts only once the press has
+# reached the program, and on a busy machine the next motion can come first.
 xdotool mousemove $((271 + 350)) $((132 + 10)) mousedown 1
+sleep 0.5
 xdotool mousemove $((271 + 320)) $((132 + 30))
-xdotool mousemove $((271 + 290)) $((132 + 50)) mouseup 1
+sleep 0.3
+xdotool mousemove $((271 + 290)) $((132 + 50))
+sleep 0.3
+xdotool mouseup 1
 moved() { [ "$(window_position "$wid")" = "211 172" ]; }
 check "dragging the title strip moves the window by -60, 40" wait_until 5 moved
 read -r wx wy < <(window_position "$wid")
