@@ -5,7 +5,7 @@
 # bring live in a throwaway folder and are gone afterwards.
 #   fetch-debian-source.sh PACKAGE[=VERSION] DEST
 set -euo pipefail
-spec=$1
+package=$1
 dest=$2
 etc=${QUARNEL_APT_ETC:-/etc/apt} # another folder only to try the conversion
 apt_dir=$(mktemp -d)
@@ -36,4 +36,4 @@ options=(
 [ "$(id -u)" -eq 0 ] || options=(${options[@]/APT::Sandbox::User=root/APT::Sandbox::User=$(id -un)})
 apt-get "${options[@]}" update -qq
 mkdir -p "$dest"
-(cd "$dest" && apt-get "${options[@]}" source --download-only -qq "$spec")
+(cd "$dest" && apt-get "${options[@]}" source --download-only -qq "$package")
