@@ -93,7 +93,8 @@ int main(int argc, char **argv) {
         return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);
     if (command.mode != cli::Mode::report)
-        return cli::reportUsageError({"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
+        return cli::reportUsageError(
+            {"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
 
     const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
     const auto facts = report::gatherReportFacts(command, separator);

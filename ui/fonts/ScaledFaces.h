@@ -13,8 +13,9 @@ namespace quarnel {
 // while the advances between them scale, so the letters come out tiny and
 // spread apart. On Windows Qt cannot reach the strike for the size asked for
 // at any ratio (ScaledFaces.cpp). A bitmap face also cannot be emboldened.
-// All these take an outline face: the family's substitutes (FontSubstitutes.h), which have the
-// same metrics, so the text scales with the window like every other control.
+// All these take an outline face: the family's substitutes (FontSubstitutes.h),
+// which have the same metrics, so the text scales with the window like every
+// other control.
 QFont fontForScale(QFont font, int pixelHeight, qreal devicePixelRatio);
 
 } // namespace quarnel
