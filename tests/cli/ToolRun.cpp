@@ -17,17 +17,8 @@
 
 namespace {
 
-// Unique among the test processes that ctest runs side by side.
 std::filesystem::path scratchFile(const char *role) {
-#ifdef _WIN32
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const long process = getpid();
-#endif
-    static int counter = 0;
-    return std::filesystem::path(testing::TempDir()) /
-           ("quarnel-calc-" + std::string(role) + "-" + std::to_string(process) + "-" +
-            std::to_string(++counter));
+    return uniqueScratchPath("quarnel-calc-" + std::string(role));
 }
 
 std::string readFile(const std::filesystem::path &path) {
@@ -36,6 +27,17 @@ std::string readFile(const std::filesystem::path &path) {
 }
 
 } // namespace
+
+std::filesystem::path uniqueScratchPath(const std::string &prefix) {
+#ifdef _WIN32
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const long process = getpid();
+#endif
+    static int counter = 0;
+    return std::filesystem::path(testing::TempDir()) /
+           (prefix + "-" + std::to_string(process) + "-" + std::to_string(++counter));
+}
 
 #ifdef _WIN32
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+// A path in the temporary folder named "PREFIX-<process>-<n>": unique among
+// the test processes that ctest runs side by side.
+std::filesystem::path uniqueScratchPath(const std::string &prefix);
 
 // Runs the built quarnel-calc as a separate process: the arguments reach it
 // whole (on Windows through its UTF-16 command line), standard input comes from

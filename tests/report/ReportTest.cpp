@@ -12,10 +12,8 @@
 #include <queue>
 #include <sstream>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
+#ifndef _WIN32
+#include <unistd.h> // geteuid
 #endif
 
 namespace fs = std::filesystem;
@@ -25,15 +23,8 @@ namespace {
 // A folder of its own for each test, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-#ifdef _WIN32
-        const unsigned long process = GetCurrentProcessId();
-#else
-        const long process = getpid();
-#endif
-        static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("quarnel-report-" + std::to_string(process) + "-" + std::to_string(++counter));
+    ScratchFolder()
+        : path_(uniqueScratchPath("quarnel-report")) {
         fs::create_directories(path_);
     }
     ~ScratchFolder() {
@@ -41,9 +32,7 @@ public:
         fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(path_, ignored);
     }
-    const fs::path &path() const {
-        return path_;
-    }
+    const fs::path &path() const { return path_; }
 
 private:
     fs::path path_;
