@@ -22,8 +22,9 @@ stamp="$prefix/.built-from"
 # Only what Quarnel uses: Core, Gui (with the PDF writer), Widgets and Test,
 # the windows platform plugin and the Vista style. Tablet support needs the
 # wintab header that the +dfsg source lacks; with OpenGL off, dynamic GL must
-# be off too. Direct2D stays: in 6.4 the DirectWrite font code of Gui is built
-# only with it, while the windows plugin uses it regardless (a link error). The bundled third-party libraries, since there are no MinGW
+# be off too. The Direct2D feature stays: in 6.4 the DirectWrite font code of
+# Gui is built only with it, while the windows plugin uses it regardless (a
+# link error). The bundled third-party libraries, since there are no MinGW
 # builds of the system ones.
 qt_features=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
@@ -38,9 +39,14 @@ qt_features=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_libpng=OFF
 )
-# The stamp names the source version and the feature set: changing either
-# rebuilds.
-built_from="qt6-base $qt_version $(printf '%s\n' "${qt_features[@]}" | sha256sum | cut -c1-12)"
+# Platform plugins that never ship: the Direct2D one (a second copy of the
+# windows plugin, a sixth of the whole build), minimal and offscreen. Their
+# folders are left out of the source's plugin list, so that neither the build
+# nor the install knows them.
+unshipped_platforms=(direct2d minimal offscreen)
+# The stamp names the source version, the feature set and the plugins left
+# out: changing any of them rebuilds.
+built_from="qt6-base $qt_version $(printf '%s\n' "${qt_features[@]}" "${unshipped_platforms[@]}" | sha256sum | cut -c1-12)"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -48,9 +54,12 @@ log() { echo "== $*" >&2; }
 
 # One build at a time: a second caller (scripts/test.sh starts one in the
 # background, scripts/package-windows.sh asks again) waits here and then finds
-# the cache current.
-$sudo mkdir -p "$cache"
-$sudo chown "$(id -u):$(id -g)" "$cache"
+# the cache current. Rights are asked for only when the cache folder cannot be
+# made or written as the user (a run without a terminal cannot answer sudo).
+if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+  $sudo mkdir -p "$cache"
+  $sudo chown "$(id -u):$(id -g)" "$cache"
+fi
 exec 9>"$cache/.build.lock"
 flock 9
 
@@ -66,8 +75,7 @@ fi
 if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   started=$(date +%s)
   work="$cache/src"
-  $sudo mkdir -p "$work"
-  $sudo chown "$(id -u):$(id -g)" "$cache" "$work"
+  mkdir -p "$work"
   srcdir="$work/qtbase-$qt_version"
   if [ ! -f "$srcdir/CMakeLists.txt" ]; then
     log "fetching Debian's qt6-base $qt_version source"
@@ -76,6 +84,9 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
     dsc=$(ls "$work"/dl/qt6-base_*.dsc)
     dpkg-source --no-check -x "$dsc" "$srcdir" >&2
   fi
+  for platform in "${unshipped_platforms[@]}"; do
+    sed -i "/add_subdirectory($platform)/d" "$srcdir/src/plugins/platforms/CMakeLists.txt"
+  done
 
   log "configuring Qt $qt_upstream for x86_64-w64-mingw32"
   build="$work/build"
