@@ -4,33 +4,39 @@
 #include <string>
 
 #ifdef _WIN32
+#include "Utf16.h"
+
 #include <windows.h>
 #else
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #endif
 
 namespace quarnel::cli {
 
+namespace {
+
+constexpr const char *unknownFolderMessage =
+    "quarnel-calc: cannot start the report program: the folder of quarnel-calc is unknown";
+constexpr const char *cannotStartMessage = "quarnel-calc: cannot start ";
+
+// The report program beside this one; nothing unless this program's own path
+// is a full one.
+std::optional<std::filesystem::path> reportProgram(ProgramPathLookup ownPath,
+                                                   const char *programName) {
+    const std::optional<std::filesystem::path> own = ownPath();
+    if (!own || !own->is_absolute())
+        return std::nullopt;
+    return own->parent_path() / programName;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 namespace {
-
-std::wstring ownFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD size = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (size < path.size()) {
-            path.resize(size);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L"\\/") + 1);
-}
 
 // The command line after the program name, as CommandLineToArgvW finds the
 // name's end: a quoted name ends at the next quote, any other at a blank.
@@ -46,19 +52,29 @@ const wchar_t *argumentsPart(const wchar_t *line) {
     return line;
 }
 
-std::string utf8(const std::wstring &text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    return bytes;
-}
-
 } // namespace
 
-int runReportProgram(char **) {
-    const std::wstring program = ownFolder() + L"quarnel-report.exe";
+std::optional<std::filesystem::path> ownProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (size == 0)
+            return std::nullopt;
+        if (size < path.size()) {
+            path.resize(size);
+            return std::filesystem::path(path);
+        }
+        path.resize(path.size() * 2); // cut short: a longer buffer
+    }
+}
+
+int runReportProgram(char **, ProgramPathLookup ownPath) {
+    const auto found = reportProgram(ownPath, "quarnel-report.exe");
+    if (!found) {
+        std::cerr << unknownFolderMessage << " (error " << GetLastError() << ")\n";
+        return 1;
+    }
+    const std::wstring program = found->native();
     std::wstring line = L"\"" + program + L"\"" + argumentsPart(GetCommandLineW());
 
     STARTUPINFOW startup{};
@@ -70,7 +86,7 @@ int runReportProgram(char **) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        std::cerr << "quarnel-calc: cannot start " << utf8(program) << " (error " << GetLastError()
+        std::cerr << cannotStartMessage << utf8FromUtf16(program) << " (error " << GetLastError()
                   << ")\n";
         return 1;
     }
@@ -84,13 +100,24 @@ int runReportProgram(char **) {
 
 #else
 
-int runReportProgram(char **argv) {
+std::optional<std::filesystem::path> ownProgramPath() {
     std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string program = (self.parent_path() / "quarnel-report").string();
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::nullopt;
+    return path;
+}
+
+int runReportProgram(char **argv, ProgramPathLookup ownPath) {
+    const auto found = reportProgram(ownPath, "quarnel-report");
+    if (!found) {
+        std::cerr << unknownFolderMessage << " (/proc/self/exe cannot be read)\n";
+        return 1;
+    }
+    const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
     execv(program.c_str(), argv);
-    std::cerr << "quarnel-calc: cannot start " << program << ": " << std::strerror(errno) << '\n';
+    std::cerr << cannotStartMessage << program << ": " << std::strerror(errno) << '\n';
     return 1;
 }
 

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 namespace quarnel::cli {
+
+// The full path of the running program as the system records it
+// (/proc/self/exe on Linux, GetModuleFileNameW on Windows); nothing when the
+// system cannot tell (a chroot or container without /proc).
+std::optional<std::filesystem::path> ownProgramPath();
+
+using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 
 // Runs the report program quarnel-report, which lies beside this program, with
 // this process's arguments unchanged, and gives its exit status. The report
@@ -9,7 +19,9 @@ namespace quarnel::cli {
 // systems this process becomes the report program and the call returns only
 // when that fails; on Windows the report program runs as a child on the same
 // console and standard streams. A program that cannot be started gives a
-// message on standard error and 1.
-int runReportProgram(char **argv);
+// message on standard error and 1; so does an own path that is unknown or not
+// a full path, as a bare name would run whatever program of that name lies in
+// the current folder.
+int runReportProgram(char **argv, ProgramPathLookup ownPath = ownProgramPath);
 
 } // namespace quarnel::cli

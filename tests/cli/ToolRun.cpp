@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include "ShellWord.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,30 +172,28 @@ ConsoleRun runToolInConsole(const std::vector<std::string> &args) {
 
 #else
 
-namespace {
-
-std::string quoted(const std::string &arg) {
-    std::string text = "'";
-    for (const char c : arg)
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-} // namespace
-
 ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
                 const std::string &input) {
+    return runToolThrough({}, environment, args, input);
+}
+
+ToolRun runToolThrough(const std::vector<std::string> &launcher,
+                       const EnvironmentChanges &environment, const std::vector<std::string> &args,
+                       const std::string &input) {
     const auto inPath = scratchFile("in");
     const auto errPath = scratchFile("err");
     std::ofstream(inPath, std::ios::binary) << input;
 
-    std::string command = "env";
+    std::string command;
+    for (const auto &word : launcher)
+        command += shellWord(word) + " ";
+    command += "env";
     for (const auto &[name, value] : environment)
-        command += " " + quoted(name + "=" + value);
-    command += " " + quoted(QUARNEL_CALC_PATH);
+        command += " " + shellWord(name + "=" + value);
+    command += " " + shellWord(QUARNEL_CALC_PATH);
     for (const auto &arg : args)
-        command += " " + quoted(arg);
-    command += " <" + quoted(inPath.string()) + " 2>" + quoted(errPath.string());
+        command += " " + shellWord(arg);
+    command += " <" + shellWord(inPath.string()) + " 2>" + shellWord(errPath.string());
 
     ToolRun run;
     FILE *pipe = popen(command.c_str(), "r");

@@ -23,6 +23,14 @@ using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
 ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::string> &args,
                 const std::string &input);
 
+#ifndef _WIN32
+// The same, with quarnel-calc started through a command that runs the rest of
+// its arguments (as "unshare -rm sh script.sh FOLDER" does).
+ToolRun runToolThrough(const std::vector<std::string> &launcher,
+                       const EnvironmentChanges &environment, const std::vector<std::string> &args,
+                       const std::string &input);
+#endif
+
 #ifdef _WIN32
 // Runs quarnel-calc in a new console that the test opens and shares with it,
 // as when it is started from a command prompt, and reads back what the console

@@ -1,0 +1,108 @@
+// quarnel-calc --report starts the report program from its own folder and
+// from nowhere else: when it cannot tell where that folder is, it stops.
+#include "ReportLauncher.h"
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include "ShellWord.h"
+
+#include <cstdlib>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string unknownFolderMessage =
+    "quarnel-calc: cannot start the report program: the folder of quarnel-calc is unknown";
+
+// ---- the lookup of the program's own path, replaced: what it may give back
+// when the system cannot tell.
+
+struct LookupCase {
+    const char *name;
+    std::optional<fs::path> ownPath;
+};
+
+void PrintTo(const LookupCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const LookupCase lookupCases[] = {
+    {"Nothing", std::nullopt},
+    {"Empty", fs::path()},
+    {"BareName", fs::path("quarnel-calc")},
+    {"RelativePath", fs::path("bin") / "quarnel-calc"},
+};
+
+class UnknownOwnPathTest : public testing::TestWithParam<LookupCase> {};
+
+// Had the launcher started anything, on POSIX this test process would have
+// become that program.
+TEST_P(UnknownOwnPathTest, StopsWithAMessage) {
+    static std::optional<fs::path> given;
+    given = GetParam().ownPath;
+    std::string program = "quarnel-calc";
+    std::string option = "--report";
+    std::string file = "informe.pdf";
+    std::vector<std::string> inputs = {"10", "0.7", "1000", "1500"};
+    std::vector<char *> argv = {program.data(), option.data(), file.data()};
+    for (std::string &input : inputs)
+        argv.push_back(input.data());
+    argv.push_back(nullptr);
+
+    testing::internal::CaptureStderr();
+    const int status = quarnel::cli::runReportProgram(argv.data(), [] { return given; });
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.substr(0, unknownFolderMessage.size()), unknownFolderMessage) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, UnknownOwnPathTest, testing::ValuesIn(lookupCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+// ---- the built program, run where /proc/self/exe cannot be read, from a
+// folder holding a program named quarnel-report, which is also on PATH.
+
+bool mountNamespacesAllowed() {
+    return std::system("unshare -rm true >/dev/null 2>&1") == 0;
+}
+
+TEST(ReportLauncherProcessTest, WithoutProcSelfExeRunsNothingFromTheCurrentFolderOrPath) {
+    if (!mountNamespacesAllowed())
+        GTEST_SKIP() << "no mount namespace for this user (unshare -rm)";
+    const fs::path folder = uniqueScratchPath("quarnel-calc-no-own-path");
+    fs::create_directories(folder);
+    const fs::path marker = folder / "started";
+    const fs::path impostor = folder / "quarnel-report";
+    std::ofstream(impostor) << "#!/bin/sh\ntouch " << shellWord(marker.string()) << "\n";
+    fs::permissions(impostor, fs::perms::owner_all);
+
+    const ToolRun run =
+        runToolThrough({"unshare", "-rm", "sh", QUARNEL_WITHOUT_OWN_PATH_SCRIPT, folder.string()},
+                       {{"PATH", folder.string() + ":/usr/bin:/bin"}},
+                       {"--report", "informe.pdf", "10", "0.7", "1000", "1500"}, "");
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(unknownFolderMessage), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(marker)) << "the program of the current folder ran";
+    EXPECT_FALSE(fs::exists(folder / "informe.pdf"));
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+#endif
+
+} // namespace

@@ -1,0 +1,21 @@
+# Usage: unshare -rm sh without-own-path.sh FOLDER COMMAND [ARG...]
+# Runs the command in FOLDER as in a chroot or a container where
+# /proc/self/exe cannot be read, with the rest of /proc/self still there (the
+# sanitizers read its maps and tasks). In a mount namespace of its own, /proc
+# becomes an empty tmpfs holding only this process's entries, linked to the
+# real ones moved aside, without exe; exec keeps the process, and so its id.
+set -e
+folder=$1
+shift
+real=$folder/.proc
+mkdir "$real"
+mount --rbind /proc "$real"
+mount -t tmpfs none /proc
+mkdir "/proc/$$"
+for entry in "$real/$$"/*; do
+    name=${entry##*/}
+    [ "$name" = exe ] || ln -s "$entry" "/proc/$$/$name"
+done
+ln -s "$$" /proc/self
+cd "$folder"
+exec "$@"
