@@ -1,26 +1,18 @@
 #include "ReportFile.h"
 
+#include "FileReplacement.h"
 #include "PdfSoftMasks.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quarnel::report {
 
-std::optional<QString> writePdfPage(const QString &path, const QString &title,
-                                    const QString &creator,
-                                    const std::function<void(QPainter &, QSizeF)> &paint) {
-    // QSaveFile would write the page beside a folder and fail only at the
-    // rename; say it at once.
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
+                                        const QString &creator,
+                                        const std::function<void(QPainter &, QSizeF)> &paint) {
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {
@@ -33,23 +25,13 @@ std::optional<QString> writePdfPage(const QString &path, const QString &title,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return QStringLiteral("the PDF page could not be started");
-        }
+        if (!painter.begin(&writer))
+            return "the PDF page could not be started";
         const QRectF area = writer.pageLayout().fullRectPixels(writer.resolution());
         paint(painter, area.size());
         painter.end();
     }
-    const QByteArray bytes = withLuminositySoftMasks(page.data());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return replaceFile(path, withLuminositySoftMasks(page.data()));
 }
 
 } // namespace quarnel::report

@@ -5,19 +5,22 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QPainter;
 
 namespace quarnel::report {
 
-// Writes a one-page A4 PDF to the path, painted by the given function in
+// Writes a one-page A4 PDF to the path (as replaceFile takes it: the bytes
+// given on POSIX systems, UTF-8 on Windows), painted by the given function in
 // pixels at 96 per inch over the whole page. The page is written beside the
 // path under a temporary name and renamed over it only when it is complete,
 // so a failure leaves whatever was there as it was. Gives the reason when the
 // page could not be written (a missing folder, a folder at the path, no
 // permission, a full disk), nothing when it was.
-std::optional<QString> writePdfPage(const QString &path, const QString &title,
-                                    const QString &creator,
-                                    const std::function<void(QPainter &, QSizeF)> &paint);
+std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
+                                        const QString &creator,
+                                        const std::function<void(QPainter &, QSizeF)> &paint);
 
 } // namespace quarnel::report

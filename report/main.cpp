@@ -64,15 +64,14 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
                                     generationTime()};
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
-    const QString file = QString::fromUtf8(path.data(), qsizetype(path.size()));
     const auto failure = report::writePdfPage(
-        file, QStringLiteral("Informe de velocidad de impacto"),
+        path, QStringLiteral("Informe de velocidad de impacto"),
         QStringLiteral("quarnel-calc ") + version, [&](QPainter &painter, QSizeF page) {
             report::paintReportPage(painter, page, facts, look, header);
         });
     if (failure) {
-        std::cerr << "quarnel-calc: cannot write the report to '" << path
-                  << "': " << failure->toStdString() << '\n';
+        std::cerr << "quarnel-calc: cannot write the report to '" << path << "': " << *failure
+                  << '\n';
         return exitFailed;
     }
     std::cout << "report written to " << path << '\n';

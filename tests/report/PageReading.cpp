@@ -1,20 +1,11 @@
 #include "PageReading.h"
 
+#include "ShellWord.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-namespace {
-
-std::string quoted(const std::string &text) {
-    std::string out = "'";
-    for (const char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-} // namespace
 
 std::optional<std::string> commandOutput(const std::string &command) {
     FILE *pipe = popen(command.c_str(), "r");
@@ -31,7 +22,7 @@ std::optional<std::string> commandOutput(const std::string &command) {
 }
 
 std::string pageText(const std::filesystem::path &pdf) {
-    const auto raw = commandOutput("pdftotext -enc UTF-8 " + quoted(pdf.string()) + " -");
+    const auto raw = commandOutput("pdftotext -enc UTF-8 " + shellWord(pdf.string()) + " -");
     std::string text;
     bool blank = false;
     for (const char c : raw.value_or("")) {
@@ -48,7 +39,7 @@ std::string pageText(const std::filesystem::path &pdf) {
 PagePicture renderPage(const std::filesystem::path &pdf, int dotsPerInch) {
     const std::filesystem::path base = pdf.string() + "-picture";
     const std::string command = "pdftoppm -singlefile -r " + std::to_string(dotsPerInch) + " " +
-                                quoted(pdf.string()) + " " + quoted(base.string());
+                                shellWord(pdf.string()) + " " + shellWord(base.string());
     PagePicture picture;
     if (!commandOutput(command))
         return picture;

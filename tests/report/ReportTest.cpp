@@ -1,4 +1,5 @@
 #include "PageReading.h"
+#include "ShellWord.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -126,14 +127,14 @@ TEST(ReportFileTest, OneA4PageWithEmbeddedFontsUnder200Kilobytes) {
     const fs::path file = folder.path() / "informe.pdf";
     ASSERT_EQ(report(file, {"9.5..10.5", "0.65..0.8", "1000", "1500"}).status, 0);
 
-    const std::string info = commandOutput("pdfinfo '" + file.string() + "'").value_or("");
+    const std::string info = commandOutput("pdfinfo " + shellWord(file.string())).value_or("");
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     EXPECT_LT(fs::file_size(file), 200u * 1024u);
 
     // pdffonts: two heading lines, then one line a font whose "emb" column,
     // the third from the right, says yes.
-    const std::string fonts = commandOutput("pdffonts '" + file.string() + "'").value_or("");
+    const std::string fonts = commandOutput("pdffonts " + shellWord(file.string())).value_or("");
     std::istringstream lines(fonts);
     std::string line;
     int count = 0;
@@ -148,6 +149,93 @@ TEST(ReportFileTest, OneA4PageWithEmbeddedFontsUnder200Kilobytes) {
     }
     EXPECT_GE(count, 1) << fonts;
 }
+
+#ifndef _WIN32
+
+// ---- file names are bytes: the page goes to exactly the name given, and the
+// command printed on the page, run by sh in the same folder, makes it again
+// under that name. Names that are not UTF-8 (Latin-1 folders) included.
+
+struct NameCase {
+    const char *name;
+    std::string file;
+};
+
+void PrintTo(const NameCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const NameCase nameCases[] = {
+    {"Latin1Letter", "informe_\xF1.pdf"},
+    {"Latin1Letters", "caso \xE9t\xE9 $HOME.pdf"},
+    {"NotUtf8BeforeDigits", "\xFF\xFE"
+                            "123.pdf"},
+    {"Utf8Letter", "informe_\xC3\xB1.pdf"},
+    {"Quotes", "caso 'b' \"c\".pdf"},
+    {"ShellMarks", "a;b&c|d`e`(f)*?[g]\\h.pdf"},
+};
+
+std::vector<std::string> namesIn(const fs::path &folder) {
+    std::vector<std::string> names;
+    for (const auto &[name, content] : folderContents(folder))
+        names.push_back(name);
+    return names;
+}
+
+class ReportFileNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ReportFileNameTest, WrittenUnderTheBytesGivenAndMadeAgainByThePagesCommand) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const std::string &name = GetParam().file;
+    const ScratchFolder folder;
+    const std::vector<std::string> inFolder = {"sh", "-c", "cd \"$0\" && exec \"$@\"",
+                                               folder.path().string()};
+
+    const ToolRun run =
+        runToolThrough(inFolder, {}, {"--report", name, "--", "10", "0.7", "1000", "1500"}, "");
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "report written to " + name + "\n");
+    ASSERT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
+    const std::string text = pageText(folder.path() / name);
+    const std::string start = "quarnel-calc --report ";
+    const std::string end = " -- 10 0.7 1000 1500";
+    const auto from = text.find(start);
+    const auto to = text.find(end, from);
+    ASSERT_NE(to, std::string::npos) << text;
+    const std::string command = text.substr(from, to + end.size() - from);
+
+    fs::remove(folder.path() / name);
+    const fs::path programs = fs::path(QUARNEL_CALC_PATH).parent_path();
+    const auto rerun = commandOutput("cd " + shellWord(folder.path().string()) + " && PATH=" +
+                                     shellWord(programs.string()) + ":\"$PATH\" " + command);
+    ASSERT_TRUE(rerun.has_value()) << command;
+    EXPECT_EQ(*rerun, "report written to " + name + "\n") << command;
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name}) << command;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReportFileNameTest, testing::ValuesIn(nameCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A link to an earlier page stays a link, and the file it leads to gets the
+// new page.
+TEST(ReportFileTest, ThroughASymbolicLink) {
+    const ScratchFolder folder;
+    const fs::path page = folder.path() / "caso.pdf";
+    const fs::path link = folder.path() / "informe.pdf";
+    std::ofstream(page) << "an earlier page";
+    fs::create_symlink("caso.pdf", link);
+
+    const ToolRun run = report(link, {"10", "0.7", "1000", "1500"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"caso.pdf", "informe.pdf"}));
+}
+
+#endif
 
 // ---- the needle, found in a rendering of the page. The dial's thin rim,
 // RGB(112,128,144), is a whole circle around its centre; the needle's opaque

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel::report {
+
+// Writes the bytes to a temporary file beside the path and renames it over the
+// path only when it is complete, so a failure leaves whatever was there as it
+// was; an existing file keeps its permissions, and one that may not be written
+// is left alone. The path is as quarnel-calc was given it: on POSIX systems
+// bytes in whatever encoding the folder's names are, written to exactly those
+// bytes (Qt's file names would turn every byte that is not UTF-8 into U+FFFD);
+// on Windows UTF-8. Gives the system's reason when the file could not be
+// written (a missing folder, a folder at the path, no permission, a full
+// disk), nothing when it was.
+std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes);
+
+} // namespace quarnel::report
