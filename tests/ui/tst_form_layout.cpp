@@ -185,6 +185,10 @@ private slots:
         QTest::newRow("800x600") << QSize(800, 600) << QPoint(159, 48);
         QTest::newRow("1025x769") << QSize(1025, 769) << QPoint(271, 132);
         QTest::newRow("1280x1024+1280x1024") << QSize(2560, 1024) << QPoint(1039, 260);
+        // A portrait screen beside: kept whole on the landscape screen, which
+        // holds the middle of the 3000 x 1920 desktop.
+        QTest::newRow("1920x1080+1080x1920") << QSize(3000, 1920) << QPoint(1259, 576);
+        QTest::newRow("1080x1920+1920x1080") << QSize(3000, 1920) << QPoint(1259, 576);
         QTest::newRow("482x504") << QSize(482, 504) << QPoint(0, 0);
         QTest::newRow("640x480") << QSize(640, 480) << QPoint(79, 0);
         QTest::newRow("400x300") << QSize(400, 300) << QPoint(0, 0);

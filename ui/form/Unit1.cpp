@@ -55,13 +55,16 @@ void TForm1::setVisible(bool visible) {
         fitToScale();
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
-        // Centred on the desktop of all screens, and moved only where that
-        // leaves part of the window outside the screens' work areas.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen)
-            move(quarnel::placedInWorkArea(
-                quarnel::desktopCenteredPosition(screen->virtualSize(), size()),
-                screen->availableVirtualGeometry(), size()));
+        // Centred on the desktop of all screens, and moved onto one screen
+        // only where that leaves part of the window off the work areas.
+        if (const QScreen *primary = QGuiApplication::primaryScreen()) {
+            std::vector<quarnel::ScreenArea> screens{
+                {primary->geometry(), primary->availableGeometry()}};
+            for (const QScreen *screen : primary->virtualSiblings())
+                if (screen != primary)
+                    screens.push_back({screen->geometry(), screen->availableGeometry()});
+            move(quarnel::firstPlacement(screens, size()));
+        }
     }
     QWidget::setVisible(visible);
 }
