@@ -11,9 +11,11 @@
 
 #include "FontEngine.h"
 #include "FontSubstitutes.h"
+#include "TextFit.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -67,7 +69,13 @@ private slots:
 #ifndef Q_OS_WIN
         QApplication::setStyle(QStringLiteral("Windows"));
 #endif
-        quarnel::installFontSubstitutes();
+        // A folder without the Tahoma and MS Sans Serif faces leaves only the
+        // sans-serif fallbacks, whose texts get fitted to their controls.
+        const QString faceFolder = qEnvironmentVariable("QUARNEL_TEST_FACE_FOLDER");
+        if (faceFolder.isEmpty())
+            quarnel::installFontSubstitutes();
+        else
+            quarnel::installFontSubstitutesFrom(faceFolder);
     }
     void cleanupTestCase() {
         windows.clear();
@@ -207,6 +215,55 @@ private slots:
                                     .arg(image.pixelColor(probe.pixel).name())));
     }
 
+    // A window moved to a screen of another scale has the fonts of a window
+    // shown there in the first place: each text fitted anew for the faces of
+    // that scale, none kept narrowed or smaller for the faces it left. On the
+    // first screen one label of a font height of its own is narrowed as a
+    // face of other widths narrows it (a longer text fitted, then given back
+    // its own).
+    void movedWindowFitsAnew_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        for (const char *from : scales)
+            for (const char *to : scales)
+                if (QLatin1String(from) != QLatin1String(to))
+                    QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(from, to)))
+                        << QString::fromLatin1(from) << QString::fromLatin1(to);
+    }
+    void movedWindowFitsAnew() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QScreen *first = screenAt(from);
+        QScreen *second = screenAt(to);
+        if (!first || !second)
+            QSKIP("this run has no screens of both scales");
+        TForm1 moved;
+        QVERIFY(showOn(moved, first));
+        auto *label = moved.findChild<QLabel *>(QStringLiteral("Label7"));
+        const QString ownText = label->text();
+        label->setText(ownText + QStringLiteral(" (en vacío)"));
+        quarnel::shrinkFontsToFitTexts(&moved);
+        QVERIFY2(label->font().stretch() != QFont::AnyStretch &&
+                     label->font().stretch() < QFont::Unstretched,
+                 "the longer text is not narrowed");
+        label->setText(ownText);
+        moved.move(second->geometry().topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(moved.screen(), second);
+        QTRY_COMPARE(moved.devicePixelRatioF(), second->devicePixelRatio());
+        TForm1 there;
+        QVERIFY(showOn(there, second));
+        // Both forms are made alike: their controls pair up in order.
+        const QList<QWidget *> controls = there.findChildren<QWidget *>();
+        const QList<QWidget *> twins = moved.findChildren<QWidget *>();
+        QCOMPARE(twins.size(), controls.size());
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QVERIFY2(twins[i]->font() == controls[i]->font(),
+                     qPrintable(QStringLiteral("%1 %2: moved %3, shown there %4")
+                                    .arg(QLatin1String(controls[i]->metaObject()->className()),
+                                         controls[i]->objectName(), twins[i]->font().toString(),
+                                         controls[i]->font().toString())));
+    }
+
 private:
     void scaleRows() {
         QTest::addColumn<QString>("scale");
@@ -229,6 +286,14 @@ private:
             .arg(measured)
             .arg(QLatin1String(what))
             .arg(base);
+    }
+
+    static bool showOn(TForm1 &form, QScreen *screen) {
+        form.setScreen(screen);
+        form.show();
+        form.move(screen->geometry().topLeft() + QPoint(10, 10));
+        return QTest::qWaitForWindowExposed(&form) &&
+               qFuzzyCompare(form.devicePixelRatioF(), screen->devicePixelRatio());
     }
 
     // The window on the screen of that scale, made on first use; none when this

@@ -23,6 +23,9 @@ bool bitmapStrikeReachable(qreal devicePixelRatio) {
 
 QFont fontForScale(QFont font, int pixelHeight, qreal devicePixelRatio) {
     font.setPixelSize(pixelHeight);
+    // The designed width: a narrowing fitted to the faces of another scale
+    // (TextFit.h) goes with them.
+    font.setStretch(QFont::AnyStretch);
     const bool outline = font.bold() || !bitmapStrikeReachable(devicePixelRatio);
     font.setStyleStrategy(outline ? QFont::ForceOutline : QFont::PreferDefault);
     return font;

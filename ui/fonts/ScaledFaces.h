@@ -5,7 +5,7 @@
 namespace quarnel {
 
 // The font of a control at a height in pixels of the form, for a screen of the
-// given device pixel ratio.
+// given device pixel ratio, at the width the form was designed with.
 //
 // A bitmap face (the stand-in for MS Sans Serif) has glyphs only at the sizes
 // it was drawn for, and Qt draws them only at the size the font asks for in
