@@ -9,16 +9,6 @@
 namespace quarnel::cli {
 namespace {
 
-enum class Corner { lowest, highest };
-
-BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
-    const bool low = corner == Corner::lowest;
-    const auto pick = [](const BoundedInput &input, bool lowBound) {
-        return lowBound ? input.text.low : input.text.high;
-    };
-    return {pick(in[0], low), pick(in[1], low), pick(in[2], !low), pick(in[3], low)};
-}
-
 std::string cornerName(const BrakingTexts &texts, Corner corner) {
     return joinedText({corner == Corner::lowest ? "lowest" : "highest", " corner (distance ",
                        texts.distance, "; friction ", texts.friction, "; weight1 ", texts.weight1,
@@ -46,6 +36,14 @@ std::vector<InputShare> spreadShares(const RangeInputs &inputs) {
 }
 
 } // namespace
+
+BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
+    const bool low = corner == Corner::lowest;
+    const auto pick = [](const BoundedInput &input, bool lowBound) {
+        return lowBound ? input.text.low : input.text.high;
+    };
+    return {pick(in[0], low), pick(in[1], low), pick(in[2], !low), pick(in[3], low)};
+}
 
 std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
                                                         DecimalSeparator separator) {

@@ -23,16 +23,23 @@ struct SpeedRange {
     std::vector<InputShare> shares; // one per interval input, in input order
 };
 
+enum class Corner { lowest, highest };
+
+// The bound texts of a corner of the inputs. The speed grows with distance,
+// friction and weight 2 and falls with weight 1, so the lowest corner is
+// (distance LOW, friction LOW, weight1 HIGH, weight2 LOW) and the highest the
+// opposite one. The texts are views into the inputs' texts.
+BrakingTexts cornerTexts(const RangeInputs &inputs, Corner corner);
+
 // A computation error at one corner: "lowest corner (distance 9.5; friction
 // 0.65; weight1 1500; weight2 1000): EOverflow: Floating point overflow".
 struct CornerError {
     std::string text;
 };
 
-// The speed grows with distance, friction and weight 2 and falls with weight 1,
-// and every step of the computation keeps that order, so over positive bounds
-// the lowest speed is the computation at (distance LOW, friction LOW, weight1
-// HIGH, weight2 LOW) and the highest at the opposite corner. Each is computed
+// Every step of the computation keeps the order of cornerTexts, so over
+// positive bounds the lowest speed is the computation at the lowest corner and
+// the highest at the highest. Each is computed
 // from the bound texts as typed, so its texts are those the window shows for
 // that corner. The lowest corner is computed first; its error decides.
 std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,

@@ -1,6 +1,7 @@
 #include "ReportFacts.h"
 
 #include "ErrorText.h"
+#include "IntervalText.h"
 #include "NumberText.h"
 #include "ShellQuote.h"
 
@@ -9,10 +10,13 @@
 namespace quarnel::report {
 namespace {
 
+// An input that is an interval, or that splitInterval refuses as one
+// ("1...5"): either makes all four follow the rules of --range.
 bool holdsInterval(const cli::CommandLine &command) {
     return command.range ||
            std::any_of(command.inputs.begin(), command.inputs.end(), [](std::string_view text) {
-               return text.find("..") != std::string_view::npos;
+               const auto parts = cli::splitInterval(text);
+               return !parts || parts->isInterval;
            });
 }
 

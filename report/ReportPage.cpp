@@ -39,7 +39,7 @@ const std::array<InputRow, 4> inputRows{{
     {"Peso del vehículo 2", "Peso del vehículo 2", "m2", "kg"},
 }};
 
-QString text(const std::string &utf8) {
+QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
@@ -166,13 +166,10 @@ void writeSingleResult(PageWriter &page, const ReportFacts &facts) {
                   sans(15, true), accent);
 }
 
-QString cornerText(const cli::RangeInputs &bounds, bool lowest) {
-    const auto pick = [](const cli::BoundedInput &input, bool low) {
-        return std::string(low ? input.text.low : input.text.high);
-    };
-    return QStringLiteral("d ") + text(pick(bounds[0], lowest)) + QStringLiteral("; μ ") +
-           text(pick(bounds[1], lowest)) + QStringLiteral("; m1 ") +
-           text(pick(bounds[2], !lowest)) + QStringLiteral("; m2 ") + text(pick(bounds[3], lowest));
+QString cornerText(const cli::RangeInputs &bounds, cli::Corner corner) {
+    const BrakingTexts at = cli::cornerTexts(bounds, corner);
+    return QStringLiteral("d ") + text(at.distance) + QStringLiteral("; μ ") + text(at.friction) +
+           QStringLiteral("; m1 ") + text(at.weight1) + QStringLiteral("; m2 ") + text(at.weight2);
 }
 
 // The position of an input named as quarnel-calc names it ("friction").
@@ -213,12 +210,12 @@ void writeRangeResult(PageWriter &page, QPainter &painter, const ReportFacts &fa
     const QFont big = sans(13, true);
     const QFont small = sans(9);
     page.labelled(QStringLiteral("Velocidad mínima:"), 170, speedPair(range.lowest), big, accent);
-    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, true), small, quiet,
-              170);
+    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, cli::Corner::lowest),
+              small, quiet, 170);
     page.skip(4);
     page.labelled(QStringLiteral("Velocidad máxima:"), 170, speedPair(range.highest), big, accent);
-    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, false), small, quiet,
-              170);
+    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, cli::Corner::highest),
+              small, quiet, 170);
     writeShares(page, painter, facts);
 }
 

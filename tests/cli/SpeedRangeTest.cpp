@@ -260,3 +260,29 @@ TEST(SpeedRangeSeparatorTest, CommaBoundsAreReadAndTheCornerFailsOnTheConstant) 
 }
 
 } // namespace
+
+namespace {
+
+// Each corner takes the bound texts as typed: the lowest the low bounds of
+// distance, friction and weight 2 and the high bound of weight 1, the highest
+// the others; a single number is both bounds.
+TEST(CornerTextsTest, BoundsOfEachCorner) {
+    const Texts typed = {"9.5..10.5", "0.65..0.8", "1000..1200", "1500"};
+    const auto inputs = readRangeInputs(typed, DecimalSeparator());
+    ASSERT_TRUE(std::holds_alternative<RangeInputs>(inputs));
+    const auto &bounds = std::get<RangeInputs>(inputs);
+
+    const BrakingTexts lowest = cornerTexts(bounds, Corner::lowest);
+    EXPECT_EQ(lowest.distance, "9.5");
+    EXPECT_EQ(lowest.friction, "0.65");
+    EXPECT_EQ(lowest.weight1, "1200");
+    EXPECT_EQ(lowest.weight2, "1500");
+
+    const BrakingTexts highest = cornerTexts(bounds, Corner::highest);
+    EXPECT_EQ(highest.distance, "10.5");
+    EXPECT_EQ(highest.friction, "0.8");
+    EXPECT_EQ(highest.weight1, "1000");
+    EXPECT_EQ(highest.weight2, "1500");
+}
+
+} // namespace
