@@ -1,17 +1,16 @@
 #include "ReportPlatform.h"
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "QtPlatformRequest.h"
 
 namespace quarnel::report {
 
 void chooseWindowlessPlatform() {
 #ifdef Q_OS_WIN
     // Options of the windows platform ("windows:fontengine=freetype") stay.
-    if (!qgetenv("QT_QPA_PLATFORM").startsWith("windows"))
-        qputenv("QT_QPA_PLATFORM", "windows");
+    if (requestedQtPlatform().name != "windows")
+        requestQtPlatform({"windows", {}});
 #else
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    requestQtPlatform({"offscreen", {}});
 #endif
 }
 

@@ -1,22 +1,19 @@
 #include "FontEngine.h"
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "QtPlatformRequest.h"
 
 namespace quarnel {
 
 void chooseFontEngine() {
 #ifdef Q_OS_WIN
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        platform = "windows";
+    QtPlatformRequest platform = requestedQtPlatform();
+    if (platform.name.isEmpty())
+        platform.name = "windows";
     // Only the Windows platform has the option, and one given is kept.
-    if (platform != "windows" && !platform.startsWith("windows:"))
+    if (platform.name != "windows" || platform.hasOption("fontengine"))
         return;
-    if (platform.contains("fontengine="))
-        return;
-    platform += platform.contains(':') ? ",fontengine=freetype" : ":fontengine=freetype";
-    qputenv("QT_QPA_PLATFORM", platform);
+    platform.options.append("fontengine=freetype");
+    requestQtPlatform(platform);
 #endif
 }
 
