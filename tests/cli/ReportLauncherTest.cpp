@@ -94,13 +94,18 @@ TEST(ReportLauncherProcessTest, WithoutProcSelfExeRunsNothingFromTheCurrentFolde
                        {{"PATH", folder.string() + ":/usr/bin:/bin"}},
                        {"--report", "informe.pdf", "10", "0.7", "1000", "1500"}, "");
 
+    const bool impostorRan = fs::exists(marker);
+    const bool pageWritten = fs::exists(folder / "informe.pdf");
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+
+    if (run.status == 77)
+        GTEST_SKIP() << "/proc cannot be replaced here: " << run.err;
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find(unknownFolderMessage), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(fs::exists(marker)) << "the program of the current folder ran";
-    EXPECT_FALSE(fs::exists(folder / "informe.pdf"));
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    EXPECT_FALSE(impostorRan) << "the program of the current folder ran";
+    EXPECT_FALSE(pageWritten);
 }
 
 #endif

@@ -4,18 +4,18 @@
 # sanitizers read its maps and tasks). In a mount namespace of its own, /proc
 # becomes an empty tmpfs holding only this process's entries, linked to the
 # real ones moved aside, without exe; exec keeps the process, and so its id.
-set -e
+# Exits with 77 when the system does not allow that set-up.
 folder=$1
 shift
 real=$folder/.proc
-mkdir "$real"
-mount --rbind /proc "$real"
-mount -t tmpfs none /proc
-mkdir "/proc/$$"
+mkdir "$real" || exit 77
+mount --rbind /proc "$real" || exit 77
+mount -t tmpfs none /proc || exit 77
+mkdir "/proc/$$" || exit 77
 for entry in "$real/$$"/*; do
     name=${entry##*/}
-    [ "$name" = exe ] || ln -s "$entry" "/proc/$$/$name"
+    [ "$name" = exe ] || ln -s "$entry" "/proc/$$/$name" || exit 77
 done
-ln -s "$$" /proc/self
-cd "$folder"
+ln -s "$$" /proc/self || exit 77
+cd "$folder" || exit 77
 exec "$@"
