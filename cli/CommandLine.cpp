@@ -24,6 +24,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     bool help = false;
     bool batch = false;
     bool range = false;
+    bool validate = false;
+    std::optional<std::string_view> casesPath;
     bool optionsEnded = false;
     std::optional<std::string_view> reportPath;
     std::vector<std::string_view> inputs;
@@ -40,6 +42,12 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             batch = true;
         } else if (arg == "--range") {
             range = true;
+        } else if (arg == "--validate") {
+            validate = true;
+        } else if (arg == "--cases") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return UsageError{"--cases needs a file name"};
+            casesPath = args[++i];
         } else if (arg == reportOption || arg.starts_with("--report=")) {
             if (arg != reportOption) {
                 reportPath = arg.substr(reportOption.size() + 1);
@@ -76,6 +84,17 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return command;
     }
     command.range = range;
+    if (validate) {
+        if (batch || range || command.separator || !inputs.empty())
+            return UsageError{"--validate takes no inputs and no other option than --report "
+                              "and --cases"};
+        command.mode = Mode::validate;
+        command.reportPath = reportPath.value_or(std::string_view());
+        command.casesPath = casesPath;
+        return command;
+    }
+    if (casesPath)
+        return UsageError{"--cases goes with --validate"};
     if (batch && reportPath) {
         return UsageError{"--report writes one page for the inputs given as arguments, not with "
                           "--batch"};
@@ -104,6 +123,7 @@ std::string_view usageText() {
            "       quarnel-calc [--range] [--separator C] --batch < scenarios.csv\n"
            "       quarnel-calc --report FILE.pdf [--separator C] [--] DISTANCE FRICTION WEIGHT1\n"
            "                    WEIGHT2\n"
+           "       quarnel-calc --validate [--report FILE.pdf] [--cases TABLE]\n"
            "\n"
            "Computes the speed sqrt(WEIGHT2 * FRICTION * DISTANCE * 19.62 / WEIGHT1)\n"
            "and prints it in m/s and km/h, separated by a tab.\n"
@@ -140,6 +160,16 @@ std::string_view usageText() {
            "                 beside its place under another name and then renamed, so a\n"
            "                 failed run leaves an existing FILE as it was. A FILE that\n"
            "                 cannot be written gives exit status 1\n"
+           "  --validate     run the built-in table of known answers through the\n"
+           "                 computation on this machine and check that the program\n"
+           "                 files are those that were built (against the list of\n"
+           "                 their SHA-256 that the package installs). Prints the\n"
+           "                 program's identity, one line per file, then one line per\n"
+           "                 case: ok or FAIL, separator, the four inputs, expected,\n"
+           "                 obtained; last 'N passed, M failed'. With --report FILE\n"
+           "                 it writes the statement as a PDF in Spanish instead, by the\n"
+           "                 rules of --report. --cases TABLE runs the cases of a table\n"
+           "                 file of the same form instead; the statement names it\n"
            "  --             end of options, for inputs that begin with - (such as -5)\n"
            "  --help         show this help\n"
            "\n"
@@ -150,11 +180,12 @@ std::string_view usageText() {
            "  share\tdistance\t33%\n"
            "  share\tfriction\t67%\n"
            "\n"
-           "Exit status: 0 computed; 1 computation error (with --range, naming the\n"
-           "corner; in batch mode: some row has an error; a report that cannot be\n"
-           "written); 2 usage error (with\n"
-           "--range also a bound that is not a positive number, or LOW above HIGH,\n"
-           "naming the input).\n";
+           "Exit status: 0 computed (with --validate: every case passed and the files\n"
+           "are as built); 1 computation error (with --range, naming the corner; in\n"
+           "batch mode: some row has an error; a report that cannot be written; with\n"
+           "--validate: a case failed or a file differs); 2 usage error (with --range\n"
+           "also a bound that is not a positive number, or LOW above HIGH, naming the\n"
+           "input).\n";
 }
 
 int reportUsageError(const UsageError &usage) {

@@ -12,7 +12,7 @@
 
 namespace quarnel::cli {
 
-enum class Mode { help, single, batch, report };
+enum class Mode { help, single, batch, report, validate };
 
 // What the arguments of quarnel-calc ask for.
 struct CommandLine {
@@ -20,7 +20,8 @@ struct CommandLine {
     bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
     std::optional<DecimalSeparator> separator; // none: the regional settings decide
     std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
-    std::string_view reportPath;               // the PDF file of Mode::report
+    std::string_view reportPath; // the PDF file of Mode::report, and of Mode::validate if any
+    std::optional<std::string_view> casesPath; // --validate --cases FILE: a table of one's own
 };
 
 // Reads the arguments (without the program name). "--" ends the options; before

@@ -7,6 +7,7 @@
 #include "ReportLauncher.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "Validation.h"
 
 #include <clocale>
 #include <iostream>
@@ -50,10 +51,24 @@ int computeBatch(const cli::CommandLine &command, DecimalSeparator separator) {
     return allComputed ? exitComputed : exitCalcError;
 }
 
+// The known answers and the installation check; 0 only when both pass.
+int validate(const cli::CommandLine &command) {
+    const auto statement = cli::makeValidationStatement(command.casesPath);
+    if (const auto *usage = std::get_if<cli::UsageError>(&statement)) {
+        return cli::reportUsageError(*usage);
+    }
+    const auto &made = std::get<cli::ValidationStatement>(statement);
+    cli::writeValidationStatement(std::cout, made);
+    return made.passed() ? exitComputed : exitCalcError;
+}
+
 int run(const cli::CommandLine &command) {
     if (command.mode == cli::Mode::help) {
         std::cout << cli::usageText();
         return exitComputed;
+    }
+    if (command.mode == cli::Mode::validate) {
+        return validate(command);
     }
     const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
     if (command.mode == cli::Mode::batch) {
@@ -74,10 +89,12 @@ int main(int argc, char **argv) {
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
         return cli::reportUsageError(*usage);
     }
-    if (std::get<cli::CommandLine>(parsed).mode == cli::Mode::report) {
+    const cli::CommandLine &command = std::get<cli::CommandLine>(parsed);
+    if (command.mode == cli::Mode::report ||
+        (command.mode == cli::Mode::validate && !command.reportPath.empty())) {
         return cli::runReportProgram(argv); // the page needs Qt; this program stays without
     }
-    const int status = run(std::get<cli::CommandLine>(parsed));
+    const int status = run(command);
     std::cout.flush();
     return std::cout ? status : exitCalcError;
 }

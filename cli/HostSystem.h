@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quarnel::cli {
+
+// What the program can learn about the machine it runs on; each system's way
+// of asking lives in HostSystem.cpp.
+
+// "Linux 6.1.0-13-amd64 x86_64 (Debian GNU/Linux 12 (bookworm))",
+// "Windows 10.0.19045 (Windows 10 Pro 22H2)".
+std::string operatingSystemName();
+
+// The processor's model name, as the system reports it.
+std::string processorName();
+
+// The running program's own file; nothing when the system does not tell.
+std::optional<std::filesystem::path> ownProgramFile();
+
+} // namespace quarnel::cli

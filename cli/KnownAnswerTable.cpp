@@ -1,0 +1,51 @@
+#include "KnownAnswerTable.h"
+
+#include "DecimalSeparator.h"
+#include "JoinedText.h"
+
+namespace quarnel::cli {
+namespace {
+
+std::vector<std::string_view> split(std::string_view line, char mark) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t at = line.find(mark);
+        fields.push_back(line.substr(0, at));
+        if (at == std::string_view::npos)
+            return fields;
+        line.remove_prefix(at + 1);
+    }
+}
+
+} // namespace
+
+std::variant<std::vector<KnownAnswerCase>, std::string>
+readKnownAnswerTable(std::string_view text) {
+    std::vector<KnownAnswerCase> cases;
+    int number = 0;
+    for (std::string_view line : split(text, '\n')) {
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const auto fields = split(line, '\t');
+        if (fields.size() != 7)
+            return joinedText({"line ", std::to_string(number),
+                               ": 7 tab-separated fields expected, found ",
+                               std::to_string(fields.size())});
+        if (!DecimalSeparator::fromCharacter(fields[0]))
+            return joinedText(
+                {"line ", std::to_string(number), ": the separator is not one character"});
+        if (fields[5].empty())
+            return joinedText({"line ", std::to_string(number), ": no expected text"});
+        cases.push_back({std::string(fields[0]),
+                         {std::string(fields[1]), std::string(fields[2]), std::string(fields[3]),
+                          std::string(fields[4])},
+                         std::string(fields[5]),
+                         std::string(fields[6])});
+    }
+    return cases;
+}
+
+} // namespace quarnel::cli

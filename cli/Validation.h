@@ -1,0 +1,67 @@
+#pragma once
+
+#include "BuildIdentity.h"
+#include "InstallationCheck.h"
+#include "KnownAnswerTable.h"
+#include "UsageError.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quarnel::cli {
+
+// A known-answer case as this machine computes it.
+struct CaseOutcome {
+    KnownAnswerCase knownAnswer;
+    std::string obtained; // in the form of the expected text
+    bool passed() const { return obtained == knownAnswer.expected; }
+};
+
+// Everything a validation statement says: which program, built from what and
+// with what, on which machine, whether its files are the ones that were built,
+// and the cases it computed here.
+struct ValidationStatement {
+    BuildIdentity build;
+    std::string system;
+    std::string processor;
+    std::string casesSource; // "built-in", or the table file given with --cases
+    std::string casesSha256; // of the table's bytes
+    InstallationCheck installation;
+    std::vector<CaseOutcome> outcomes;
+
+    int passedCount() const;
+    int failedCount() const;
+    // Every case passed (and there was one) and the installation check passed.
+    bool passed() const;
+};
+
+// The text the computation gives for a case's inputs and separator: the two
+// display texts separated by a blank, or "EClass: message".
+std::string obtainedText(const KnownAnswerCase &knownAnswer);
+
+// Runs the built-in cases, or those of the given table file, and checks the
+// installation around the running program. A table that cannot be read or is
+// not a table gives a usage error.
+std::variant<ValidationStatement, UsageError>
+makeValidationStatement(const std::optional<std::filesystem::path> &casesFile);
+
+// The statement as quarnel-calc --validate prints it: identity lines and file
+// lines ("key<TAB>value"), one line per case ("ok" or "FAIL", separator, four
+// inputs, expected, obtained) and last "N passed, M failed".
+void writeValidationStatement(std::ostream &out, const ValidationStatement &statement);
+
+// The installation line's verdict and explanation, shared by the text and the page.
+struct InstallationVerdict {
+    std::string status; // "ok", "FAIL" or "not checked"
+    std::string explanation;
+};
+InstallationVerdict installationVerdict(const InstallationCheck &check);
+
+// "as listed", "differs", "missing", "no list"
+std::string_view fileStateText(FileState state);
+
+} // namespace quarnel::cli
