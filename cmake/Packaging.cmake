@@ -1,7 +1,8 @@
 # The Debian package "quarnel" (cpack -G DEB from the build folder): the
 # program, quarnel-calc with its report program quarnel-report, the desktop
 # entry, the hicolor icons and the AppStream metainfo, as installed by the
-# install rules of app/, cli/ and report/.
+# install rules of app/, cli/ and report/, and the list of the programs'
+# SHA-256 (share/quarnel/sha256sums).
 
 if(WIN32)
   return()
@@ -24,6 +25,9 @@ holds quarnel-calc, the same computation on the command line, which also
 writes a one-page PDF report of it (quarnel-report draws the page).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The list of the programs' SHA-256 as shipped (after stripping), which
+# quarnel-calc --validate checks the installation against.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageHashes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quarnel developers")

@@ -38,7 +38,7 @@ for f in /usr/bin/Quarnel /usr/bin/quarnel-calc /usr/bin/quarnel-report \
   /usr/share/icons/hicolor/32x32/apps/quarnel.png \
   /usr/share/icons/hicolor/48x48/apps/quarnel.png \
   /usr/share/icons/hicolor/scalable/apps/quarnel.svg \
-  /usr/share/metainfo/quarnel.metainfo.xml; do
+  /usr/share/metainfo/quarnel.metainfo.xml /usr/share/quarnel/sha256sums; do
   grep -qxF "$f" <<<"$listing" || fail "the package does not list $f"
   [ -f "$root$f" ] || fail "$f is listed but not unpacked"
   echo "ok $f"
@@ -86,6 +86,41 @@ if command -v pdftotext >/dev/null; then
 fi
 rm "$root/informe.pdf"
 echo "ok $got"
+
+echo "== quarnel-calc --validate: the programs as shipped, and a changed copy"
+(cd "$root/usr" && sha256sum --quiet -c share/quarnel/sha256sums) ||
+  fail "share/quarnel/sha256sums does not match the programs shipped"
+for program in Quarnel quarnel-calc quarnel-report; do
+  grep -qxE "[0-9a-f]{64}  bin/$program" "$root/usr/share/quarnel/sha256sums" ||
+    fail "share/quarnel/sha256sums does not list bin/$program"
+done
+got=$("$root/usr/bin/quarnel-calc" --validate) || fail "quarnel-calc --validate exited with $?: $got"
+grep -q $'^installation\tok\t' <<<"$got" || fail "the installation check did not pass: $got"
+tail -n 1 <<<"$got" | grep -qE '^[0-9]+ passed, 0 failed$' || fail "a case failed: $got"
+echo "ok $(tail -n 1 <<<"$got"), $(grep -c $'^file\t.*\tas listed$' <<<"$got") files as listed"
+# A copy of the unpacked package with one byte of a program changed, and one
+# with a program gone: each is named, and the validation fails.
+changed="$root/changed"
+mkdir "$changed"
+cp -a "$root/usr" "$changed/"
+printf '\x5a' | dd of="$changed/usr/bin/quarnel-report" bs=1 seek=4096 conv=notrunc status=none
+status=0
+got=$("$changed/usr/bin/quarnel-calc" --validate) || status=$?
+[ "$status" -eq 1 ] || fail "a changed byte: exit status $status, not 1"
+grep -q $'^file\tbin/quarnel-report\t[0-9a-f]*\tdiffers$' <<<"$got" ||
+  fail "a changed byte: quarnel-report not named: $got"
+grep -q $'^installation\tFAIL\tbin/quarnel-report differs: ' <<<"$got" ||
+  fail "a changed byte: no failing installation line: $got"
+echo "ok a changed byte in bin/quarnel-report is named and fails"
+rm "$changed/usr/bin/Quarnel"
+status=0
+got=$("$changed/usr/bin/quarnel-calc" --validate) || status=$?
+[ "$status" -eq 1 ] || fail "a deleted file: exit status $status, not 1"
+grep -q $'^file\tbin/Quarnel\t-\tmissing$' <<<"$got" || fail "a deleted file is not named: $got"
+grep -q $'^installation\tFAIL\tbin/Quarnel missing, bin/quarnel-report differs: ' <<<"$got" ||
+  fail "a deleted file: no failing installation line: $got"
+echo "ok a deleted bin/Quarnel is named and fails"
+rm -r "$changed"
 
 echo "== Quarnel, first frame on the offscreen platform"
 out=$(QT_QPA_PLATFORM=offscreen QUARNEL_EXIT_AFTER_FIRST_FRAME=1 timeout 30 "$root/usr/bin/Quarnel") ||
