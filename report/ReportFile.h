@@ -12,13 +12,14 @@ class QPainter;
 
 namespace quarnel::report {
 
-// Writes a one-page A4 PDF to the path (as replaceFile takes it: the bytes
+// Writes an A4 PDF to the path (as replaceFile takes it: the bytes
 // given on POSIX systems, UTF-8 on Windows), painted by the given function in
 // pixels at 96 per inch over the whole page. The page is written beside the
 // path under a temporary name and renamed over it only when it is complete,
 // so a failure leaves whatever was there as it was. Gives the reason when the
 // page could not be written (a missing folder, a folder at the path, no
-// permission, a full disk), nothing when it was.
+// permission, a full disk), nothing when it was. The painter's device is the
+// PDF writer: a painter that needs more pages starts each with its newPage().
 std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
                                         const QString &creator,
                                         const std::function<void(QPainter &, QSizeF)> &paint);

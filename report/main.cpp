@@ -10,6 +10,8 @@
 #include "ReportPlatform.h"
 #include "SpeedDial.h"
 #include "Unit1.h"
+#include "Validation.h"
+#include "ValidationPage.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -79,6 +81,37 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
     return std::cout ? exitWritten : exitFailed;
 }
 
+// The validation statement of quarnel-calc --validate --report FILE.pdf, on
+// as many pages as its case table needs; the exit status is --validate's.
+int writeValidation(const cli::CommandLine &command, const cli::ValidationStatement &statement,
+                    const char *programPath) {
+    report::chooseWindowlessPlatform();
+    qInstallMessageHandler(keepQtQuiet);
+    int qtArgc = 1;
+    char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    installFontSubstitutes();
+
+    const std::string_view path = command.reportPath;
+    const QString generatedAt = generationTime();
+    const auto failure = report::writePdfPage(
+        QString::fromUtf8(path.data(), qsizetype(path.size())),
+        QStringLiteral("Declaración de validación"),
+        QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION),
+        [&](QPainter &painter, QSizeF page) {
+            report::paintValidationStatement(painter, page, statement, generatedAt);
+        });
+    if (failure) {
+        std::cerr << "quarnel-calc: cannot write the report to '" << path
+                  << "': " << failure->toStdString() << '\n';
+        return exitFailed;
+    }
+    std::cout << "validation statement written to " << path << '\n'
+              << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
+    std::cout.flush();
+    return std::cout && statement.passed() ? exitWritten : exitFailed;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -91,6 +124,12 @@ int main(int argc, char **argv) {
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
         return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);
+    if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
+        const auto statement = cli::makeValidationStatement(command.casesPath);
+        if (const auto *usage = std::get_if<cli::UsageError>(&statement))
+            return cli::reportUsageError(*usage);
+        return writeValidation(command, std::get<cli::ValidationStatement>(statement), argv[0]);
+    }
     if (command.mode != cli::Mode::report)
         return cli::reportUsageError(
             {"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});

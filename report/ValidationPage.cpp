@@ -1,0 +1,425 @@
+#include "ValidationPage.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <functional>
+#include <vector>
+
+namespace quarnel::report {
+namespace {
+
+constexpr double margin = 68; // about 18 mm, as the speed report
+constexpr double footerHeight = 24;
+
+const QColor ink(0x20, 0x20, 0x20);
+const QColor quiet(0x60, 0x60, 0x60);
+const QColor accent(0, 45, 150);
+const QColor rule(190, 200, 215);
+const QColor failed(170, 0, 0);
+const QColor passedColor(0, 110, 40);
+const QColor headerFill(227, 239, 255);
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QFont sans(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont mono(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString pathText(const std::filesystem::path &path) {
+    const std::u8string name = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char *>(name.data()), qsizetype(name.size()));
+}
+
+QString fileStateName(cli::FileState state) {
+    switch (state) {
+    case cli::FileState::asListed:
+        return QStringLiteral("conforme");
+    case cli::FileState::differs:
+        return QStringLiteral("DISTINTO");
+    case cli::FileState::missing:
+        return QStringLiteral("FALTA");
+    case cli::FileState::unlisted:
+        break;
+    }
+    return QStringLiteral("sin lista");
+}
+
+QString installationSentence(const cli::InstallationCheck &check) {
+    if (!check.list && check.listProblem.empty())
+        return QStringLiteral("Sin lista de hashes junto al programa (carpeta de compilación): la "
+                              "instalación no se comprueba y deciden solo los casos.");
+    if (!check.listProblem.empty())
+        return QStringLiteral("Instalación NO conforme: la lista de hashes no es válida (") +
+               text(check.listProblem) + QStringLiteral(").");
+    QStringList named;
+    for (const cli::FileCheck &file : check.files)
+        if (file.state != cli::FileState::asListed)
+            named << text(file.name) + u' ' + fileStateName(file.state).toLower();
+    if (named.isEmpty())
+        return QStringLiteral("Instalación conforme: cada archivo coincide con la lista ") +
+               pathText(*check.list) + u'.';
+    return QStringLiteral("Instalación NO conforme (") + named.join(QStringLiteral(", ")) +
+           QStringLiteral("): no es la instalación que se compiló.");
+}
+
+// An input as typed, quoted where blanks or emptiness would not show.
+QString shownInput(const std::string &input) {
+    const QString typed = text(input);
+    if (typed.isEmpty() || typed.startsWith(u' ') || typed.endsWith(u' '))
+        return u'"' + typed + u'"';
+    return typed;
+}
+
+struct Column {
+    const char *title;
+    double width;
+};
+
+// Nº, separator, the four inputs, expected, obtained, result: 658 pixels.
+const Column caseColumns[] = {
+    {"Nº", 22},        {"Sep.", 24},      {"Datos: d; μ; m1; m2", 168},
+    {"Esperado", 196}, {"Obtenido", 196}, {"Resultado", 52},
+};
+
+// Writes down the pages, one block below the other, starting a new page
+// where the next block does not fit. A writer that does not draw lays the
+// pages out all the same: it counts them.
+class PagesWriter {
+public:
+    PagesWriter(QPainter &painter, QSizeF page, bool drawing, std::function<void(int)> pageEnded)
+        : painter_(painter)
+        , page_(page)
+        , drawing_(drawing)
+        , pageEnded_(std::move(pageEnded))
+        , y_(margin) {}
+
+    bool drawing() const { return drawing_; }
+
+    double left() const { return margin; }
+    double width() const { return page_.width() - 2 * margin; }
+    double y() const { return y_; }
+    void skip(double height) { y_ += height; }
+    int pageNumber() const { return pageNumber_; }
+
+    double heightOf(const QString &content, const QFont &font, double width,
+                    int flags = Qt::TextWordWrap) const {
+        painter_.setFont(font);
+        return painter_.boundingRect(QRectF(0, 0, width, 1e4), flags, content).height();
+    }
+
+    // Starts a new page unless the height fits on this one.
+    void keepTogether(double height) {
+        if (y_ + height > page_.height() - margin - footerHeight)
+            newPage();
+    }
+
+    void newPage() {
+        pageEnded_(pageNumber_);
+        if (drawing_)
+            static_cast<QPagedPaintDevice *>(painter_.device())->newPage();
+        ++pageNumber_;
+        y_ = margin;
+    }
+
+    void finish() { pageEnded_(pageNumber_); }
+
+    double line(const QString &content, const QFont &font, const QColor &color = ink,
+                double indent = 0) {
+        painter_.setFont(font);
+        const double height = heightOf(content, font, width() - indent);
+        keepTogether(height);
+        if (drawing_) {
+            painter_.setFont(font);
+            painter_.setPen(color);
+            painter_.drawText(QRectF(left() + indent, y_, width() - indent, height),
+                              Qt::TextWordWrap, content);
+        }
+        y_ += height;
+        return height;
+    }
+
+    // Cells side by side, each wrapped in its width; gives the row's height.
+    double row(const std::vector<std::pair<QString, double>> &cells,
+               const std::vector<QFont> &fonts, const std::vector<QColor> &colors, bool draw,
+               int flags = Qt::TextWordWrap) {
+        double height = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            painter_.setFont(fonts[i]);
+            height = std::max(height, heightOf(cells[i].first, fonts[i], cells[i].second - 4,
+                                               flags));
+        }
+        if (!draw)
+            return height;
+        if (!drawing_) {
+            y_ += height;
+            return height;
+        }
+        double x = left();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            painter_.setFont(fonts[i]);
+            painter_.setPen(colors[i]);
+            painter_.drawText(QRectF(x + 2, y_, cells[i].second - 4, height), flags,
+                              cells[i].first);
+            x += cells[i].second;
+        }
+        y_ += height;
+        return height;
+    }
+
+    void heading(const QString &title) {
+        keepTogether(60); // a heading stays with the start of its block
+        skip(12);
+        line(title, sans(12, true), accent);
+        skip(4);
+    }
+
+    void ruleLine() {
+        if (!drawing_)
+            return;
+        painter_.setPen(QPen(rule, 1));
+        painter_.drawLine(QPointF(left(), y_), QPointF(left() + width(), y_));
+    }
+
+    void fill(const QRectF &area, const QColor &color) {
+        if (drawing_)
+            painter_.fillRect(area, color);
+    }
+
+    void thinRule(double y) {
+        if (!drawing_)
+            return;
+        painter_.setPen(QPen(rule, 0.5));
+        painter_.drawLine(QPointF(left(), y), QPointF(left() + width(), y));
+    }
+
+private:
+    QPainter &painter_;
+    QSizeF page_;
+    bool drawing_;
+    std::function<void(int)> pageEnded_;
+    double y_;
+    int pageNumber_ = 1;
+};
+
+const QString title = QStringLiteral("Declaración de validación");
+
+void writeHeading(PagesWriter &page, const cli::ValidationStatement &statement,
+                  const QString &generatedAt) {
+    page.line(title, sans(20, true), accent);
+    page.skip(4);
+    page.line(QStringLiteral("Quarnel v2.0 · ") + text(statement.build.program), sans(10), quiet);
+    page.line(QStringLiteral("Generada el ") + generatedAt, sans(10), quiet);
+    page.skip(8);
+    page.ruleLine();
+    page.skip(10);
+    const bool passed = statement.passed();
+    const QString verdict =
+        (passed ? QStringLiteral("Resultado: VALIDADO") : QStringLiteral("Resultado: NO VALIDADO")) +
+        QStringLiteral(" — %1 de %2 casos correctos, %3 fallidos")
+            .arg(statement.passedCount())
+            .arg(statement.outcomes.size())
+            .arg(statement.failedCount());
+    page.line(verdict, sans(13, true), passed ? passedColor : failed);
+    page.skip(2);
+    page.line(installationSentence(statement.installation), sans(9),
+              statement.installation.passed() ? ink : failed);
+}
+
+void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement) {
+    page.heading(QStringLiteral("Identificación de la instalación"));
+    const cli::InstallationCheck &installation = statement.installation;
+    const QString list = installation.list ? pathText(*installation.list)
+                                           : QStringLiteral("ninguna (carpeta de compilación)");
+    const QString cases =
+        statement.casesSource == "built-in"
+            ? QStringLiteral("la incorporada al programa")
+            : QStringLiteral("el archivo ") + text(statement.casesSource);
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("Programa y versión"), text(statement.build.program)},
+        {QStringLiteral("Revisión de las fuentes"), text(statement.build.revision)},
+        {QStringLiteral("Compilador"), text(statement.build.compiler)},
+        {QStringLiteral("Versión de Qt (al compilar)"), text(statement.build.qtVersion)},
+        {QStringLiteral("Sistema operativo"), text(statement.system)},
+        {QStringLiteral("Procesador"), text(statement.processor)},
+        {QStringLiteral("Tabla de casos"), cases},
+        {QStringLiteral("SHA-256 de la tabla"), text(statement.casesSha256)},
+        {QStringLiteral("Lista de hashes"), list},
+    };
+    const QFont font = sans(9);
+    for (const auto &[label, value] : rows) {
+        page.keepTogether(14);
+        page.row({{label, 170}, {value, page.width() - 170}}, {sans(9, true), font}, {quiet, ink},
+                 true);
+        page.skip(1);
+    }
+
+    page.heading(QStringLiteral("Archivos del programa (SHA-256)"));
+    const QFont hash = mono(8);
+    for (const cli::FileCheck &file : installation.files) {
+        const bool good = file.state == cli::FileState::asListed ||
+                          file.state == cli::FileState::unlisted;
+        QString digest = file.sha256.empty() ? QStringLiteral("—") : text(file.sha256);
+        if (file.state == cli::FileState::differs)
+            digest += QStringLiteral("\nen la lista: ") + text(file.listed);
+        page.keepTogether(28);
+        page.row({{text(file.name), 140}, {digest, 440}, {fileStateName(file.state), 78}},
+                 {sans(9), hash, sans(9, true)}, {ink, ink, good ? ink : failed}, true);
+        page.skip(2);
+    }
+}
+
+void writeScope(PagesWriter &page) {
+    page.heading(QStringLiteral("Alcance del modelo y de la validación"));
+    const QFont font = sans(9);
+    page.line(QStringLiteral(
+                  "Modelo: la velocidad de impacto sale de la relación de energía de frenado "
+                  "½·m1·v² = μ·g·m2·d con g = 9.81 m/s², es decir v = √(m2 · μ · d · 19.62 ⁄ m1) "
+                  "en m/s y v × 3.6 en km/h (d: distancia recorrida por ambos vehículos juntos "
+                  "tras el choque, en m; μ: coeficiente de fricción de esa trayectoria; m1 y m2: "
+                  "pesos de los vehículos 1 y 2, en kg). Se calcula en precisión extendida de 80 "
+                  "bits y cada velocidad se redondea a dos decimales, al par más cercano; la de "
+                  "km/h sale de la raíz sin redondear."),
+              font);
+    page.skip(4);
+    page.line(QStringLiteral(
+                  "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
+                  "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
+                  "de fricción a lo largo de la trayectoria, el frenado anterior al choque ni la "
+                  "incertidumbre de los datos (para ella, quarnel-calc --range). No se comprueba "
+                  "aquí si el modelo conviene a un caso concreto."),
+              font);
+    page.skip(4);
+    page.line(QStringLiteral(
+                  "Validación: cada caso de la tabla se calcula en esta máquina con el mismo "
+                  "cálculo que la ventana y quarnel-calc, y su texto se compara carácter a "
+                  "carácter con el esperado. Los textos esperados proceden de un generador "
+                  "independiente del código del programa (aritmética racional exacta con las "
+                  "reglas de redondeo del cálculo, cli/validation/make_cases.py en las fuentes). "
+                  "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
+                  "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
+                  "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
+                  "límites del formato extendido."),
+              font);
+}
+
+QString resultName(bool passed) {
+    return passed ? QStringLiteral("correcto") : QStringLiteral("FALLO");
+}
+
+void writeCaseTitles(PagesWriter &page) {
+    std::vector<std::pair<QString, double>> cells;
+    for (const Column &column : caseColumns)
+        cells.emplace_back(QString::fromUtf8(column.title), column.width);
+    const std::vector<QFont> fonts(cells.size(), sans(7.5, true));
+    const std::vector<QColor> colors(cells.size(), accent);
+    const double height = page.row(cells, fonts, colors, false);
+    page.fill(QRectF(page.left(), page.y(), page.width(), height + 2), headerFill);
+    page.skip(1);
+    page.row(cells, fonts, colors, true);
+    page.skip(3);
+}
+
+void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
+    page.heading(QStringLiteral("Casos de respuesta conocida"));
+    writeCaseTitles(page);
+    const QFont font = sans(7);
+    int number = 0;
+    for (const cli::CaseOutcome &outcome : statement.outcomes) {
+        const cli::KnownAnswerCase &known = outcome.knownAnswer;
+        QStringList inputs;
+        for (const std::string &input : known.inputs)
+            inputs << shownInput(input);
+        const std::vector<std::pair<QString, double>> cells = {
+            {QString::number(++number), caseColumns[0].width},
+            {text(known.separator), caseColumns[1].width},
+            {inputs.join(QStringLiteral("; ")), caseColumns[2].width},
+            {text(known.expected), caseColumns[3].width},
+            {text(outcome.obtained), caseColumns[4].width},
+            {resultName(outcome.passed()), caseColumns[5].width},
+        };
+        const QColor result = outcome.passed() ? passedColor : failed;
+        const std::vector<QFont> fonts = {font, font, font, font, font, sans(7, true)};
+        const std::vector<QColor> colors = {quiet, ink, ink, ink, outcome.passed() ? ink : failed,
+                                            result};
+        const double height = page.row(cells, fonts, colors, false);
+        const int before = page.pageNumber();
+        page.keepTogether(height + 3);
+        if (page.pageNumber() != before) {
+            // The table goes on under the statement's heading and its column titles.
+            page.line(title + QStringLiteral(" (continuación): casos de respuesta conocida"),
+                      sans(11, true), accent);
+            page.skip(6);
+            writeCaseTitles(page);
+        }
+        page.row(cells, fonts, colors, true);
+        page.thinRule(page.y() + 1);
+        page.skip(3);
+    }
+    page.skip(4);
+    page.line(QStringLiteral("%1 correctos, %2 fallidos.")
+                  .arg(statement.passedCount())
+                  .arg(statement.failedCount()),
+              sans(9, true), statement.failedCount() == 0 ? ink : failed);
+}
+
+void writeSignatures(PagesWriter &page) {
+    page.keepTogether(200); // the heading stays with its lines
+    page.heading(QStringLiteral("Para el laboratorio"));
+    const QFont font = sans(10);
+    const QString blank(QStringLiteral("_").repeated(48));
+    for (const QString &label :
+         {QStringLiteral("Revisado por:"), QStringLiteral("Cargo:"), QStringLiteral("Fecha:"),
+          QStringLiteral("Firma:"), QStringLiteral("Observaciones:")}) {
+        page.skip(14);
+        page.row({{label, 130}, {blank, page.width() - 130}}, {font, font}, {ink, quiet}, true);
+    }
+}
+
+void paintFooter(QPainter &painter, QSizeF page, int number, int count) {
+    painter.setFont(sans(8));
+    painter.setPen(quiet);
+    painter.drawText(QRectF(margin, page.height() - margin, page.width() - 2 * margin, 16),
+                     Qt::AlignRight,
+                     QStringLiteral("%1 · página %2 de %3").arg(title).arg(number).arg(count));
+}
+
+} // namespace
+
+void paintValidationStatement(QPainter &painter, QSizeF page,
+                              const cli::ValidationStatement &statement,
+                              const QString &generatedAt) {
+    const auto write = [&](PagesWriter &writer) {
+        writeHeading(writer, statement, generatedAt);
+        writeIdentity(writer, statement);
+        writeScope(writer);
+        writeCases(writer, statement);
+        writeSignatures(writer);
+        writer.finish();
+    };
+    // Each page says its number out of the total, known once laid out.
+    int pageCount = 0;
+    PagesWriter counting(painter, page, false, [&](int number) { pageCount = number; });
+    write(counting);
+    PagesWriter drawing(painter, page, true,
+                        [&](int number) { paintFooter(painter, page, number, pageCount); });
+    write(drawing);
+}
+
+} // namespace quarnel::report
