@@ -162,8 +162,8 @@ public:
         double height = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             painter_.setFont(fonts[i]);
-            height = std::max(height, heightOf(cells[i].first, fonts[i], cells[i].second - 4,
-                                               flags));
+            height =
+                std::max(height, heightOf(cells[i].first, fonts[i], cells[i].second - 4, flags));
         }
         if (!draw)
             return height;
@@ -230,12 +230,12 @@ void writeHeading(PagesWriter &page, const cli::ValidationStatement &statement,
     page.ruleLine();
     page.skip(10);
     const bool passed = statement.passed();
-    const QString verdict =
-        (passed ? QStringLiteral("Resultado: VALIDADO") : QStringLiteral("Resultado: NO VALIDADO")) +
-        QStringLiteral(" — %1 de %2 casos correctos, %3 fallidos")
-            .arg(statement.passedCount())
-            .arg(statement.outcomes.size())
-            .arg(statement.failedCount());
+    const QString verdict = (passed ? QStringLiteral("Resultado: VALIDADO")
+                                    : QStringLiteral("Resultado: NO VALIDADO")) +
+                            QStringLiteral(" — %1 de %2 casos correctos, %3 fallidos")
+                                .arg(statement.passedCount())
+                                .arg(statement.outcomes.size())
+                                .arg(statement.failedCount());
     page.line(verdict, sans(13, true), passed ? passedColor : failed);
     page.skip(2);
     page.line(installationSentence(statement.installation), sans(9),
@@ -247,10 +247,9 @@ void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement)
     const cli::InstallationCheck &installation = statement.installation;
     const QString list = installation.list ? pathText(*installation.list)
                                            : QStringLiteral("ninguna (carpeta de compilación)");
-    const QString cases =
-        statement.casesSource == "built-in"
-            ? QStringLiteral("la incorporada al programa")
-            : QStringLiteral("el archivo ") + text(statement.casesSource);
+    const QString cases = statement.casesSource == "built-in"
+                              ? QStringLiteral("la incorporada al programa")
+                              : QStringLiteral("el archivo ") + text(statement.casesSource);
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("Programa y versión"), text(statement.build.program)},
         {QStringLiteral("Revisión de las fuentes"), text(statement.build.revision)},
@@ -273,8 +272,8 @@ void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement)
     page.heading(QStringLiteral("Archivos del programa (SHA-256)"));
     const QFont hash = mono(8);
     for (const cli::FileCheck &file : installation.files) {
-        const bool good = file.state == cli::FileState::asListed ||
-                          file.state == cli::FileState::unlisted;
+        const bool good =
+            file.state == cli::FileState::asListed || file.state == cli::FileState::unlisted;
         QString digest = file.sha256.empty() ? QStringLiteral("—") : text(file.sha256);
         if (file.state == cli::FileState::differs)
             digest += QStringLiteral("\nen la lista: ") + text(file.listed);

@@ -27,6 +27,9 @@ packages=(
   valgrind hyperfine
   # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)
   poppler-utils
+  # the generator of --validate's known answers (exact rational arithmetic),
+  # which a test runs again
+  python3
 )
 if [ "${1:-}" = "windows" ]; then
   packages+=(
