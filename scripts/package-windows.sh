@@ -34,6 +34,10 @@ done
 # Qt's own Spanish texts (context menus and the like), as on Linux.
 cp /usr/share/qt6/translations/qtbase_es.qm "$stage/translations/"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+# The SHA-256 of every file of the folder as it ships (stripped), beside the
+# programs: quarnel-calc.exe --validate checks the folder against it.
+(cd "$stage" && find . -type f ! -name sha256sums | sed 's|^\./||' | LC_ALL=C sort |
+  xargs -d '\n' sha256sum >sha256sums)
 
 # Every DLL that the programs and plugins load must be in the folder or be
 # part of Windows.

@@ -5,7 +5,9 @@
 #  - every test suite of the Windows build (calc, command line, Qt Tests);
 #  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
 #  - its quarnel-calc.exe --report, at a non-ASCII path (tests/windows/report-on-wine.sh);
-#  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh).
+#  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh);
+#  - quarnel-calc.exe --validate on the portable folder and an installed copy
+#    (tests/windows/validate-on-wine.sh).
 # With CI=true warnings are errors. SHOTS=DIR keeps the end-to-end screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,4 +60,7 @@ bash tests/windows/report-on-wine.sh "$folder"
 
 echo "== the installer (under wine)"
 bash tests/windows/installer-on-wine.sh "$setup" "$folder"
+
+echo "== quarnel-calc.exe --validate, portable and installed (under wine)"
+bash tests/windows/validate-on-wine.sh "$setup" "$folder"
 echo "Windows tests passed"
