@@ -3,7 +3,8 @@
 # measurements: start-up time, peak memory and instructions beside a minimal
 # Qt window, timer wake-ups at rest and during a glide, one computation, a
 # 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
-# empty C++ program, and one PDF report. bench/README.md explains each figure
+# empty C++ program, one PDF report, and --validate with and without its
+# statement's PDF. bench/README.md explains each figure
 # and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
@@ -82,6 +83,18 @@ calc_qt=$(ldd "$calc_tool" | grep -c 'libQt' || true)
 report_ms=$(hyperfine_median_ms 20 "$calc_tool" --report "$scratch/informe.pdf" 10 0.7 1000 1500)
 report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
 
+echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" >&2
+# As a lab runs it: from the Debian package's layout with its list of hashes,
+# so that every case and every program's SHA-256 is in the time.
+installed="$scratch/usr"
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null 2>&1)
+dpkg-deb -x "$scratch"/deb/quarnel_*.deb "$scratch"
+validate_cases=$("$installed/bin/quarnel-calc" --validate | tail -n 1)
+validate_ms=$(hyperfine_median_ms 50 "$installed/bin/quarnel-calc" --validate)
+validate_report_ms=$(hyperfine_median_ms 20 "$installed/bin/quarnel-calc" --validate --report \
+  "$scratch/validacion.pdf")
+validate_pages=$(pdfinfo "$scratch/validacion.pdf" | awk '/^Pages:/ { print $2 }')
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
 per_second() { # "<time> ms" and a count -> thousands of that count per second
   awk -v t="${1% *}" -v n="$2" 'BEGIN { printf "%.0f k/s", n / t }'
@@ -122,6 +135,10 @@ row "  its instructions (callgrind)" "$(mega "$calc_ir")" "$(mega "$empty_ir")" 
 row "  Qt libraries it loads" "$calc_qt" "" "" "0"
 row "one PDF report via quarnel-calc --report" "$report_ms ms ($report_kib)" "" "" \
   "under 300 ms; under 200 KB"
+row "quarnel-calc --validate, installed package" "$validate_ms ms" "" "" "under 300 ms"
+row "  its cases" "$validate_cases" "" "" ""
+row "quarnel-calc --validate --report" "$validate_report_ms ms ($validate_pages pages)" "" "" \
+  "under 500 ms"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"
