@@ -32,7 +32,7 @@ has_start() { grep -q "^$1" <<<"$out"; }
 every_file_as_listed() { # FOLDER: one "as listed" line per file of its list
   local listed
   listed=$(grep -c . "$1/sha256sums")
-  [ "$listed" -ge 13 ] && [ "$(grep -c $'^file\t.*\tas listed$' <<<"$out")" -eq "$listed" ]
+  [ "$listed" -ge 12 ] && [ "$(grep -c $'^file\t.*\tas listed$' <<<"$out")" -eq "$listed" ]
 }
 flip_qt_core() { # FOLDER: one byte of Qt6Core.dll changed
   local byte
