@@ -382,7 +382,21 @@ def table_lines():
         yield "\t".join((separator, d, mu, m1, m2, expected, note)) + "\n"
 
 
+def check_the_model():
+    """The general format's examples, as doubles; stops the generator if the
+    model of the text strays from them."""
+    examples = [("0", "0"), ("12.35", "12.35"), ("12.3", "12.3"), ("100", "100"),
+                ("0.01", "0.01"), ("0.0001", "0.0001"), ("0.00001", "1E-5"),
+                ("1E15", "1E15"), ("123456789012345678", "1.23456789012346E17")]
+    for value, text in examples:
+        assert number_text(rounded(Fraction(value), DOUBLE)) == text, (value, text)
+    # The root of a double is never half-way between two extended numbers, so
+    # the floor-based rounding above is exact; a square is given back whole.
+    assert extended_sqrt(Fraction(2) ** 100 * 9) == Fraction(2) ** 50 * 3
+
+
 def main():
+    check_the_model()
     if sys.argv[1:] == ["--search"]:
         search()
         return
