@@ -107,9 +107,13 @@ TEST(ValidationReportTest, PagesHoldEveryCaseAndTheProgramsHash) {
         EXPECT_NE(pageOnly.find("página " + std::to_string(page) + " de " + std::to_string(count)),
                   std::string::npos)
             << pageOnly;
-        if (pageOnly.find("Casos de respuesta conocida") != std::string::npos ||
-            pageOnly.find("casos de respuesta conocida") != std::string::npos) {
+        // The table does not fit on the first page: the second goes on with it,
+        // under the heading and the column titles.
+        if (page == 2) {
+            EXPECT_NE(pageOnly.find("Declaración de validación (continuación)"), std::string::npos)
+                << pageOnly;
             EXPECT_NE(pageOnly.find("Esperado"), std::string::npos) << pageOnly;
+            EXPECT_NE(pageOnly.find("Obtenido"), std::string::npos) << pageOnly;
         }
     }
 }
