@@ -47,16 +47,21 @@ std::string operatingSystemName() {
                                      : nullptr;
     std::string name = "Windows";
     if (rtlGetVersion && rtlGetVersion(&version) == 0)
-        name += " " + std::to_string(version.dwMajorVersion) + "." +
-                std::to_string(version.dwMinorVersion) + "." +
-                std::to_string(version.dwBuildNumber);
+        name.append(" ")
+            .append(std::to_string(version.dwMajorVersion))
+            .append(".")
+            .append(std::to_string(version.dwMinorVersion))
+            .append(".")
+            .append(std::to_string(version.dwBuildNumber));
     const wchar_t *key = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
     std::string product = registryText(key, L"ProductName");
     const std::string release = registryText(key, L"DisplayVersion");
+    // Appended piece by piece: chains of "literal" + std::string draw GCC 12's
+    // false -Wrestrict report.
     if (!release.empty())
-        product += " " + release;
+        product.append(" ").append(release);
     if (!product.empty())
-        name += " (" + product + ")";
+        name.append(" (").append(product).append(")");
     return name;
 }
 
@@ -112,10 +117,14 @@ std::string operatingSystemName() {
     utsname system{};
     std::string name = unknown;
     if (uname(&system) == 0)
-        name = std::string(system.sysname) + " " + system.release + " " + system.machine;
-    std::string distribution = fieldOf("/etc/os-release", "PRETTY_NAME", '=');
+        name = std::string(system.sysname)
+                   .append(" ")
+                   .append(system.release)
+                   .append(" ")
+                   .append(system.machine);
+    const std::string distribution = fieldOf("/etc/os-release", "PRETTY_NAME", '=');
     if (!distribution.empty())
-        name += " (" + distribution + ")";
+        name.append(" (").append(distribution).append(")");
     return name;
 }
 
