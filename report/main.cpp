@@ -95,15 +95,14 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
     const std::string_view path = command.reportPath;
     const QString generatedAt = generationTime();
     const auto failure = report::writePdfPage(
-        QString::fromUtf8(path.data(), qsizetype(path.size())),
-        QStringLiteral("Declaración de validación"),
+        path, QStringLiteral("Declaración de validación"),
         QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION),
         [&](QPainter &painter, QSizeF page) {
             report::paintValidationStatement(painter, page, statement, generatedAt);
         });
     if (failure) {
-        std::cerr << "quarnel-calc: cannot write the report to '" << path
-                  << "': " << failure->toStdString() << '\n';
+        std::cerr << "quarnel-calc: cannot write the report to '" << path << "': " << *failure
+                  << '\n';
         return exitFailed;
     }
     std::cout << "validation statement written to " << path << '\n'
