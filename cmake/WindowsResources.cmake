@@ -7,10 +7,11 @@ function(quarnel_windows_resources target rc_file)
   endif()
   set(rc ${PROJECT_SOURCE_DIR}/res/${rc_file})
   target_sources(${target} PRIVATE ${rc})
-  # The scripts pull in the icon, the manifests and the shared version block,
-  # which the resource compiler's dependency scan does not see.
+  # The scripts pull in the icon, the manifests, the shared version block and
+  # the product's details, which the resource compiler's dependency scan does
+  # not see.
   file(GLOB pulled_in ${PROJECT_SOURCE_DIR}/res/*.manifest ${PROJECT_SOURCE_DIR}/res/*.ico
-       ${PROJECT_SOURCE_DIR}/res/*.rcinc)
+       ${PROJECT_SOURCE_DIR}/res/*.rcinc ${PROJECT_SOURCE_DIR}/res/*.h)
   set_source_files_properties(${rc} PROPERTIES
     COMPILE_OPTIONS --codepage=65001 # the texts are UTF-8
     OBJECT_DEPENDS "${pulled_in}")

@@ -26,13 +26,16 @@ setup=${packages[1]}
 echo "== Windows build of the tests"
 cmake --build --preset windows -j "$(nproc)"
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The sourced session script has a $work folder of its own: this one's name
+# must differ, or its prefix would be left behind.
+wine_work=$(mktemp -d)
+export WINEPREFIX=$wine_work/prefix
+source scripts/wine-env.sh
 source tests/e2e/xvfb-session.sh # sets its own clean-up; ours ends wine first
 windows_cleanup() {
   local status=$?
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  rm -rf "$work"
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$wine_work"
   set +e # with set -e the next line would end the shell before the session's clean-up
   (exit "$status") # session_cleanup passes on the status it finds
   session_cleanup
@@ -48,8 +51,8 @@ echo "== tests of the Windows build (under wine)"
 ctest --preset windows -j 1
 
 echo "== the portable folder end to end (under wine)"
-unzip -q "$zip_file" -d "$work/portable"
-folder=$(ls -d "$work"/portable/Quarnel-*)
+unzip -q "$zip_file" -d "$wine_work/portable"
+folder=$(ls -d "$wine_work"/portable/Quarnel-*)
 shots=${SHOTS:-}
 [ -z "$shots" ] || mkdir -p "$shots"
 bash tests/windows/program-on-wine.sh "$folder" \

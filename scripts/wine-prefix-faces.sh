@@ -12,15 +12,13 @@
 # prefix first if it does not exist. Done once a prefix (a marker file).
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-wine=/usr/lib/wine/wine64
+source "$(dirname "$0")/wine-env.sh"
 marker=$WINEPREFIX/.quarnel-windows-faces
 [ -e "$marker" ] && exit 0
 
 if [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
   "$wine" wineboot -i >/dev/null 2>&1
-  /usr/lib/wine/wineserver -w
+  "$wineserver" -w
 fi
 faces=/usr/share/wine/fonts
 [ -e "$faces/ms_sans_serif.ttf" ] || { echo "fonts-wine is not installed ($faces)" >&2; exit 1; }
@@ -36,6 +34,6 @@ fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
   /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
   >/dev/null 2>&1
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w 2>/dev/null || true
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
 touch "$marker"

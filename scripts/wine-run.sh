@@ -20,9 +20,8 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 
-export WINEDEBUG=${WINEDEBUG:--all}
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wineprefix}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+source "$root/scripts/wine-env.sh"
 bash "$root/scripts/wine-prefix-faces.sh"
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$pthread_runtime")"
 # wine keeps the QT_ variables of the Linux environment out of the Windows one
@@ -30,7 +29,6 @@ export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(wi
 for name in $(compgen -e | grep '^QT_' || true); do
   export "WINE$name=${!name}"
 done
-wine=/usr/lib/wine/wine64
 # wine takes the display scale from the user's LogPixels when a program starts.
 set_dpi() {
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \

@@ -2,7 +2,8 @@
 ; users under Program Files, with a Start-menu shortcut and an entry in the
 ; list of installed programs whose uninstaller removes everything it put there.
 ; Installing over an installation upgrades it in place: the previous version is
-; removed by its own uninstaller first, so one folder and one entry remain.
+; removed by its own uninstaller first, so one folder and one entry remain; if
+; that uninstaller fails, the installer stops and changes nothing more.
 ; A running Quarnel is closed first (see running-quarnel.nsh).
 ; makensis is given: VERSION (2.0), ICON, OUTFILE, and FILES / UNFILES /
 ; UNDIRS, the generated lists of what is installed, the files removed and the
@@ -15,7 +16,15 @@ RequestExecutionLevel admin
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "WordFunc.nsh"
 !include "running-quarnel.nsh" ; makensis works in the script's folder
+
+; The publisher, copyright, description and support text that the programs'
+; version information shows too.
+!searchparse /file "../product-info.h" '#define QUARNEL_PUBLISHER "' PUBLISHER '"'
+!searchparse /file "../product-info.h" '#define QUARNEL_COPYRIGHT "' COPYRIGHT '"'
+!searchparse /file "../product-info.h" '#define QUARNEL_DESCRIPTION "' DESCRIPTION '"'
+!searchparse /file "../product-info.h" '#define QUARNEL_SUPPORT "' SUPPORT '"'
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarnel"
 !define UNINSTALLER "Desinstalar.exe"
@@ -31,18 +40,26 @@ UninstallIcon "${ICON}"
 BrandingText " "
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1034 "ProductName" "Quarnel"
+VIAddVersionKey /LANG=1034 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1034 "FileDescription" "Instalador de Quarnel ${VERSION}"
 VIAddVersionKey /LANG=1034 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1034 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1034 "LegalCopyright" "Quarnel"
+VIAddVersionKey /LANG=1034 "LegalCopyright" "${COPYRIGHT}"
+
+; The first page's heading: an upgrade says so.
+Var PageTitle
+Var PageSubtitle
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_PAGE_HEADER_TEXT "$PageTitle"
+!define MUI_PAGE_HEADER_SUBTEXT "$PageSubtitle"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Quarnel.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Iniciar Quarnel"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartQuarnelAsUser
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.ConfirmLeave
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -55,6 +72,27 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "Quarnel"
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  StrCpy $PageTitle "$(MUI_TEXT_DIRECTORY_TITLE)"
+  StrCpy $PageSubtitle "$(MUI_TEXT_DIRECTORY_SUBTITLE)"
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $1 == ""
+  ${OrIfNot} ${FileExists} "$1\${UNINSTALLER}"
+    Return
+  ${EndIf}
+  StrCpy $PageSubtitle "Primero se quitará la versión instalada en $1."
+  ${If} $0 == ""
+    StrCpy $PageTitle "Actualizar Quarnel a ${VERSION}"
+    Return
+  ${EndIf}
+  ${VersionCompare} $0 ${VERSION} $2
+  ${If} $2 == 0
+    StrCpy $PageTitle "Reinstalar Quarnel ${VERSION}"
+  ${ElseIf} $2 == 2
+    StrCpy $PageTitle "Actualizar Quarnel $0 a ${VERSION}"
+  ${Else}
+    StrCpy $PageTitle "Sustituir Quarnel $0 por la versión ${VERSION}"
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -73,9 +111,23 @@ Function un.ConfirmLeave
   ${IfThen} $0 != ok ${|} Abort ${|}
 FunctionEnd
 
-; The installed version, wherever it is, goes by its own uninstaller, run in
-; place (_?=) so that it can be waited for; Quarnel running from there is
-; closed first, as an uninstaller of an older version might not do it.
+; The installer runs as an administrator, who may not be the user logged on
+; (an administrator's password typed for a standard user): Explorer, the
+; user's own shell, starts Quarnel as that user, with the user's regional
+; settings.
+Function StartQuarnelAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\Quarnel.exe"'
+FunctionEnd
+
+; The installed version, wherever it is, goes by its own uninstaller, waited
+; for. Every program running from there is closed first, as an uninstaller of
+; an older version might not find them all. The uninstaller runs from a copy
+; in this installer's own temporary folder (in the administrator's profile,
+; which ordinary users cannot write), with _?= naming its installation: run in
+; place, from a folder outside Program Files that users may write, files put
+; beside it could be run or loaded with the administrator's rights. If it does
+; not succeed, the installation stays as it is, uninstaller and entry
+; included, and nothing is installed.
 Function RemovePreviousVersion
   ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $1 == ""
@@ -91,7 +143,29 @@ Function RemovePreviousVersion
     Abort
   ${EndIf}
   DetailPrint "Quitando la versión instalada de $1"
-  ExecWait '"$1\${UNINSTALLER}" /S _?=$1'
+  InitPluginsDir
+  CreateDirectory "$PLUGINSDIR\anterior"
+  ; ${Errors} clears the flag it tests: $3 keeps the outcome.
+  StrCpy $3 "no se pudo ejecutar su desinstalador"
+  ClearErrors
+  CopyFiles /SILENT "$1\${UNINSTALLER}" "$PLUGINSDIR\anterior\${UNINSTALLER}"
+  ${IfNot} ${Errors}
+    ExecWait '"$PLUGINSDIR\anterior\${UNINSTALLER}" /S _?=$1' $4
+    ${If} ${Errors}
+      ; it could not be started: $3 says so
+    ${ElseIf} $4 == 0
+      StrCpy $3 ok
+    ${Else}
+      StrCpy $3 "su desinstalador terminó con el código $4"
+    ${EndIf}
+  ${EndIf}
+  ${If} $3 != ok
+    MessageBox MB_OK|MB_ICONSTOP "No se ha podido quitar la versión instalada en $1 ($3). No se ha instalado nada.$\r$\n$\r$\nCierre los programas que usen esa carpeta y vuelva a ejecutar el instalador." /SD IDOK
+    DetailPrint "No se ha podido quitar la versión instalada en $1 ($3)."
+    Abort
+  ${EndIf}
+  Delete "$PLUGINSDIR\anterior\${UNINSTALLER}"
+  ; An uninstaller run with _?= leaves itself: its installation is gone.
   Delete "$1\${UNINSTALLER}"
   RMDir "$1"
 FunctionEnd
@@ -108,11 +182,15 @@ Section "Quarnel"
 
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-  CreateShortCut "$SMPROGRAMS\Quarnel.lnk" "$INSTDIR\Quarnel.exe" "" "$INSTDIR\Quarnel.exe" 0
+  CreateShortCut "$SMPROGRAMS\Quarnel.lnk" "$INSTDIR\Quarnel.exe" "" "$INSTDIR\Quarnel.exe" 0 \
+    SW_SHOWNORMAL "" "${DESCRIPTION}"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quarnel ${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Quarnel"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  ; No website to name (URLInfoAbout, HelpLink): what there is, said plainly.
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Comments" "${DESCRIPTION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Contact" "${SUPPORT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Quarnel.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'

@@ -2,10 +2,14 @@
 ; installer or the uninstaller touches their files: a running program keeps its
 ; own file and the Qt libraries locked, so that writing them fails and
 ; deleting them leaves them behind.
-; A program counts when its process image is $INSTDIR\Quarnel.exe or
-; $INSTDIR\quarnel-calc.exe: a copy run from elsewhere (the portable folder)
-; locks nothing here, and a window merely titled "Quarnel" (Explorer showing
-; the folder) is not the program.
+; A program counts when its process image lies in $INSTDIR or a folder of it:
+; Quarnel.exe, quarnel-calc.exe and the quarnel-report.exe that quarnel-calc
+; starts for --report (which goes on, keeping the Qt libraries locked, when
+; quarnel-calc.exe alone is ended), and any program a later version adds. Not
+; the installer or uninstaller itself, which may run from there (an old
+; uninstaller run in place with _?=). A copy run from elsewhere (the portable
+; folder) locks nothing here, and a window merely titled "Quarnel" (Explorer
+; showing the folder) is not the program.
 ; Only what stock NSIS has: the System plug-in over kernel32 and user32.
 ;
 ; !insertmacro QUARNEL_RUNNING_FUNCTIONS "" "la instalación" (and with "un.")
@@ -30,6 +34,11 @@
 ; stack.
 Function ${PREFIX}QuarnelProcesses
   Exch $0
+  Push $R0
+  Push $R1
+  Push $R2
+  StrLen $R0 "$INSTDIR\"
+  System::Call 'kernel32::GetCurrentProcessId() i .R2'
   Push $1
   Push $2
   Push $3
@@ -59,8 +68,9 @@ Function ${PREFIX}QuarnelProcesses
         StrCpy $7 ""
         System::Call 'kernel32::QueryFullProcessImageNameW(p r6, i 0, w .r7, *i ${NSIS_MAX_STRLEN}) i'
         ; StrCmp compares without regard to case, as Windows' file names do.
-        ${If} $7 == "$INSTDIR\Quarnel.exe"
-        ${OrIf} $7 == "$INSTDIR\quarnel-calc.exe"
+        StrCpy $R1 $7 $R0
+        ${If} $R1 == "$INSTDIR\"
+        ${AndIf} $5 <> $R2
           IntOp $9 $9 + 1
           ${If} $0 == 1
             StrCpy $7 0
@@ -96,6 +106,9 @@ Function ${PREFIX}QuarnelProcesses
   Pop $3
   Pop $2
   Pop $1
+  Pop $R2
+  Pop $R1
+  Pop $R0
   Exch $0
 FunctionEnd
 
@@ -149,7 +162,7 @@ Function ${PREFIX}CloseRunningQuarnel
           IDYES close
       ${Else}
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-          "Quarnel sigue abierto: quizá espera la respuesta a un mensaje, o quarnel-calc está calculando.$\r$\n$\r$\nCiérrelo y pulse Reintentar, o pulse Cancelar para no continuar con ${ACTION}." \
+          "Quarnel sigue abierto: quizá espera la respuesta a un mensaje, o quarnel-calc está calculando o escribiendo un informe.$\r$\n$\r$\nCiérrelo y pulse Reintentar, o pulse Cancelar para no continuar con ${ACTION}." \
           IDRETRY close
       ${EndIf}
       StrCpy $0 cancel

@@ -12,8 +12,7 @@ set -euo pipefail
 
 setup=$1
 portable=$2
-export WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
+source "$(dirname "$0")/../../scripts/wine-env.sh"
 drive_c=$WINEPREFIX/drive_c
 target="$drive_c/Program Files/Quarnel"
 target_win='C:\Program Files\Quarnel'

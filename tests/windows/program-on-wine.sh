@@ -21,8 +21,7 @@ keep_shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/xvfb-session.sh"
 xvfb_start
-export WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
+source "$here/../../scripts/wine-env.sh"
 # The faces of a Windows machine (a prefix made by scripts/test-windows.sh has
 # them already).
 bash "$here/../../scripts/wine-prefix-faces.sh"

@@ -9,8 +9,8 @@
 set -euo pipefail
 
 folder=$1
-export WINEDEBUG=-all LC_ALL=C.UTF-8 # wine turns UTF-8 arguments into UTF-16
-wine=/usr/lib/wine/wine64
+export LC_ALL=C.UTF-8 # wine turns UTF-8 arguments into UTF-16
+source "$(dirname "$0")/../../scripts/wine-env.sh"
 informes=$WINEPREFIX/drive_c/Informes
 page="$informes/colisión.pdf"
 
@@ -29,7 +29,7 @@ text_of() { pdftotext -enc UTF-8 "$1" - | tr -s ' \n' '  '; }
   /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
   >/dev/null 2>&1
-/usr/lib/wine/wineserver -k 2>/dev/null || true
+"$wineserver" -k 2>/dev/null || true
 
 rm -rf "$informes"
 mkdir -p "$informes"
