@@ -1,9 +1,9 @@
 #include "ReportFacts.h"
 
+#include "CommandPlace.h"
 #include "ErrorText.h"
 #include "IntervalText.h"
 #include "NumberText.h"
-#include "ShellQuote.h"
 
 #include <algorithm>
 
@@ -23,8 +23,8 @@ bool holdsInterval(const cli::CommandLine &command) {
 // Appended piece by piece: chains of "literal" + std::string draw GCC 12's
 // false -Wrestrict report at -O3.
 std::string reproducingCommand(const cli::CommandLine &command) {
-    std::string line = "quarnel-calc --report ";
-    line.append(shellQuoted(command.reportPath));
+    std::string line = shellQuotedProgram(commandProgram());
+    line.append(" --report ").append(shellQuoted(commandReportPath(command.reportPath)));
     if (command.range)
         line.append(" --range");
     if (command.separator)

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "RangeInputs.h"
+#include "ShellQuote.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
 #include "UsageError.h"
@@ -26,6 +27,7 @@ struct ReportFacts {
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
     std::string commandLine; // the quarnel-calc command that makes this page again
+    CommandShell commandShell = hostShell(); // the shell it is written for
 };
 
 // A computation error, as quarnel-calc prints it (exit status 1).

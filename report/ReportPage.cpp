@@ -272,7 +272,11 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     page.skip(10);
     page.ruleLine();
     page.skip(8);
-    page.line(QStringLiteral("Para obtener de nuevo esta página:"), sans(9), quiet);
+    page.line(facts.commandShell == CommandShell::cmd
+                  ? QStringLiteral("Para obtener de nuevo esta página, escriba en el Símbolo del "
+                                   "sistema (cmd.exe), desde cualquier carpeta:")
+                  : QStringLiteral("Para obtener de nuevo esta página:"),
+              sans(9), quiet);
     page.skip(2);
     page.line(text(facts.commandLine), mono(9), ink, 12);
     page.skip(8);

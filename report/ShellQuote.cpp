@@ -7,12 +7,11 @@
 namespace quarnel::report {
 namespace {
 
-bool standsAsItIs(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+bool standsAsItIs(std::string_view text, std::string_view harmlessMarks) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-               (byte >= 'A' && byte <= 'Z') ||
-               std::string_view("._-+,:/=@%").find(c) != std::string_view::npos;
+               (byte >= 'A' && byte <= 'Z') || harmlessMarks.find(c) != std::string_view::npos;
     });
 }
 
@@ -34,8 +33,6 @@ bool isUtf8(std::string_view text) {
     return sameKindRun(text) == text.size() && firstUtf8Character(text).has_value();
 }
 
-#ifndef _WIN32
-
 std::string singleQuoted(std::string_view text) {
     std::string quoted = "'";
     for (const char c : text)
@@ -55,30 +52,9 @@ std::string printedBytes(std::string_view bytes) {
     return text + "')\"";
 }
 
-#endif
-
-} // namespace
-
-std::string shellQuoted(std::string_view argument) {
-    if (standsAsItIs(argument) && isUtf8(argument))
+std::string posixQuoted(std::string_view argument) {
+    if (standsAsItIs(argument, "._-+,:/=@%") && isUtf8(argument))
         return std::string(argument);
-#ifdef _WIN32
-    // cmd.exe and CommandLineToArgvW: backslashes are literal except before a
-    // quote; a quote inside is written \".
-    std::string text = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        text += c;
-    }
-    text.append(2 * backslashes, '\\');
-    return text + "\"";
-#else
     if (argument.empty())
         return "''";
     std::string text;
@@ -88,7 +64,61 @@ std::string shellQuoted(std::string_view argument) {
         at += run.size();
     }
     return text;
+}
+
+constexpr std::string_view cmdHarmlessMarks = "._-+:/\\@";
+
+// On Windows an argument is UTF-16 made UTF-8: it is UTF-8 throughout.
+std::string cmdQuoted(std::string_view argument) {
+    if (standsAsItIs(argument, cmdHarmlessMarks))
+        return std::string(argument);
+    std::string text = "\"";
+    std::size_t backslashes = 0;
+    // Backslashes are literal except in a run before a quote, where each one
+    // is written twice.
+    const auto closeQuote = [&] {
+        text.append(2 * backslashes, '\\');
+        backslashes = 0;
+        text += '"';
+    };
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+        } else if (c == '%') {
+            closeQuote();
+            text += "%\"";
+        } else if (c == '"') {
+            closeQuote();
+            text += "\\^\"\"";
+        } else {
+            text.append(backslashes, '\\');
+            backslashes = 0;
+            text += c;
+        }
+    }
+    closeQuote();
+    return text;
+}
+
+} // namespace
+
+CommandShell hostShell() {
+#ifdef _WIN32
+    return CommandShell::cmd;
+#else
+    return CommandShell::posix;
 #endif
+}
+
+std::string shellQuoted(std::string_view argument, CommandShell shell) {
+    return shell == CommandShell::cmd ? cmdQuoted(argument) : posixQuoted(argument);
+}
+
+std::string shellQuotedProgram(std::string_view path, CommandShell shell) {
+    if (shell != CommandShell::cmd || standsAsItIs(path, cmdHarmlessMarks))
+        return shellQuoted(path, shell);
+    std::string text = "\"";
+    return text.append(path).append("\"");
 }
 
 } // namespace quarnel::report

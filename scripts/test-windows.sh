@@ -59,10 +59,11 @@ bash tests/windows/program-on-wine.sh "$folder" \
   "$root/build/windows/tests/windows/announce-settings-change.exe" $shots
 
 echo "== the portable folder's quarnel-calc.exe --report (under wine)"
-bash tests/windows/report-on-wine.sh "$folder"
+bash tests/windows/report-on-wine.sh "$folder" "$root/build/windows/tests/windows/run-in-cmd.exe"
 
 echo "== the installer (under wine)"
-bash tests/windows/installer-on-wine.sh "$setup" "$folder"
+bash tests/windows/installer-on-wine.sh "$setup" "$folder" \
+  "$root/build/windows/tests/windows/failing-uninstaller.exe"
 
 echo "== quarnel-calc.exe --validate, portable and installed (under wine)"
 bash tests/windows/validate-on-wine.sh "$setup" "$folder"

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # The installer under wine, silently: what lands where (the folder under
-# Program Files, the Start-menu shortcut, the entry in the list of installed
-# programs), that the installed program computes; that installing over a
-# running Quarnel closes it and leaves exactly the program's files; that
-# installing over an installation, even into another folder, leaves one folder
-# and one entry; and that the uninstaller, with Quarnel running, removes all of
-# it.
-# Usage: installer-on-wine.sh SETUP.exe PORTABLE-FOLDER
+# Program Files, the Start-menu shortcut with its description, the entry in the
+# list of installed programs with its publisher and support text, all as
+# res/product-info.h gives them), that the installed program computes; that
+# installing over a running Quarnel closes it and leaves exactly the program's
+# files, and so does installing while quarnel-calc writes a report (its report
+# program held running); that an old uninstaller that fails stops the upgrade
+# and stays; that the pages of an upgrade say so; that installing over an
+# installation, even into another folder, leaves one folder and one entry;
+# that the uninstaller, with Quarnel running, removes all of it; and that
+# nothing was written into the host's menus.
+# Usage: installer-on-wine.sh SETUP.exe PORTABLE-FOLDER FAILING-UNINSTALLER.exe
+# (the last a stand-in for an old uninstaller that exits with 2, as one that
+# could not remove every file does)
 # Needs WINEPREFIX (a prefix of its own) and DISPLAY (Quarnel's window).
 set -euo pipefail
 
 setup=$1
 portable=$2
+failing_uninstaller=$3
+here=$(cd "$(dirname "$0")" && pwd)
 source "$(dirname "$0")/../../scripts/wine-env.sh"
 drive_c=$WINEPREFIX/drive_c
 target="$drive_c/Program Files/Quarnel"
@@ -50,6 +58,16 @@ same_as_portable() { # FOLDER: the files are this build's, byte for byte
   (cd "$portable" && find . -type f -print0 | xargs -0 -I{} cmp -s {} "$1/{}")
 }
 run_quietly() { "$wine" "$@" >/dev/null 2>&1; } # an installer is waited for
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# What Windows is to show about Quarnel, as res/product-info.h says it.
+product_info() { sed -n "s/^#define QUARNEL_$1 \"\(.*\)\"\$/\1/p" "$here/../../res/product-info.h"; }
+# A value of the installer's own version information.
+setup_version_value() { # KEY
+  wrestool -x -R -t 16 "$setup" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' '\n' | grep -av '^$' |
+    awk -v key="$1" 'take { print; exit } $0 ~ key "$" { take = 1 }'
+}
 
 # A running Quarnel from the installation, its window on the display.
 quarnel_pid=""
@@ -75,6 +93,14 @@ quarnel_ended() { # no window left, and the one started here has ended
   kill "$quarnel_pid" 2>/dev/null
   return 1
 }
+wait_until() { # SECONDS COMMAND...: polls COMMAND until it succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
 gone() { # PATH; the uninstaller runs from a copy of itself, which nobody waits for
   for _ in $(seq 50); do
     test -e "$1" || return 0
@@ -89,6 +115,15 @@ check "installed exactly the program's files under Program Files" exactly_the_ex
 check "installed files are this build's" same_as_portable "$target"
 check "Start-menu shortcut for all users" test -f "$shortcut"
 check "entry in the installed programs: name" test "$(registry DisplayName)" = "Quarnel 2.0"
+check "entry in the installed programs: publisher" test "$(registry Publisher)" = "$(product_info PUBLISHER)"
+check "entry in the installed programs: support text" test "$(registry Contact)" = "$(product_info SUPPORT)"
+check "entry in the installed programs: what it is" test "$(registry Comments)" = "$(product_info DESCRIPTION)"
+shortcut_description() { # the .lnk's strings are UTF-16
+  iconv -c -f UTF-16LE -t UTF-8 <"$shortcut" | tr -d '\0' | grep -aqF "$(product_info DESCRIPTION)"
+}
+check "the shortcut's description" shortcut_description
+check "the installer's publisher" test "$(setup_version_value CompanyName)" = "$(product_info PUBLISHER)"
+check "the installer's copyright" test "$(setup_version_value LegalCopyright)" = "$(product_info COPYRIGHT)"
 check "entry in the installed programs: silent uninstall" \
   test "$(registry QuietUninstallString)" = "\"$target_win\\Desinstalar.exe\" /S"
 installed_size_matches() { # EstimatedSize is in KiB
@@ -120,6 +155,50 @@ check "exactly the program's files" exactly_the_expected_files "$target"
 check "the files are this build's" same_as_portable "$target"
 check "one entry in the installed programs" test "$(entries)" = 1
 
+echo "-- installing again while quarnel-calc writes a report"
+# The report program is held at its last step, the line naming the written
+# page: its standard output is a pipe that is full and that nobody reads, as
+# when a script's reader stalls. quarnel-calc.exe waits for it.
+report_programs() { # those of this prefix
+  local pid
+  for pid in $(pgrep -f 'quarnel-report\.exe' || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
+}
+report_program_runs() { [ -n "$(report_programs)" ]; }
+report_program_ended() { [ -z "$(report_programs)" ]; }
+mkfifo "$scratch/output"
+exec {reader}<>"$scratch/output"
+dd if=/dev/zero of="$scratch/output" bs=4096 count=64 oflag=nonblock 2>/dev/null || true
+rm -f "$drive_c/Informes/retenido.pdf"
+"$wine" "$target_win\\quarnel-calc.exe" --report 'C:\Informes\retenido.pdf' 10 0.7 1000 1500 \
+  >"$scratch/output" 2>/dev/null &
+calc_pid=$!
+page_written() { test -s "$drive_c/Informes/retenido.pdf"; }
+written_and_held() { page_written && report_program_runs; }
+check "the report is written and its program runs on" wait_until 60 written_and_held
+check "installer succeeds" run_quietly "$setup" /S
+check "it ended quarnel-report.exe" wait_until 10 report_program_ended
+calc_ended() { ! kill -0 "$calc_pid" 2>/dev/null; }
+check "it ended quarnel-calc.exe" wait_until 10 calc_ended
+check "exactly the program's files" exactly_the_expected_files "$target"
+check "the files are this build's" same_as_portable "$target"
+check "one entry in the installed programs" test "$(entries)" = 1
+exec {reader}<&-
+kill "$calc_pid" 2>/dev/null || true
+wait "$calc_pid" 2>/dev/null || true
+
+echo "-- an old uninstaller that fails stops the upgrade"
+cp "$target/Desinstalar.exe" "$scratch/Desinstalar.exe"
+cp "$failing_uninstaller" "$target/Desinstalar.exe"
+status=0
+"$wine" "$setup" /S >/dev/null 2>&1 || status=$?
+check "the installer stops with exit status 2 (was $status)" test "$status" = 2
+check "the old uninstaller stays" cmp -s "$failing_uninstaller" "$target/Desinstalar.exe"
+check "the old entry stays" test "$(entries)" = 1
+check "the old files stay as they were" same_as_portable "$target"
+cp "$scratch/Desinstalar.exe" "$target/Desinstalar.exe"
+
 echo "-- installing with its pages over a running Quarnel, as a user does"
 installer_windows() { xdotool search --onlyvisible --name '^Instalación de Quarnel' 2>/dev/null || true; }
 installer_windows_show() { # COUNT
@@ -134,10 +213,28 @@ press_return() { # WINDOW
   xdotool key Return
 }
 check "Quarnel runs from the installation" start_quarnel "$target_win"
+# As if the installed version were an older one.
+"$wine" reg add "$key" /v DisplayVersion /d 1.9 /f >/dev/null 2>&1
 "$wine" "$setup" >/dev/null 2>&1 &
 setup_pid=$!
 installer_windows_show 1
 page=$(installer_windows | head -n 1)
+heading() { # the page's heading, read from the screen
+  sleep 1
+  import -window root "$scratch/page.png"
+  local x y w
+  read -r x y < <(xdotool getwindowgeometry --shell "$page" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+  w=$(xdotool getwindowgeometry --shell "$page" | awk -F= '/^WIDTH=/{print $2}')
+  /usr/bin/convert "$scratch/page.png" -crop "${w}x60+$x+$y" +repage -colorspace gray -resize 300% "$scratch/heading.png"
+  tesseract "$scratch/heading.png" - --psm 6 2>/dev/null | tr -s ' \n' '  '
+}
+says_upgrade() {
+  local text
+  text=$(heading)
+  echo "  heading: $text"
+  grep -qF "Actualizar Quarnel 1.9 a 2.0" <<<"$text"
+}
+check "the first page says it is an upgrade" says_upgrade
 press_return "$page" # Instalar, on the folder page
 check "it asks to close Quarnel" installer_windows_show 2
 press_return "$(installer_windows | grep -vxF "$page" | head -n 1)" # Sí
@@ -177,5 +274,13 @@ check "the entry names the new folder" test "$(registry InstallLocation)" = 'C:\
 "$wine" 'C:\Programas\Quarnel\Desinstalar.exe' /S
 check "uninstaller removed the new folder" gone "$other"
 check "uninstaller removed the entry" test "$(entries)" = 0
+
+# wine's menu builder, left on, writes a desktop entry for every shortcut,
+# naming the prefix.
+no_host_menu_entries() {
+  ! grep -rlsF "$WINEPREFIX" "$HOME/.local/share/applications" "$HOME/.config/menus" \
+    "$HOME/.local/share/desktop-directories" | grep -q .
+}
+check "nothing written into the host's menus" no_host_menu_entries
 
 [ "$failures" -eq 0 ]

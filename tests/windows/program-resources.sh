@@ -4,7 +4,8 @@
 # Windows versions it was made for, per-monitor v2 DPI awareness) and its icon
 # group MAINICON with the sizes Windows picks at 100 % to 200 % display scale;
 # quarnel-calc.exe's manifest, which quarnel-report.exe shares; the version
-# information of all three.
+# information of all three, with the publisher and copyright of
+# res/product-info.h.
 # Usage: program-resources.sh Quarnel.exe quarnel-calc.exe quarnel-report.exe
 set -euo pipefail
 gui=$1
@@ -71,6 +72,10 @@ version_value() { # PROGRAM KEY
   wrestool -x -R -t 16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' '\n' | grep -av '^$' |
     awk -v key="$2" 'take { print; exit } index($0, key) && substr($0, length($0) - length(key) + 1) == key { take = 1 }'
 }
+# What res/product-info.h says (the one place of the publisher and copyright).
+product_info() {
+  sed -n "s/^#define QUARNEL_$1 \"\(.*\)\"\$/\1/p" "$(dirname "$0")/../../res/product-info.h"
+}
 spanish_table() { wrestool -x -R -t 16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | grep -aq '0C0A04B0'; }
 for program in "$gui" "$cli" "$report"; do
   name=$(basename "$program")
@@ -79,6 +84,8 @@ for program in "$gui" "$cli" "$report"; do
   check "$name: product Quarnel" test "$(version_value "$program" ProductName)" = Quarnel
   check "$name: its own file name" test "$(version_value "$program" OriginalFilename)" = "$name"
   check "$name: Spanish strings" spanish_table "$program"
+  check "$name: publisher" test "$(version_value "$program" CompanyName)" = "$(product_info PUBLISHER)"
+  check "$name: copyright" test "$(version_value "$program" LegalCopyright)" = "$(product_info COPYRIGHT)"
 done
 check "each program describes itself" test "$(for program in "$gui" "$cli" "$report"; do
   version_value "$program" FileDescription; done | sort -u | wc -l)" = 3

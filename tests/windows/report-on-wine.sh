@@ -2,13 +2,17 @@
 # quarnel-calc.exe --report under wine, from the portable folder: a page at a
 # path with a non-ASCII letter (C:\Informes\colisión.pdf) holding the known
 # digits in real text with embedded fonts, one A4 page; the intervals' page;
-# and a bad input that leaves an earlier page as it was. The pages are read on
-# the host with poppler's tools.
-# Usage: report-on-wine.sh FOLDER
+# and a bad input that leaves an earlier page as it was; a page at a name that
+# cmd and PowerShell treat specially (%OS%, %, ',', $, &, parentheses, ^, ', a
+# non-ASCII letter, spaces), whose reproducing command, typed into cmd in
+# another folder, writes that page again. The pages are read on the host with
+# poppler's tools.
+# Usage: report-on-wine.sh FOLDER RUN-IN-CMD.exe
 # Needs WINEPREFIX (a prefix of its own) and a display (the windows platform).
 set -euo pipefail
 
 folder=$1
+run_in_cmd=$2
 export LC_ALL=C.UTF-8 # wine turns UTF-8 arguments into UTF-16
 source "$(dirname "$0")/../../scripts/wine-env.sh"
 informes=$WINEPREFIX/drive_c/Informes
@@ -63,5 +67,37 @@ check "a bad input gives the computation's message" \
 check "a bad input leaves the earlier page as it was" test "$(md5sum "$page")" = "$before"
 rm "$informes/stderr.txt"
 check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf intervalos.pdf "
+
+echo "-- the reproducing command, typed into cmd elsewhere"
+awkward_name="%OS% 50%, \$caso & (1) ^ 'ñ'.pdf"
+awkward="$informes/$awkward_name"
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+out=$(calc --report "C:\\Informes\\$awkward_name" 10 0.7 1000 1500) || true
+check "a page at a name that the shells treat specially" test -f "$awkward"
+# The lines after "Para obtener de nuevo esta página ...:" up to the method's
+# note, joined where the page wrapped them (at a blank).
+command_of() {
+  pdftotext -enc UTF-8 "$1" - | awk '
+    /^Método:/ { exit }
+    take && NF { printf "%s%s", sep, $0; sep = " " }
+    /^Para obtener de nuevo esta página/ { heading = 1 }
+    heading && /:$/ { take = 1 }'
+}
+line=$(command_of "$awkward")
+echo "  command: $line"
+says_where() { pdftotext -enc UTF-8 "$awkward" - | tr '\n' ' ' | grep -qF 'Símbolo del sistema (cmd.exe)'; }
+check "the page says where to type it" says_where
+program=${line%% --report *}
+check "it names quarnel-calc.exe by its full path" \
+  test "${program//\"/}" = "$(windows_path "$folder")\\quarnel-calc.exe"
+rm -f "$awkward"
+printf '%s' "$line" >"$informes/line.txt"
+rerun=$(cd "$WINEPREFIX/drive_c/windows" &&
+  "$wine" "$(windows_path "$run_in_cmd")" 'C:\Informes\line.txt' 2>&1 | tr -d '\r') || true
+rm "$informes/line.txt"
+check "typed into cmd in another folder, it writes the page again" test -f "$awkward"
+check "at the same name" test "$rerun" = "report written to C:\\Informes\\$awkward_name"
+[ "$rerun" = "report written to C:\\Informes\\$awkward_name" ] || echo "  it said: $rerun"
+rm -f "$awkward"
 
 [ "$failures" -eq 0 ]
