@@ -26,7 +26,7 @@ struct ReportFacts {
     // With intervals: the inputs' bounds and the lowest and highest speed.
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
-    std::string commandLine; // the quarnel-calc command that makes this page again
+    std::string commandLine;                 // the quarnel-calc command that makes this page again
     CommandShell commandShell = hostShell(); // the shell it is written for
 };
 

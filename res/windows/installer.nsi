@@ -18,6 +18,7 @@ RequestExecutionLevel admin
 !include "FileFunc.nsh"
 !include "WordFunc.nsh"
 !include "running-quarnel.nsh" ; makensis works in the script's folder
+!include "others-can-change.nsh"
 
 ; The publisher, copyright, description and support text that the programs'
 ; version information shows too.
@@ -68,6 +69,7 @@ Var PageSubtitle
 
 !insertmacro QUARNEL_RUNNING_FUNCTIONS "" "la instalación"
 !insertmacro QUARNEL_RUNNING_FUNCTIONS "un." "la desinstalación"
+!insertmacro QUARNEL_OTHERS_CAN_CHANGE_FUNCTION ""
 
 Function .onInit
   SetRegView 64
@@ -121,13 +123,14 @@ FunctionEnd
 
 ; The installed version, wherever it is, goes by its own uninstaller, waited
 ; for. Every program running from there is closed first, as an uninstaller of
-; an older version might not find them all. The uninstaller runs from a copy
-; in this installer's own temporary folder (in the administrator's profile,
-; which ordinary users cannot write), with _?= naming its installation: run in
-; place, from a folder outside Program Files that users may write, files put
-; beside it could be run or loaded with the administrator's rights. If it does
-; not succeed, the installation stays as it is, uninstaller and entry
-; included, and nothing is installed.
+; an older version might not find them all. An uninstaller that others than
+; the administrators can change, or in a folder they can write, is not run
+; with the administrator's rights: it may not be the one that was installed.
+; It runs from a copy in this installer's own temporary folder (in the
+; administrator's profile, which ordinary users cannot write), with _?=
+; naming its installation, so that nothing put beside it or in its place
+; while it runs is loaded. If it does not succeed, the installation stays as
+; it is, uninstaller and entry included, and nothing is installed.
 Function RemovePreviousVersion
   ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $1 == ""
@@ -140,6 +143,19 @@ Function RemovePreviousVersion
   StrCpy $INSTDIR $2
   ${If} $0 != ok
     DetailPrint "Quarnel sigue abierto en $1."
+    Abort
+  ${EndIf}
+  Push "$1\${UNINSTALLER}"
+  Call OthersCanChange
+  Pop $3
+  ${If} $3 == no
+    Push $1
+    Call OthersCanChange
+    Pop $3
+  ${EndIf}
+  ${If} $3 != no
+    MessageBox MB_OK|MB_ICONSTOP "No se ha instalado nada: la versión instalada en $1 está en una carpeta que otros usuarios pueden modificar, y su desinstalador no se ejecutará con derechos de administrador.$\r$\n$\r$\nQuítela desde la lista de programas instalados, o borre esa carpeta, y vuelva a ejecutar el instalador." /SD IDOK
+    DetailPrint "La versión instalada en $1 está en una carpeta que otros usuarios pueden modificar."
     Abort
   ${EndIf}
   DetailPrint "Quitando la versión instalada de $1"

@@ -6,7 +6,8 @@
 # installing over a running Quarnel closes it and leaves exactly the program's
 # files, and so does installing while quarnel-calc writes a report (its report
 # program held running); that an old uninstaller that fails stops the upgrade
-# and stays; that the pages of an upgrade say so; that installing over an
+# and stays, and that one in a folder others can write is not run; that the
+# pages of an upgrade say so; that installing over an
 # installation, even into another folder, leaves one folder and one entry;
 # that the uninstaller, with Quarnel running, removes all of it; and that
 # nothing was written into the host's menus.
@@ -115,9 +116,15 @@ check "installed exactly the program's files under Program Files" exactly_the_ex
 check "installed files are this build's" same_as_portable "$target"
 check "Start-menu shortcut for all users" test -f "$shortcut"
 check "entry in the installed programs: name" test "$(registry DisplayName)" = "Quarnel 2.0"
-check "entry in the installed programs: publisher" test "$(registry Publisher)" = "$(product_info PUBLISHER)"
-check "entry in the installed programs: support text" test "$(registry Contact)" = "$(product_info SUPPORT)"
-check "entry in the installed programs: what it is" test "$(registry Comments)" = "$(product_info DESCRIPTION)"
+# A text value whole, whatever its letters: reg query prints them in a code
+# page of its own, an export is UTF-16.
+registry_text() { # NAME
+  "$wine" reg export "$key" "$(printf 'Z:%s' "${scratch//\//\\}")\\entry.reg" /y >/dev/null 2>&1
+  iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r' | sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p"
+}
+check "entry in the installed programs: publisher" test "$(registry_text Publisher)" = "$(product_info PUBLISHER)"
+check "entry in the installed programs: support text" test "$(registry_text Contact)" = "$(product_info SUPPORT)"
+check "entry in the installed programs: what it is" test "$(registry_text Comments)" = "$(product_info DESCRIPTION)"
 shortcut_description() { # the .lnk's strings are UTF-16
   iconv -c -f UTF-16LE -t UTF-8 <"$shortcut" | tr -d '\0' | grep -aqF "$(product_info DESCRIPTION)"
 }
@@ -198,6 +205,18 @@ check "the old uninstaller stays" cmp -s "$failing_uninstaller" "$target/Desinst
 check "the old entry stays" test "$(entries)" = 1
 check "the old files stay as they were" same_as_portable "$target"
 cp "$scratch/Desinstalar.exe" "$target/Desinstalar.exe"
+
+echo "-- an installation in a folder that others can write is left alone"
+# wine gives a folder that all may write on the host a permission for Everyone
+# to write.
+chmod o+w "$target"
+status=0
+"$wine" "$setup" /S >/dev/null 2>&1 || status=$?
+chmod o-w "$target"
+check "the installer stops with exit status 2 (was $status)" test "$status" = 2
+check "the installation stays, uninstaller included" exactly_the_expected_files "$target"
+check "its files stay as they were" same_as_portable "$target"
+check "its entry stays" test "$(entries)" = 1
 
 echo "-- installing with its pages over a running Quarnel, as a user does"
 installer_windows() { xdotool search --onlyvisible --name '^Instalación de Quarnel' 2>/dev/null || true; }
