@@ -4,7 +4,8 @@
 # a throwaway wine prefix on a virtual X display:
 #  - every test suite of the Windows build (calc, command line, Qt Tests);
 #  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
-#  - its quarnel-calc.exe --report, at a non-ASCII path (tests/windows/report-on-wine.sh);
+#  - its quarnel-calc.exe --report, at a non-ASCII path, and a page's
+#    reproducing command typed into cmd (tests/windows/report-on-wine.sh);
 #  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh);
 #  - quarnel-calc.exe --validate on the portable folder and an installed copy
 #    (tests/windows/validate-on-wine.sh).

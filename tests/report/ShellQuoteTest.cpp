@@ -23,7 +23,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
 #else
 #include <unistd.h>
