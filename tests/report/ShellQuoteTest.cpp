@@ -239,7 +239,7 @@ TEST(CmdReadingTest, EveryArgumentComesBackAlone) {
 TEST(CmdReadingTest, AllArgumentsOnOneLineComeBack) {
     std::string line;
     for (const std::string &argument : awkwardArguments)
-        line += (line.empty() ? "" : " ") + shellQuoted(argument, CommandShell::cmd);
+        line.append(line.empty() ? "" : " ").append(shellQuoted(argument, CommandShell::cmd));
     EXPECT_EQ(readThroughCmd(line, sessionVariables), awkwardArguments) << line;
 }
 
@@ -255,6 +255,8 @@ TEST(CmdReadingTest, SeesWhatPlainQuotesLeaveOpen) {
 }
 
 // ---- the round trip through the shell of this system.
+// (Strings are appended piece by piece: chains of "literal" + std::string draw
+// GCC 12's false -Wrestrict report at -O3.)
 
 #ifdef _WIN32
 
@@ -341,7 +343,7 @@ std::optional<std::string> runInShell(const std::string &line) {
 int printArguments(const std::vector<std::string> &arguments) {
     std::string text;
     for (const std::string &argument : arguments)
-        text += "[" + argument + "]\n";
+        text.append("[").append(argument).append("]\n");
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
@@ -354,8 +356,8 @@ TEST(ShellRoundTripTest, TheSystemsShellGivesEveryArgumentBack) {
     std::string line = shellQuotedProgram(ownPath) + " --print-arguments";
     std::string expected;
     for (const std::string &argument : sent) {
-        line += " " + shellQuoted(argument);
-        expected += "[" + argument + "]\n";
+        line.append(" ").append(shellQuoted(argument));
+        expected.append("[").append(argument).append("]\n");
     }
     EXPECT_EQ(runInShell(line), expected) << line;
 }
