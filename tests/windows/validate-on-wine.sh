@@ -9,8 +9,8 @@ set -euo pipefail
 
 setup=$1
 portable=$2
-export WINEDEBUG=-all LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
+export LC_ALL=C.UTF-8
+source "$(dirname "$0")/../../scripts/wine-env.sh"
 work=$WINEPREFIX/drive_c/Validar
 installed_win='C:\Validar\Quarnel'
 installed=$work/Quarnel
