@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseFields.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "RangeInputs.h"
@@ -25,6 +26,12 @@ struct ReportFacts {
     // With intervals: the inputs' bounds and the lowest and highest speed.
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
+    // Inputs with a bound outside the values met in practice.
+    std::array<bool, 4> implausible{};
+    // The decimal mark of every number on the page: "," with --decimal-comma.
+    DecimalSeparator separator;
+    // The case texts as given (a field not given is empty).
+    std::array<std::string, cli::caseFieldOptions.size()> caseTexts;
     std::string commandLine; // the quarnel-calc command that makes this page again
 };
 
@@ -33,11 +40,12 @@ struct ComputationFailure {
     std::string text;
 };
 
-// Checks and computes the inputs of a report command. An input holding ".."
-// (or the option --range) makes all four follow the rules of --range; else
-// they are one computation as without options. Failures carry the messages
-// that quarnel-calc gives for the same inputs in those modes.
+// Checks and computes the inputs of a report command. Every input must be a
+// positive number or an interval of them, as with --range, else the usage
+// error of --range. An input holding ".." (or the option --range) makes the
+// page one of intervals; else it shows one computation as without options.
+// Failures carry the messages quarnel-calc gives for the same inputs.
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator);
+gatherReportFacts(const cli::CommandLine &command);
 
 } // namespace quarnel::report
