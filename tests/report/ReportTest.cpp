@@ -625,7 +625,7 @@ TEST(ReportLongTextTest, EveryTextStaysInsideThePages) {
     const std::string place(600, 'x');
     std::string notes;
     while (notes.size() < 12000)
-        notes += "Conclusión provisional del perito; 结论 Ελληνικά ";
+        notes += "Conclusión provisional del perito; 结论 Ελληνικά خلاصة ";
     const ToolRun run =
         report(file, {distance, "0.7", "1000", "1500"}, {"--place", place, "--notes", notes});
     ASSERT_EQ(run.status, 0) << run.err;
