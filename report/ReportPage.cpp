@@ -376,7 +376,7 @@ QString dialCaption(const ReportFacts &facts, const DialLook &look) {
 // the right; the two start together on one page.
 void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook &look) {
     const QFont captionFont = sans(8.5);
-    const double captionHeight = 2 * page.metrics(captionFont).lineSpacing();
+    const double captionHeight = 3 * page.metrics(captionFont).lineSpacing();
     page.heading(QStringLiteral("Cálculo"), dialSide + captionHeight);
     const double top = page.y();
     const int pageAtTop = page.pages();

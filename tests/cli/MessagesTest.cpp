@@ -5,6 +5,10 @@
 #include "MoCatalogue.h"
 #include "ToolRun.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,6 +160,22 @@ TEST_P(SpanishLocaleTest, ComputesAsEverywhereAndSpeaksSpanish) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SpanishLocaleTest, testing::ValuesIn(spanishCases),
                          [](const auto &info) { return std::string(info.param.name); });
+#else
+// ---- on Windows the language is the user's interface language, as the
+// system reports it (under wine: the locale wine runs in, such as
+// LC_ALL=es_ES.UTF-8 with that locale made).
+TEST(MessageLanguageTest, UsageErrorInTheUsersInterfaceLanguage) {
+    const bool spanish = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_SPANISH;
+    const ToolRun usage = runTool({}, {"10", "0.7"}, "");
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err, spanish ? "quarnel-calc: se esperaban 4 datos, hay 2\n"
+                                   "Escriba «quarnel-calc --help» para más información.\n"
+                                 : "quarnel-calc: expected 4 inputs, got 2\n"
+                                   "Try 'quarnel-calc --help' for more information.\n");
+    // Whatever the language, "." computes.
+    const ToolRun computed = runTool({}, {"10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(computed.out, "14.35 m/s\t51.67 km/h\n");
+}
 #endif
 
 // ---- the catalogue reader of the Windows build, read here on the catalogue

@@ -57,10 +57,25 @@ check "the intervals' shares" bash -c "pdftotext '$range' - | grep -q '33%' && p
 before=$(md5sum "$page")
 status=0
 calc --report 'C:\Informes\colisión.pdf' 10 0.7 abc 1500 >/dev/null || status=$?
-check "a bad input exits with 1" test "$status" -eq 1
-check "a bad input gives the computation's message" \
-  grep -qF "EConvertError: 'abc' is not a valid floating point value" "$informes/stderr.txt"
+check "a bad input is a usage error (exit status 2)" test "$status" -eq 2
+check "a bad input names the input" \
+  grep -qF "quarnel-calc: weight1: 'abc' is not a number" "$informes/stderr.txt"
 check "a bad input leaves the earlier page as it was" test "$(md5sum "$page")" = "$before"
+# A Spanish user interface: the messages in Spanish (from the catalogue built
+# into the program), the computation with "." as everywhere. wine takes the
+# interface language from the locale it runs in, which must exist.
+locales=$(mktemp -d)
+localedef -i es_ES -f UTF-8 "$locales/es_ES.UTF-8" >/dev/null 2>&1 || true
+spanish() { (cd "$folder" && LOCPATH=$locales LC_ALL=es_ES.UTF-8 "$wine" ./quarnel-calc.exe "$@" 2>&1) | tr -d '\r'; }
+check "Spanish interface: usage error in Spanish" \
+  test "$(spanish 10 || true)" = $'quarnel-calc: se esperaban 4 datos, hay 1\nEscriba «quarnel-calc --help» para más información.'
+check "Spanish interface: \".\" computes" test "$(spanish 10 0.7 1000 1500)" = $'14.35 m/s\t51.67 km/h'
+check "Spanish interface: --decimal-comma" \
+  test "$(spanish --decimal-comma 10 0,7 1000 1500)" = $'14,35 m/s\t51,67 km/h'
+check "English interface: usage error in English" \
+  test "$(calc 10 || true; cat "$informes/stderr.txt")" = $'quarnel-calc: expected 4 inputs, got 1\nTry \'quarnel-calc --help\' for more information.'
+rm -rf "$locales"
+
 rm "$informes/stderr.txt"
 check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf intervalos.pdf "
 
