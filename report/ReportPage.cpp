@@ -75,6 +75,8 @@ public:
     double width() const { return width_; }
     int pages() const { return pageNumber_; }
     void skip(double height) { y_ += height; }
+    // Nothing written yet below the continuation line of this page.
+    bool atTop() const { return y_ <= pageTop_ + 0.5; }
     double room() const { return page_.height() - bottomMargin - y_; }
 
     // Starts a new page unless the height fits below.
@@ -161,6 +163,7 @@ private:
         skip(6);
         ruleLine();
         skip(4);
+        pageTop_ = y_;
     }
 
     void drawPageNumber() {
@@ -178,6 +181,7 @@ private:
     const NewPage *newPage_;
     int pageCount_;
     int pageNumber_ = 1;
+    double pageTop_ = topMargin;
     double left_;
     double width_;
     double y_;
@@ -431,9 +435,11 @@ void writeSignature(PageWriter &page, const ReportFacts &facts) {
 
 void writeFooter(PageWriter &page, const ReportFacts &facts) {
     page.ensureRoom(60);
-    page.skip(12);
-    page.ruleLine();
-    page.skip(6);
+    if (!page.atTop()) {
+        page.skip(12);
+        page.ruleLine();
+        page.skip(6);
+    }
     page.paragraph(QStringLiteral("Para obtener de nuevo este informe:"), sans(9), quiet);
     page.skip(2);
     // A command is read in the order it is typed: right-to-left text in it

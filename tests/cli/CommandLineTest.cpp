@@ -145,15 +145,20 @@ const UsageCase usageCases[] = {
      {"--batch", "--report", "a.pdf"},
      "--report writes one page for the inputs given as arguments, not with --batch"},
     {"ReportThreeInputs", {"--report", "a.pdf", "1", "2", "3"}, "expected 4 inputs, got 3"},
-    {"CaseTextWithoutReport", {"--case", "AT-1", "1", "2", "3", "4"},
+    {"CaseTextWithoutReport",
+     {"--case", "AT-1", "1", "2", "3", "4"},
      "--case is a text of the report page: it needs --report FILE"},
-    {"CaseTextEmpty", {"--report", "a.pdf", "--author=", "1", "2", "3", "4"},
+    {"CaseTextEmpty",
+     {"--report", "a.pdf", "--author=", "1", "2", "3", "4"},
      "--author needs a text"},
-    {"CaseTextWithoutValue", {"--report", "a.pdf", "1", "2", "3", "4", "--notes"},
+    {"CaseTextWithoutValue",
+     {"--report", "a.pdf", "1", "2", "3", "4", "--notes"},
      "--notes needs a text"},
-    {"DecimalCommaAndSeparator", {"--decimal-comma", "--separator=.", "1", "2", "3", "4"},
+    {"DecimalCommaAndSeparator",
+     {"--decimal-comma", "--separator=.", "1", "2", "3", "4"},
      "--decimal-comma and --separator exclude each other"},
-    {"FlagWithValue", {"--batch=yes"},
+    {"FlagWithValue",
+     {"--batch=yes"},
      "unknown option '--batch=yes' (write -- before inputs that begin with -)"},
     {"HelpTwiceAsShortAndLong", {"-h", "--help"}, "--help is given more than once"},
 };
@@ -207,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Options, RepeatedOptionTest, testing::ValuesIn(repeated
 
 TEST(ParseCaseFieldsTest, EachTextReachesItsFieldWhole) {
     const std::string longText(5000, 'z');
-    const Args args = {"--report", "a.pdf", "--case",    "AT-1", "--notes=Sin nada",
-                       "--vehicles", longText, "--", "1", "2", "3", "4"};
+    const Args args = {"--report",   "a.pdf",  "--case", "AT-1", "--notes=Sin nada",
+                       "--vehicles", longText, "--",     "1",    "2",
+                       "3",          "4"};
     const auto parsed = parseCommandLine(args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine &command = std::get<CommandLine>(parsed);
