@@ -535,6 +535,8 @@ TEST_P(ReportFailureTest, WritesNothing) {
     EXPECT_EQ(run.err.substr(0, message.size()), message) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(folderContents(folder.path()), before);
+    if (row.target == Target::readOnlyFile) // so that the folder can be removed everywhere
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReportFailureTest, testing::ValuesIn(failureCases),
