@@ -39,6 +39,8 @@ struct Separators {
     DecimalSeparator texts;
     DecimalSeparator constant;
 
+    Separators() = default; // "." for both
+
     // Both the same, as in the window.
     Separators(DecimalSeparator
                    both) // NOLINT(google-explicit-constructor): one separator is the usual case
