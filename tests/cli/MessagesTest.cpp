@@ -196,7 +196,7 @@ TEST(MoCatalogueTest, FindsTheTranslationsOfPoEs) {
          "Escriba «quarnel-calc --help» para más información."},
         {"expected 4 inputs, got %1", "se esperaban 4 datos, hay %1"},
         {"%1 is given more than once", "%1 aparece más de una vez"},
-        {"it is a folder", "es una carpeta"},
+        {"--cases goes with --validate", "--cases va con --validate"},
     };
     for (const auto &[english, spanishText] : known)
         EXPECT_EQ(catalogue.lookUp(english), spanishText) << english;
@@ -213,7 +213,7 @@ TEST(MoCatalogueTest, DamagedCatalogueHoldsNothing) {
     std::vector<unsigned char> wrongMagic = bytes;
     wrongMagic[0] ^= 0xFF;
     EXPECT_EQ(quarnel::cli::MoCatalogue(wrongMagic).size(), 0u);
-    EXPECT_EQ(quarnel::cli::MoCatalogue({}).lookUp("it is a folder"), "it is a folder");
+    EXPECT_EQ(quarnel::cli::MoCatalogue({}).lookUp("report written to %1"), "report written to %1");
 }
 
 } // namespace
