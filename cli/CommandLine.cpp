@@ -17,6 +17,38 @@ std::variant<DecimalSeparator, UsageError> separatorFrom(std::string_view charac
     return UsageError{"--separator takes one character, not '" + std::string(character) + "'"};
 }
 
+// The options of --uncertainty that take a value, as --name VALUE or --name=VALUE.
+struct ValueOption {
+    std::string_view name;
+    std::optional<std::string_view> UncertaintyOptionTexts::*text;
+};
+constexpr ValueOption uncertaintyValueOptions[] = {
+    {"--trials", &UncertaintyOptionTexts::trials},
+    {"--seed", &UncertaintyOptionTexts::seed},
+    {"--coverage", &UncertaintyOptionTexts::coverage},
+    {"--limit", &UncertaintyOptionTexts::limit},
+    {"--common-weight-error", &UncertaintyOptionTexts::commonWeightError},
+};
+
+const ValueOption *uncertaintyValueOption(std::string_view arg) {
+    for (const ValueOption &option : uncertaintyValueOptions) {
+        if (arg == option.name ||
+            (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('='))) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool anyUncertaintyValue(const UncertaintyOptionTexts &options) {
+    for (const ValueOption &option : uncertaintyValueOptions) {
+        if (options.*option.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args) {
@@ -48,6 +80,16 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return UsageError{"--cases needs a file name"};
             casesPath = args[++i];
+        } else if (arg == "--uncertainty") {
+            command.uncertainty.requested = true;
+        } else if (const ValueOption *option = uncertaintyValueOption(arg)) {
+            if (arg != option->name) {
+                command.uncertainty.*option->text = arg.substr(option->name.size() + 1);
+            } else if (i + 1 < args.size()) {
+                command.uncertainty.*option->text = args[++i];
+            } else {
+                return UsageError{std::string(option->name) + " needs a value"};
+            }
         } else if (arg == reportOption || arg.starts_with("--report=")) {
             if (arg != reportOption) {
                 reportPath = arg.substr(reportOption.size() + 1);
@@ -84,8 +126,16 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return command;
     }
     command.range = range;
+    if (anyUncertaintyValue(command.uncertainty) && !command.uncertainty.requested) {
+        return UsageError{"--trials, --seed, --coverage, --limit and --common-weight-error "
+                          "belong to --uncertainty"};
+    }
+    if (command.uncertainty.requested && (range || batch)) {
+        return UsageError{"--uncertainty takes its inputs as arguments, without --range or "
+                          "--batch"};
+    }
     if (validate) {
-        if (batch || range || command.separator || !inputs.empty())
+        if (batch || range || command.separator || !inputs.empty() || command.uncertainty.requested)
             return UsageError{"--validate takes no inputs and no other option than --report "
                               "and --cases"};
         command.mode = Mode::validate;
@@ -121,6 +171,9 @@ std::string_view usageText() {
     return "Usage: quarnel-calc [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
            "       quarnel-calc --range [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
            "       quarnel-calc [--range] [--separator C] --batch < scenarios.csv\n"
+           "       quarnel-calc --uncertainty [--trials M] [--seed S] [--coverage P]\n"
+           "                    [--limit L] [--common-weight-error R] [--separator C] [--]\n"
+           "                    DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
            "       quarnel-calc --report FILE.pdf [--separator C] [--] DISTANCE FRICTION WEIGHT1\n"
            "                    WEIGHT2\n"
            "       quarnel-calc --validate [--report FILE.pdf] [--cases TABLE]\n"
@@ -145,6 +198,25 @@ std::string_view usageText() {
            "                 above HIGH. An interval holds exactly one \"..\": a bound may\n"
            "                 start or end with the separator, but not beside the \"..\"\n"
            "                 (1...5 is refused: write 1.0..5 or 1..0.5)\n"
+           "  --uncertainty  the speed's distribution by the Monte Carlo method of JCGM 101.\n"
+           "                 Each input is a number, LOW..HIGH (rectangular),\n"
+           "                 normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N\n"
+           "                 (the mean of N >= 2 measurements with sample standard\n"
+           "                 deviation S). An input with more than 1e-06 of its probability\n"
+           "                 at or below zero is refused. Prints the lines estimate, mean,\n"
+           "                 stdev, interval (probabilistically symmetric), shortest,\n"
+           "                 share (each uncertain input's part of the variance of ln v),\n"
+           "                 limit and trials (see the README)\n"
+           "  --trials M     M trials (at least 100/(1-P)); without it the adaptive\n"
+           "                 procedure (blocks of 10000 trials until two significant digits\n"
+           "                 of the standard uncertainty hold; at most 10000000 trials)\n"
+           "  --seed S       the generator's seed, 0 to 18446744073709551615 (default 7)\n"
+           "  --coverage P   the coverage probability in percent (default 95)\n"
+           "  --limit L      a speed limit in km/h: P(v > L) and the verdict exceeded\n"
+           "                 (P(v > L) >= P), not exceeded (P(v > L) <= 1 - P) or\n"
+           "                 inconclusive\n"
+           "  --common-weight-error R  a relative standard uncertainty of R percent\n"
+           "                 (normal) shared by both weights, as of one scale\n"
            "  --batch        read CSV rows DISTANCE,FRICTION,WEIGHT1,WEIGHT2 from standard\n"
            "                 input (blank lines are skipped) and write the CSV rows\n"
            "                 distance,friction,weight1,weight2,ms,kmh,error; with --range\n"
@@ -183,9 +255,10 @@ std::string_view usageText() {
            "Exit status: 0 computed (with --validate: every case passed and the files\n"
            "are as built); 1 computation error (with --range, naming the corner; in\n"
            "batch mode: some row has an error; a report that cannot be written; with\n"
-           "--validate: a case failed or a file differs); 2 usage error (with --range\n"
-           "also a bound that is not a positive number, or LOW above HIGH, naming the\n"
-           "input).\n";
+           "--validate: a case failed or a file differs; with --uncertainty: the\n"
+           "adaptive procedure stopped at its cap, after printing its lines); 2 usage\n"
+           "error (with --range also a bound that is not a positive number, or LOW\n"
+           "above HIGH, naming the input).\n";
 }
 
 int reportUsageError(const UsageError &usage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecimalSeparator.h"
+#include "UncertaintyOptions.h"
 #include "UsageError.h"
 
 #include <array>
@@ -22,6 +23,7 @@ struct CommandLine {
     std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
     std::string_view reportPath; // the PDF file of Mode::report, and of Mode::validate if any
     std::optional<std::string_view> casesPath; // --validate --cases FILE: a table of one's own
+    UncertaintyOptionTexts uncertainty;        // --uncertainty and its options
 };
 
 // Reads the arguments (without the program name). "--" ends the options; before

@@ -7,6 +7,7 @@
 #include "ReportLauncher.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyRun.h"
 #include "Validation.h"
 
 #include <clocale>
@@ -73,6 +74,9 @@ int run(const cli::CommandLine &command) {
     const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
     if (command.mode == cli::Mode::batch) {
         return computeBatch(command, separator);
+    }
+    if (command.uncertainty.requested) {
+        return cli::runUncertainty(command, separator);
     }
     return command.range ? computeRange(command, separator) : computeOne(command, separator);
 }
