@@ -89,18 +89,18 @@ double probabilityAtOrBelowZero(const Distribution &distribution) {
     switch (kind) {
     case Distribution::Kind::fixed:
         return a > 0 ? 0 : 1;
-    case Distribution::Kind::rectangular:
-        return std::clamp(-a / (b - a), 0.0, 1.0);
+    case Distribution::Kind::rectangular: // -a / (b - a), kept finite for the widest ones
+        return a >= 0 ? 0 : 1 / (1 - b / a);
     case Distribution::Kind::normal:
         return standardNormalCdf(-a / b);
     case Distribution::Kind::triangular: // LOW a, HIGH b, MODE c
         if (a >= 0) {
             return 0;
         }
-        if (c >= 0) {
-            return (0 - a) * (0 - a) / ((b - a) * (c - a));
+        if (c >= 0) { // a^2 / ((b - a)(c - a))
+            return 1 / (1 - b / a) / (1 - c / a);
         }
-        return b <= 0 ? 1 : 1 - b * b / ((b - a) * (b - c));
+        return b <= 0 ? 1 : 1 - 1 / (1 - a / b) / (1 - c / b); // 1 - b^2 / ((b - a)(b - c))
     case Distribution::Kind::student:
         return studentTCdf(-a / (b / std::sqrt(c)), c - 1);
     }
