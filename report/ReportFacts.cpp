@@ -4,6 +4,7 @@
 #include "IntervalText.h"
 #include "NumberText.h"
 #include "ShellQuote.h"
+#include "UncertaintyFacts.h"
 
 #include <algorithm>
 
@@ -22,9 +23,11 @@ bool holdsInterval(const cli::CommandLine &command) {
 
 // Appended piece by piece: chains of "literal" + std::string draw GCC 12's
 // false -Wrestrict report at -O3.
-std::string reproducingCommand(const cli::CommandLine &command) {
+std::string reproducingCommand(const cli::CommandLine &command, std::uint64_t seed) {
     std::string line = "quarnel-calc --report ";
     line.append(shellQuoted(command.reportPath));
+    if (command.uncertainty.requested)
+        line.append(uncertaintyOptionsText(command, seed));
     if (command.range)
         line.append(" --range");
     if (command.separator)
@@ -46,8 +49,23 @@ std::variant<ReportFacts, cli::UsageError, ComputationFailure>
 gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator) {
     ReportFacts facts;
     std::copy(command.inputs.begin(), command.inputs.end(), facts.typed.begin());
-    facts.commandLine = reproducingCommand(command);
+    facts.commandLine = reproducingCommand(command, 0);
 
+    if (command.uncertainty.requested) {
+        auto outcome =
+            cli::computeSpeedUncertainty(command.inputs, command.uncertainty, separator);
+        if (auto *usage = std::get_if<cli::UsageError>(&outcome))
+            return std::move(*usage);
+        if (auto *failure = std::get_if<cli::UncertaintyFailure>(&outcome))
+            return ComputationFailure{std::move(failure->text)};
+        auto &found = std::get<cli::SpeedUncertainty>(outcome);
+        facts.commandLine = reproducingCommand(command, found.setup.seed);
+        facts.result = found.estimate;
+        for (std::size_t i = 0; i < facts.values.size(); ++i)
+            facts.values[i] = storedValueText(found.setup.inputs[i].meanText, separator);
+        facts.uncertainty = std::move(found);
+        return facts;
+    }
     if (holdsInterval(command)) {
         auto bounds = cli::readRangeInputs(command.inputs, separator);
         if (auto *usage = std::get_if<cli::UsageError>(&bounds))

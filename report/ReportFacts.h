@@ -5,6 +5,7 @@
 #include "RangeInputs.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "SpeedUncertainty.h"
 #include "UsageError.h"
 
 #include <array>
@@ -25,6 +26,9 @@ struct ReportFacts {
     // With intervals: the inputs' bounds and the lowest and highest speed.
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
+    // With --uncertainty: the Monte Carlo's findings (result holds the
+    // estimate, values the inputs' means).
+    std::optional<cli::SpeedUncertainty> uncertainty;
     std::string commandLine; // the quarnel-calc command that makes this page again
 };
 
@@ -33,7 +37,8 @@ struct ComputationFailure {
     std::string text;
 };
 
-// Checks and computes the inputs of a report command. An input holding ".."
+// Checks and computes the inputs of a report command. With --uncertainty the
+// inputs and options follow its rules. An input holding ".."
 // (or the option --range) makes all four follow the rules of --range; else
 // they are one computation as without options. Failures carry the messages
 // that quarnel-calc gives for the same inputs in those modes.

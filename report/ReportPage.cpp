@@ -3,6 +3,7 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "UncertaintySection.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -178,14 +179,14 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - cli::inputNames.begin()), 3);
 }
 
-void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
-    const cli::SpeedRange &range = *facts.range;
-    page.heading(QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad"));
+void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts,
+                 const std::vector<cli::InputShare> &shares, const QString &heading) {
+    page.heading(heading);
     const QFont font = sans(10);
     const QFontMetricsF metrics(font, painter.device());
     constexpr double barLeft = 250;
     constexpr double barWidth = 300;
-    for (const cli::InputShare &share : range.shares) {
+    for (const cli::InputShare &share : shares) {
         const std::size_t index = inputIndex(share.name);
         const double top = page.y();
         painter.setPen(Qt::NoPen);
@@ -198,7 +199,8 @@ void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) 
         const InputRow &row = inputRows[index];
         page.columns({{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
                               QString::fromUtf8(row.symbol) + QStringLiteral(")")},
-                      {150, text(facts.typed[index])},
+                      {150, metrics.elidedText(text(facts.typed[index]), Qt::ElideRight,
+                                               barLeft - 150 - 8)},
                       {barLeft + barWidth + 10, QString::number(share.percent) + u'%'}},
                      font);
         page.skip(3);
@@ -216,7 +218,16 @@ void writeRangeResult(PageWriter &page, QPainter &painter, const ReportFacts &fa
     page.labelled(QStringLiteral("Velocidad máxima:"), 170, speedPair(range.highest), big, accent);
     page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, cli::Corner::highest),
               small, quiet, 170);
-    writeShares(page, painter, facts);
+    writeShares(page, painter, facts, range.shares,
+                QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad"));
+}
+
+void writeUncertaintyResult(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
+    const cli::SpeedUncertainty &uncertainty = *facts.uncertainty;
+    page.skip(paintUncertaintyFindings(painter, QRectF(page.left(), page.y(), page.width(), 300),
+                                       uncertainty));
+    if (!uncertainty.shares.empty())
+        writeShares(page, painter, facts, uncertainty.shares, uncertaintySharesHeading());
 }
 
 void writeComputation(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
@@ -224,7 +235,9 @@ void writeComputation(PageWriter &page, QPainter &painter, const ReportFacts &fa
     page.line(QStringLiteral("v = √(m2 · μ · d · 19.62 ⁄ m1)     en m/s;  km/h = m/s × 3.6"),
               sans(11));
     page.skip(2);
-    if (facts.range)
+    if (facts.uncertainty)
+        writeUncertaintyResult(page, painter, facts);
+    else if (facts.range)
         writeRangeResult(page, painter, facts);
     else
         writeSingleResult(page, facts);
@@ -233,30 +246,45 @@ void writeComputation(PageWriter &page, QPainter &painter, const ReportFacts &fa
 void writeDial(PageWriter &page, QPainter &painter, const ReportFacts &facts,
                const DialLook &look) {
     page.skip(18);
-    const double side = windowDialSide * dialScale;
+    // With --uncertainty the dial shares its row with the histogram.
+    const double scale = facts.uncertainty ? 1.0 : dialScale;
+    const double side = windowDialSide * scale;
     const double shown = facts.result.kilometersPerHour;
     const bool onScale = shown >= look.scale.minimum && shown <= look.scale.maximum;
+    const double dialCentre = facts.uncertainty ? page.left() + side / 2
+                                                : page.left() + page.width() / 2;
 
     painter.save();
-    painter.translate(page.left() + page.width() / 2, page.y() + side / 2);
-    painter.scale(dialScale, dialScale);
+    painter.translate(dialCentre, page.y() + side / 2);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const quarnel::DecimalSeparator separator;
     paintDialFaceLayers(painter, look, windowDialSide, separator);
-    if (facts.range)
+    if (facts.uncertainty)
+        paintDialSpan(painter, look, windowDialSide, facts.uncertainty->symmetric.low * 3.6,
+                      facts.uncertainty->symmetric.high * 3.6, spanColor);
+    else if (facts.range)
         paintDialSpan(painter, look, windowDialSide, facts.range->lowest.kilometersPerHour,
                       facts.range->highest.kilometersPerHour, spanColor);
     // As in the window, a speed off the scale leaves the needle where it was: at 0.
     paintDialValueLayers(painter, look, windowDialSide, onScale ? shown : look.scale.minimum,
                          dialSeparatorText(separator));
     painter.restore();
+    if (facts.uncertainty)
+        paintSpeedHistogram(painter,
+                            QRectF(page.left() + side + 24, page.y(),
+                                   page.width() - side - 24, side),
+                            *facts.uncertainty);
     page.skip(side + 4);
 
     QString caption;
     if (!onScale)
         caption = QStringLiteral("La velocidad queda fuera de la escala del velocímetro (0 a 250 "
                                  "km/h): como en la ventana, la aguja no se mueve.");
+    else if (facts.uncertainty)
+        caption = QStringLiteral("Aguja y lectura: la estimación; banda del velocímetro: el "
+                                 "intervalo de cobertura simétrico.");
     else if (facts.range)
         caption = QStringLiteral("Aguja y lectura: la velocidad mínima; banda: de la mínima a la "
                                  "máxima.");
@@ -280,6 +308,8 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
                              "al par más cercano; intervalos: las esquinas (d, μ, m2 bajos y m1 "
                              "alto, y al revés)."),
               sans(7), quiet);
+    if (facts.uncertainty)
+        page.line(uncertaintyMethodNote(*facts.uncertainty), sans(7), quiet);
 }
 
 } // namespace
