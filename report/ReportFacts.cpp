@@ -52,8 +52,7 @@ gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator) {
     facts.commandLine = reproducingCommand(command, 0);
 
     if (command.uncertainty.requested) {
-        auto outcome =
-            cli::computeSpeedUncertainty(command.inputs, command.uncertainty, separator);
+        auto outcome = cli::computeSpeedUncertainty(command.inputs, command.uncertainty, separator);
         if (auto *usage = std::get_if<cli::UsageError>(&outcome))
             return std::move(*usage);
         if (auto *failure = std::get_if<cli::UncertaintyFailure>(&outcome))

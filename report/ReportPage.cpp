@@ -197,12 +197,12 @@ void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts,
                                 metrics.height() - 4));
         painter.setBrush(Qt::NoBrush);
         const InputRow &row = inputRows[index];
-        page.columns({{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
-                              QString::fromUtf8(row.symbol) + QStringLiteral(")")},
-                      {150, metrics.elidedText(text(facts.typed[index]), Qt::ElideRight,
-                                               barLeft - 150 - 8)},
-                      {barLeft + barWidth + 10, QString::number(share.percent) + u'%'}},
-                     font);
+        page.columns(
+            {{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
+                     QString::fromUtf8(row.symbol) + QStringLiteral(")")},
+             {150, metrics.elidedText(text(facts.typed[index]), Qt::ElideRight, barLeft - 150 - 8)},
+             {barLeft + barWidth + 10, QString::number(share.percent) + u'%'}},
+            font);
         page.skip(3);
     }
 }
@@ -251,8 +251,8 @@ void writeDial(PageWriter &page, QPainter &painter, const ReportFacts &facts,
     const double side = windowDialSide * scale;
     const double shown = facts.result.kilometersPerHour;
     const bool onScale = shown >= look.scale.minimum && shown <= look.scale.maximum;
-    const double dialCentre = facts.uncertainty ? page.left() + side / 2
-                                                : page.left() + page.width() / 2;
+    const double dialCentre =
+        facts.uncertainty ? page.left() + side / 2 : page.left() + page.width() / 2;
 
     painter.save();
     painter.translate(dialCentre, page.y() + side / 2);
@@ -272,10 +272,9 @@ void writeDial(PageWriter &page, QPainter &painter, const ReportFacts &facts,
                          dialSeparatorText(separator));
     painter.restore();
     if (facts.uncertainty)
-        paintSpeedHistogram(painter,
-                            QRectF(page.left() + side + 24, page.y(),
-                                   page.width() - side - 24, side),
-                            *facts.uncertainty);
+        paintSpeedHistogram(
+            painter, QRectF(page.left() + side + 24, page.y(), page.width() - side - 24, side),
+            *facts.uncertainty);
     page.skip(side + 4);
 
     QString caption;

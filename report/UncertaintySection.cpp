@@ -122,10 +122,10 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
     const auto at = [&](double fraction) {
         return sorted[std::size_t(fraction * double(sorted.size() - 1))] * kilometersPerHour;
     };
-    double low = std::min({at(0.001), u.symmetric.low * kilometersPerHour,
-                           u.shortest.low * kilometersPerHour});
-    double high = std::max({at(0.999), u.symmetric.high * kilometersPerHour,
-                            u.shortest.high * kilometersPerHour});
+    double low = std::min(
+        {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
+    double high = std::max(
+        {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
     if (!(high - low > 0.02)) {
         low -= 1;
         high += 1;
@@ -143,8 +143,7 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
 
 } // namespace
 
-double paintUncertaintyFindings(QPainter &painter, QRectF area,
-                                const cli::SpeedUncertainty &u) {
+double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
     Lines lines(painter, area, 300);
     const QString percent = utf8(u.setup.coverageText) + QStringLiteral(" %");
     lines.add(QStringLiteral("Estimación (en las medias de los datos):"),
@@ -158,8 +157,7 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area,
     lines.add(QStringLiteral("Intervalo de cobertura del ") + percent +
                   QStringLiteral(" (simétrico):"),
               span(u.symmetric), sans(10, true));
-    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest),
-              font);
+    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
     if (u.limit) {
         lines.skip(4);
         const QString limit = utf8(u.limit->limitText) + QStringLiteral(" km/h");
@@ -182,9 +180,8 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
     std::transform(u.sortedSpeeds.begin(), u.sortedSpeeds.end(), kmh.begin(),
                    [](double v) { return v * kilometersPerHour; });
     const cli::SpeedHistogram histogram = cli::speedHistogram(kmh, low, high, histogramBins);
-    const std::uint64_t tallest =
-        std::max<std::uint64_t>(1, *std::max_element(histogram.counts.begin(),
-                                                     histogram.counts.end()));
+    const std::uint64_t tallest = std::max<std::uint64_t>(
+        1, *std::max_element(histogram.counts.begin(), histogram.counts.end()));
 
     const QFont small = sans(8);
     const QFontMetricsF metrics(small, painter.device());
@@ -205,8 +202,8 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
     const double binWidth = plot.width() / double(histogramBins);
     for (std::size_t k = 0; k < histogramBins; ++k) {
         const double h = plot.height() * 0.92 * double(histogram.counts[k]) / double(tallest);
-        painter.drawRect(QRectF(plot.left() + double(k) * binWidth, plot.bottom() - h,
-                                binWidth * 0.9, h));
+        painter.drawRect(
+            QRectF(plot.left() + double(k) * binWidth, plot.bottom() - h, binWidth * 0.9, h));
     }
     painter.setBrush(Qt::NoBrush);
     // The shortest interval: dashed green lines.
@@ -228,7 +225,9 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         const QString label = QStringLiteral("límite ") + utf8(u.limit->limitText) +
                               QStringLiteral(" km/h") +
-                              (limit < low ? QStringLiteral(" ←") : limit > high ? QStringLiteral(" →") : QString());
+                              (limit < low    ? QStringLiteral(" ←")
+                               : limit > high ? QStringLiteral(" →")
+                                              : QString());
         const double width = metrics.horizontalAdvance(label);
         const double left = at + 4 + width > plot.right() ? at - 4 - width : at + 4;
         painter.drawText(QPointF(left, plot.top() + metrics.ascent()), label);
@@ -262,13 +261,12 @@ QString uncertaintySharesHeading() {
 
 QString uncertaintyMethodNote(const cli::SpeedUncertainty &u) {
     const QString procedure =
-        u.stopping == cli::Stopping::fixed
-            ? QStringLiteral("número de ensayos fijado")
-            : u.stopping == cli::Stopping::adaptive
-                  ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, dos cifras "
-                                   "significativas de la incertidumbre típica")
-                  : QStringLiteral("procedimiento adaptativo detenido en su tope sin alcanzar "
-                                   "dos cifras significativas");
+        u.stopping == cli::Stopping::fixed ? QStringLiteral("número de ensayos fijado")
+        : u.stopping == cli::Stopping::adaptive
+            ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, dos cifras "
+                             "significativas de la incertidumbre típica")
+            : QStringLiteral("procedimiento adaptativo detenido en su tope sin alcanzar "
+                             "dos cifras significativas");
     return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
                           "distribuciones); ") +
            QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +

@@ -60,7 +60,9 @@ double meanOf(const Distribution &distribution) {
     }
 }
 
-double standardNormalCdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+double standardNormalCdf(double z) {
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
 
 double regularizedIncompleteBeta(double x, double a, double b) {
     if (x <= 0) {
@@ -69,8 +71,8 @@ double regularizedIncompleteBeta(double x, double a, double b) {
     if (x >= 1) {
         return 1;
     }
-    const double logFront = std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) +
-                            a * std::log(x) + b * std::log1p(-x);
+    const double logFront =
+        std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x);
     const double front = std::exp(logFront);
     if (x < (a + 1) / (a + b + 2)) {
         return front * betaContinuedFraction(x, a, b) / a;

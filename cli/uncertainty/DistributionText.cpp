@@ -31,7 +31,9 @@ constexpr std::array<Form, 3> forms{{
 constexpr std::string_view formsList =
     "a number, LOW..HIGH, normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N";
 
-std::string quoted(std::string_view text) { return joinedText({"'", text, "'"}); }
+std::string quoted(std::string_view text) {
+    return joinedText({"'", text, "'"});
+}
 
 // A parameter's value as the computation stores it: a double.
 std::variant<double, Reason> readParameter(std::string_view name, std::string_view text,
@@ -157,17 +159,16 @@ std::variant<Distribution, Reason> readInterval(const IntervalText &interval,
         bounds[isLow ? 0 : 1] = std::get<double>(value);
     }
     if (bounds[0] > bounds[1]) {
-        return joinedText({"low bound ", quoted(interval.low), " is above high bound ",
-                           quoted(interval.high)});
+        return joinedText(
+            {"low bound ", quoted(interval.low), " is above high bound ", quoted(interval.high)});
     }
     Distribution distribution;
-    distribution.kind = bounds[0] == bounds[1] ? Distribution::Kind::fixed
-                                               : Distribution::Kind::rectangular;
+    distribution.kind =
+        bounds[0] == bounds[1] ? Distribution::Kind::fixed : Distribution::Kind::rectangular;
     distribution.a = bounds[0];
     distribution.b = bounds[1];
-    distribution.meanText = bounds[0] == bounds[1]
-                                ? std::string(interval.low)
-                                : numberToText(meanOf(distribution), separator);
+    distribution.meanText = bounds[0] == bounds[1] ? std::string(interval.low)
+                                                   : numberToText(meanOf(distribution), separator);
     return distribution;
 }
 

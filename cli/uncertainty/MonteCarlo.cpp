@@ -49,7 +49,7 @@ public:
             const Distribution &input = setup_.inputs[i];
             x[i] = positiveDraw([&] { return sampler_.draw(input); });
             if (input.uncertain()) {
-                logs_[i].add(portableLog(x[i]));
+                logs_[i].add(roughLog(x[i])); // enough for whole percents
             }
         }
         if (setup_.commonWeightError > 0) {
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    template <class Draw> double positiveDraw(Draw draw) {
+    template<class Draw> double positiveDraw(Draw draw) {
         double value = draw();
         while (!(value > 0)) {
             ++redraws_;

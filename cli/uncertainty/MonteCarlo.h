@@ -9,9 +9,9 @@
 namespace quarnel::cli {
 
 enum class Stopping {
-    fixed,           // --trials M
-    adaptive,        // the adaptive procedure reached its tolerance
-    adaptiveAtCap,   // it stopped at adaptiveTrialCap without reaching it
+    fixed,         // --trials M
+    adaptive,      // the adaptive procedure reached its tolerance
+    adaptiveAtCap, // it stopped at adaptiveTrialCap without reaching it
 };
 
 // The trials of one run.

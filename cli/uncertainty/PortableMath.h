@@ -11,6 +11,10 @@ namespace quarnel::cli {
 // For finite x > 0.
 double portableLog(double x);
 
+// ln x within 2e-11 (plus the rounding of e ln 2), for
+// sums of logarithms that need no more: faster by half.
+double roughLog(double x);
+
 // For finite x; gives 0 or infinity beyond the double range.
 double portableExp(double x);
 

@@ -23,10 +23,10 @@ enum class LimitVerdict { exceeded, notExceeded, inconclusive };
 // P(v > L) against the coverage probability p: exceeded when P >= p, not
 // exceeded when P <= 1 - p, else inconclusive.
 struct LimitCheck {
-    double limit = 0;           // km/h
-    std::string limitText;      // "50"
-    std::uint64_t above = 0;    // trials with v > L
-    double probability = 0;     // P(v > L) = above / trials
+    double limit = 0;            // km/h
+    std::string limitText;       // "50"
+    std::uint64_t above = 0;     // trials with v > L
+    double probability = 0;      // P(v > L) = above / trials
     std::string probabilityText; // four decimals: "0.2969"
     LimitVerdict verdict = LimitVerdict::inconclusive;
 };

@@ -12,8 +12,8 @@ namespace quarnel::cli {
 // the window uses: "51.67", "56.6", "20".
 std::string hundredthsText(double value, DecimalSeparator separator);
 
-std::string_view verdictKey(LimitVerdict verdict);      // "exceeded", ...
-std::string_view stoppingKey(Stopping stopping);        // "fixed", "adaptive", ...
+std::string_view verdictKey(LimitVerdict verdict); // "exceeded", ...
+std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
 
 // Writes the tab-separated lines
 //   estimate  <m/s> m/s  <km/h> km/h        (the exact computation at the means)
@@ -23,7 +23,8 @@ std::string_view stoppingKey(Stopping stopping);        // "fixed", "adaptive", 
 //   shortest  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
 //   share     <input>  <whole percent>%     (one per uncertain input)
 //   limit     <L> km/h  <P(v > L)>  <verdict>    (with --limit)
-//   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure <fixed|adaptive|adaptive-cap>
+//   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure
+//   <fixed|adaptive|adaptive-cap>
 void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
                            DecimalSeparator separator);
 

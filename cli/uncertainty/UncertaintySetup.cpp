@@ -46,8 +46,7 @@ UsageError optionError(std::string_view option, std::string_view rule, std::stri
 // The largest relative standard uncertainty of the common weight factor
 // 1 + R z that keeps its probability at or below zero within the inputs' rule.
 bool weightFactorPositive(double relative) {
-    return relative == 0 ||
-           standardNormalCdf(-1 / relative) <= largestMassAtOrBelowZero;
+    return relative == 0 || standardNormalCdf(-1 / relative) <= largestMassAtOrBelowZero;
 }
 
 } // namespace
@@ -85,8 +84,7 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
         if (!trials || *trials < fewest || *trials > mostTrials) {
             return optionError("--trials",
                                joinedText({"a whole number of trials from ", std::to_string(fewest),
-                                           " (for this coverage) to ",
-                                           std::to_string(mostTrials)}),
+                                           " (for this coverage) to ", std::to_string(mostTrials)}),
                                *options.trials);
         }
         setup.trials = trials;

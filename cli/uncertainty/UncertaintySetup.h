@@ -24,7 +24,7 @@ inline constexpr std::uint64_t adaptiveTrialCap = 10'000'000;
 
 // Everything a run of --uncertainty needs, read and checked.
 struct UncertaintySetup {
-    std::array<Distribution, 4> inputs; // distance, friction, weight 1, weight 2
+    std::array<Distribution, 4> inputs;  // distance, friction, weight 1, weight 2
     std::optional<std::uint64_t> trials; // none: the adaptive procedure
     std::uint64_t seed = defaultSeed;
     double coverage = defaultCoverage; // a probability

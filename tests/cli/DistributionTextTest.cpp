@@ -17,7 +17,9 @@ struct ReadCase {
     const char *meanText;
 };
 
-void PrintTo(const ReadCase &row, std::ostream *out) { *out << row.text; }
+void PrintTo(const ReadCase &row, std::ostream *out) {
+    *out << row.text;
+}
 
 using Kind = Distribution::Kind;
 const ReadCase readCases[] = {
@@ -69,12 +71,13 @@ struct RefusalCase {
     const char *reason;
 };
 
-void PrintTo(const RefusalCase &row, std::ostream *out) { *out << row.text; }
+void PrintTo(const RefusalCase &row, std::ostream *out) {
+    *out << row.text;
+}
 
 const RefusalCase refusalCases[] = {
-    {"abc",
-     "'abc' is not a number (an input is a number, LOW..HIGH, normal:MEAN:SD, "
-     "triangular:LOW:MODE:HIGH or student:MEAN:S:N)"},
+    {"abc", "'abc' is not a number (an input is a number, LOW..HIGH, normal:MEAN:SD, "
+            "triangular:LOW:MODE:HIGH or student:MEAN:S:N)"},
     {"", "'' is not a number (an input is a number, LOW..HIGH, normal:MEAN:SD, "
          "triangular:LOW:MODE:HIGH or student:MEAN:S:N)"},
     {"gauss:1:2", "'gauss:1:2' is not one of the forms a number, LOW..HIGH, normal:MEAN:SD, "

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string firstLine(const std::string &text) { return text.substr(0, text.find('\n')); }
+std::string firstLine(const std::string &text) {
+    return text.substr(0, text.find('\n'));
+}
 
 struct RefusedCase {
     const char *name;
@@ -20,7 +22,9 @@ struct RefusedCase {
     std::string errFirstLine;
 };
 
-void PrintTo(const RefusedCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const RefusedCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 const std::vector<std::string> good = {"10", "0.7", "1000", "1500"};
 
@@ -32,60 +36,44 @@ std::vector<std::string> with(std::vector<std::string> options,
 }
 
 const RefusedCase refusedCases[] = {
-    {"UnknownForm",
-     with({}, {"10", "gauss:0.7:0.1", "1000", "1500"}),
+    {"UnknownForm", with({}, {"10", "gauss:0.7:0.1", "1000", "1500"}),
      "quarnel-calc: friction: 'gauss:0.7:0.1' is not one of the forms a number, LOW..HIGH, "
      "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N"},
-    {"WrongCount",
-     with({}, {"normal:10", "0.7", "1000", "1500"}),
+    {"WrongCount", with({}, {"normal:10", "0.7", "1000", "1500"}),
      "quarnel-calc: distance: 'normal:10' needs 2 numbers (normal:MEAN:SD), not 1"},
-    {"SdNotPositive",
-     with({}, {"10", "0.7", "normal:1000:0", "1500"}),
+    {"SdNotPositive", with({}, {"10", "0.7", "normal:1000:0", "1500"}),
      "quarnel-calc: weight1: SD '0' is not positive"},
-    {"LowAboveHigh",
-     with({}, {"10", "0.7", "1000", "1600..1500"}),
+    {"LowAboveHigh", with({}, {"10", "0.7", "1000", "1600..1500"}),
      "quarnel-calc: weight2: low bound '1600' is above high bound '1500'"},
-    {"ModeOutside",
-     with({}, {"10", "triangular:0.6:0.9:0.8", "1000", "1500"}),
+    {"ModeOutside", with({}, {"10", "triangular:0.6:0.9:0.8", "1000", "1500"}),
      "quarnel-calc: friction: MODE '0.9' lies outside 0.6..0.8"},
-    {"FewerThanTwoMeasurements",
-     with({}, {"10", "student:0.7:0.03:1", "1000", "1500"}),
+    {"FewerThanTwoMeasurements", with({}, {"10", "student:0.7:0.03:1", "1000", "1500"}),
      "quarnel-calc: friction: N '1' is not a whole number of at least 2"},
-    {"ProbabilityAtZero",
-     with({}, {"normal:1:0.5", "0.7", "1000", "1500"}),
+    {"ProbabilityAtZero", with({}, {"normal:1:0.5", "0.7", "1000", "1500"}),
      "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero "
      "(at most 1e-06 may lie there: a distance, a friction or a weight is positive)"},
-    {"FixedNotPositive",
-     with({"--"}, {"10", "0.7", "-1000", "1500"}),
+    {"FixedNotPositive", with({"--"}, {"10", "0.7", "-1000", "1500"}),
      "quarnel-calc: weight1: '-1000' is not positive (a distance, a friction or a weight is a "
      "positive quantity)"},
-    {"NotANumber",
-     with({}, {"10", "0.7", "1000", "abc"}),
+    {"NotANumber", with({}, {"10", "0.7", "1000", "abc"}),
      "quarnel-calc: weight2: 'abc' is not a number (an input is a number, LOW..HIGH, "
      "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N)"},
-    {"TooFewTrials",
-     with({"--trials", "1999"}),
+    {"TooFewTrials", with({"--trials", "1999"}),
      "quarnel-calc: --trials takes a whole number of trials from 2000 (for this coverage) to "
      "100000000, not '1999'"},
-    {"TrialsNotWhole",
-     with({"--trials=1e6"}),
+    {"TrialsNotWhole", with({"--trials=1e6"}),
      "quarnel-calc: --trials takes a whole number of trials from 2000 (for this coverage) to "
      "100000000, not '1e6'"},
-    {"SeedNotWhole",
-     with({"--seed", "-1"}),
+    {"SeedNotWhole", with({"--seed", "-1"}),
      "quarnel-calc: --seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
-    {"SeedTooLarge",
-     with({"--seed", "18446744073709551616"}),
+    {"SeedTooLarge", with({"--seed", "18446744073709551616"}),
      "quarnel-calc: --seed takes a whole number from 0 to 18446744073709551615, not "
      "'18446744073709551616'"},
-    {"CoverageOfAll",
-     with({"--coverage", "100"}),
+    {"CoverageOfAll", with({"--coverage", "100"}),
      "quarnel-calc: --coverage takes a percentage above 0 and at most 99.9, not '100'"},
-    {"LimitNotPositive",
-     with({"--limit", "0"}),
+    {"LimitNotPositive", with({"--limit", "0"}),
      "quarnel-calc: --limit takes a positive speed in km/h, not '0'"},
-    {"CommonWeightErrorTooLarge",
-     with({"--common-weight-error", "25"}),
+    {"CommonWeightErrorTooLarge", with({"--common-weight-error", "25"}),
      "quarnel-calc: --common-weight-error takes a relative standard uncertainty in percent, "
      "from 0 to about 21 (the weights' factor must stay positive), not '25'"},
     {"OptionWithoutUncertainty",
@@ -117,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, QuarnelCalcUncertaintyRefusalTest,
 // The estimate is the exact computation at the inputs' means, character for
 // character what quarnel-calc prints for those means.
 TEST(QuarnelCalcUncertaintyTest, EstimateIsTheComputationAtTheMeans) {
-    const ToolRun run = runTool(
-        {{"LC_ALL", "C"}},
-        with({"--trials", "10000"}, {"9.5..10.5", "normal:0.7:0.02", "triangular:900:1000:1100",
-                                     "student:1500:20:4"}),
-        "");
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "10000"}, {"9.5..10.5", "normal:0.7:0.02",
+                                             "triangular:900:1000:1100", "student:1500:20:4"}),
+                "");
     const ToolRun means = runTool({{"LC_ALL", "C"}}, {"10", "0.7", "1000", "1500"}, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(firstLine(run.out), "estimate\t" + firstLine(means.out));

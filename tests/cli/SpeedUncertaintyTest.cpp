@@ -44,8 +44,10 @@ double speedFactor(double d, double mu, double m1, double m2) {
 // Only the friction rectangular, U(a, b): the quantiles of v are
 // k sqrt(a + (b - a) P), and P(v > L) = (b - L^2 / k^2) / (b - a).
 TEST(SpeedUncertaintyTest, RectangularFrictionMatchesTheClosedForm) {
-    const SpeedUncertainty result =
-        run({"12", "0.55..0.70", "1200", "1500"}, [](auto &o) { o.trials = "1000000"; o.limit = "50"; });
+    const SpeedUncertainty result = run({"12", "0.55..0.70", "1200", "1500"}, [](auto &o) {
+        o.trials = "1000000";
+        o.limit = "50";
+    });
     const double k = speedFactor(12, 1, 1200, 1500);
     const double a = 0.55;
     const double b = 0.70;
@@ -95,8 +97,8 @@ TEST(SpeedUncertaintyTest, StudentDistanceMatchesTheClosedForm) {
 // quantile is 0.6 + sqrt(0.025 * 0.2 * 0.1), by symmetry the 97.5 % one
 // 0.8 - sqrt(0.025 * 0.2 * 0.1).
 TEST(SpeedUncertaintyTest, TriangularFrictionMatchesTheClosedForm) {
-    const SpeedUncertainty result =
-        run({"10", "triangular:0.6:0.7:0.8", "1000", "1500"}, [](auto &o) { o.trials = "1000000"; });
+    const SpeedUncertainty result = run({"10", "triangular:0.6:0.7:0.8", "1000", "1500"},
+                                        [](auto &o) { o.trials = "1000000"; });
     const double k = speedFactor(10, 1, 1000, 1500);
     const double tail = std::sqrt(0.025 * 0.2 * 0.1);
     EXPECT_NEAR(result.symmetric.low * kmh, k * std::sqrt(0.6 + tail), 0.03);
@@ -124,8 +126,10 @@ TEST(SpeedUncertaintyTest, AllInputsFixedGiveTheEstimateOnBothEnds) {
 
 // One scale's error multiplies both weights and cancels in m2 / m1.
 TEST(SpeedUncertaintyTest, CommonWeightErrorAloneLeavesTheEstimate) {
-    const SpeedUncertainty result =
-        run({"10", "0.7", "1000", "1500"}, [](auto &o) { o.trials = "100000"; o.commonWeightError = "5"; });
+    const SpeedUncertainty result = run({"10", "0.7", "1000", "1500"}, [](auto &o) {
+        o.trials = "100000";
+        o.commonWeightError = "5";
+    });
     expectIntervalIsTheEstimate(result);
     EXPECT_TRUE(result.shares.empty());
 }
@@ -175,11 +179,10 @@ TEST(SpeedUncertaintyTest, SharesAreTheInputsPartsOfTheVarianceOfLnV) {
     const double e1 = (primitive1(10.5) - primitive1(9.5));
     const double e2 = (primitive2(10.5) - primitive2(9.5));
     const double rectangular = e2 - e1 * e1;
-    const double triangular = logVariance(
-        [](double x) { return x < 0.7 ? x - 0.6 : 0.8 - x; }, 0.6, 0.8);
+    const double triangular =
+        logVariance([](double x) { return x < 0.7 ? x - 0.6 : 0.8 - x; }, 0.6, 0.8);
     const double normal = logVariance(
-        [](double x) { return std::exp(-0.5 * ((x - 1000) / 40) * ((x - 1000) / 40)); }, 600,
-        1400);
+        [](double x) { return std::exp(-0.5 * ((x - 1000) / 40) * ((x - 1000) / 40)); }, 600, 1400);
     const double scale = 60 / std::sqrt(10.0);
     const double student = logVariance(
         [&](double x) {
@@ -216,8 +219,10 @@ TEST(SpeedUncertaintyTest, AdaptiveRunStopsOnWholeBlocksWithinItsTolerance) {
     // Its results agree with a long fixed run within the tolerance of two
     // significant digits of u (here about 1 km/h: 0.05 km/h).
     const SpeedUncertainty reference =
-        run({"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10", "1500"},
-            [](auto &o) { o.trials = "4000000"; o.seed = "99"; });
+        run({"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10", "1500"}, [](auto &o) {
+            o.trials = "4000000";
+            o.seed = "99";
+        });
     EXPECT_NEAR(result.stdev * kmh, reference.stdev * kmh, 0.05);
     EXPECT_NEAR(result.symmetric.low * kmh, reference.symmetric.low * kmh, 0.05);
     EXPECT_NEAR(result.symmetric.high * kmh, reference.symmetric.high * kmh, 0.05);

@@ -20,12 +20,8 @@ namespace {
 // bits) gives them.
 TEST(Xoshiro256Test, MatchesTheReferenceStream) {
     Xoshiro256 generator = Xoshiro256::fromState(1, 2, 3, 4);
-    const std::vector<std::uint64_t> expected = {11520u,
-                                                 0u,
-                                                 1509978240u,
-                                                 1215971899390074240u,
-                                                 1216172134540287360u,
-                                                 607988272756665600u};
+    const std::vector<std::uint64_t> expected = {
+        11520u, 0u, 1509978240u, 1215971899390074240u, 1216172134540287360u, 607988272756665600u};
     for (const std::uint64_t value : expected) {
         EXPECT_EQ(generator.next(), value);
     }
@@ -62,11 +58,16 @@ struct KnownValue {
 // (Python's decimal module) and rounded to the nearest double.
 TEST(PortableMathTest, LogarithmMatchesKnownValues) {
     const KnownValue table[] = {
-        {2, 0.6931471805599453},          {10, 2.302585092994046},
-        {0.5, -0.6931471805599453},       {1, 0},
-        {1e-300, -690.7755278982137},     {1e300, 690.7755278982137},
-        {0.7, -0.35667494393873245},      {1500, 7.313220387090301},
-        {1.0000001, 9.999999505838704e-08}, {4.9406564584124654e-324, -744.4400719213812},
+        {2, 0.6931471805599453},
+        {10, 2.302585092994046},
+        {0.5, -0.6931471805599453},
+        {1, 0},
+        {1e-300, -690.7755278982137},
+        {1e300, 690.7755278982137},
+        {0.7, -0.35667494393873245},
+        {1500, 7.313220387090301},
+        {1.0000001, 9.999999505838704e-08},
+        {4.9406564584124654e-324, -744.4400719213812},
     };
     for (const auto &[x, value] : table) {
         EXPECT_NEAR(portableLog(x), value, std::fabs(value) * 4e-16 + 1e-300) << x;
@@ -75,8 +76,12 @@ TEST(PortableMathTest, LogarithmMatchesKnownValues) {
 
 TEST(PortableMathTest, ExponentialMatchesKnownValues) {
     const KnownValue table[] = {
-        {1, 2.718281828459045},        {-1, 0.36787944117144233}, {10, 22026.465794806718},
-        {-20, 2.061153622438558e-09},  {0, 1},                    {700, 1.0142320547350045e+304},
+        {1, 2.718281828459045},
+        {-1, 0.36787944117144233},
+        {10, 22026.465794806718},
+        {-20, 2.061153622438558e-09},
+        {0, 1},
+        {700, 1.0142320547350045e+304},
         {0.1, 1.1051709180756477},
     };
     for (const auto &[x, value] : table) {
@@ -88,9 +93,8 @@ TEST(PortableMathTest, ExponentialMatchesKnownValues) {
 
 TEST(PortableMathTest, ExpMinusOneKeepsItsDigitsNearZero) {
     const KnownValue table[] = {
-        {1e-10, 1.00000000005e-10},  {-1e-5, -9.999950000166666e-06},
-        {0.2, 0.22140275816016985}, {-0.2, -0.18126924692201815},
-        {1, 1.7182818284590453},
+        {1e-10, 1.00000000005e-10},   {-1e-5, -9.999950000166666e-06}, {0.2, 0.22140275816016985},
+        {-0.2, -0.18126924692201815}, {1, 1.7182818284590453},
     };
     for (const auto &[x, value] : table) {
         EXPECT_NEAR(portableExpMinusOne(x), value, std::fabs(value) * 4e-16) << x;
@@ -106,6 +110,14 @@ TEST(PortableMathTest, AgreesWithTheCLibraryWithinAFewUlps) {
         ASSERT_NEAR(portableLog(x), std::log(x), std::fabs(std::log(x)) * 5e-16 + 5e-17) << x;
         const double y = (generator.uniform() - 0.5) * 1400;
         ASSERT_NEAR(portableExp(y), std::exp(y), std::exp(y) * 5e-16) << y;
+    }
+}
+
+TEST(PortableMathTest, RoughLogarithmIsWithinTwoHundredthsOfANanoOfTheLibrary) {
+    Xoshiro256 generator(2);
+    for (int k = 0; k < 100000; ++k) {
+        const double x = std::ldexp(generator.uniform() + 0.5, int(generator.next() % 40) - 20);
+        ASSERT_NEAR(roughLog(x), std::log(x), 2e-11 + std::fabs(std::log(x)) * 1e-15) << x;
     }
 }
 
@@ -156,12 +168,11 @@ TEST(DistributionFunctionTest, ProbabilityAtOrBelowZeroFromEachForm) {
     // Triangular LOW -1, HIGH 3: with MODE 1 the area left of 0 is 1/8; with
     // MODE -0.5 it is 1 - (3^2 / (4 * 3.5)).
     EXPECT_NEAR(probabilityAtOrBelowZero(make(Kind::triangular, -1, 3, 1)), 0.125, 1e-15);
-    EXPECT_NEAR(probabilityAtOrBelowZero(make(Kind::triangular, -1, 3, -0.5)), 1 - 9 / 14.0,
-                1e-15);
+    EXPECT_NEAR(probabilityAtOrBelowZero(make(Kind::triangular, -1, 3, -0.5)), 1 - 9 / 14.0, 1e-15);
     // student:MEAN:S:N with MEAN / (S / sqrt N) = 2.228... and N - 1 = 10.
-    EXPECT_NEAR(probabilityAtOrBelowZero(
-                    make(Kind::student, 2.2281388519862744, std::sqrt(11.0), 11)),
-                0.025, 1e-12);
+    EXPECT_NEAR(
+        probabilityAtOrBelowZero(make(Kind::student, 2.2281388519862744, std::sqrt(11.0), 11)),
+        0.025, 1e-12);
 }
 
 } // namespace

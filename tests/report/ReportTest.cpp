@@ -127,9 +127,9 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
         GTEST_SKIP() << "poppler-utils missing";
     const ScratchFolder folder;
     const fs::path file = folder.path() / "incertidumbre.pdf";
-    const std::vector<std::string> command = {"--uncertainty", "--trials", "200000", "--limit",
-                                              "50",            "--",       "12",     "0.55..0.70",
-                                              "1200",          "1500"};
+    const std::vector<std::string> command = {
+        "--uncertainty", "--trials", "200000", "--limit", "50", "--", "12",
+        "0.55..0.70",    "1200",     "1500"};
     const ToolRun printed = runTool({}, command, "");
     ASSERT_EQ(printed.status, 0) << printed.err;
     std::vector<std::string> args = {"--report", file.string()};
@@ -163,9 +163,8 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
 TEST(ReportUncertaintyTest, BadDistributionWritesNothingAndExitsWithTwo) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "informe.pdf";
-    const ToolRun run = runTool({}, {"--report", file.string(), "--uncertainty", "10",
-                                     "normal:0.7:0", "1000", "1500"},
-                                "");
+    const ToolRun run = runTool(
+        {}, {"--report", file.string(), "--uncertainty", "10", "normal:0.7:0", "1000", "1500"}, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "quarnel-calc: friction: SD '0' is not positive");
