@@ -115,6 +115,19 @@ TEST(QuarnelCalcUncertaintyTest, EstimateIsTheComputationAtTheMeans) {
     EXPECT_EQ(firstLine(run.out), "estimate\t" + firstLine(means.out));
 }
 
+// As every computation, the estimate fails on the constant with a separator
+// other than "."; nothing is printed.
+TEST(QuarnelCalcUncertaintyTest, CommaSeparatorFailsOnTheConstant) {
+    const ToolRun run = runTool({{"LC_ALL", "C"}},
+                                {"--separator", ",", "--uncertainty", "--limit", "50,5",
+                                 "9,5..10,5", "normal:0,7:0,02", "1000", "1500"},
+                                "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "estimate at the inputs' means: EConvertError: '9.81' is not a valid "
+                       "floating point value\n");
+}
+
 // A fixed seed's whole output. The generator, the transforms and the
 // elementary functions are the program's own, so the Windows build must print
 // these bytes too (this test runs there under wine); the figures themselves are
