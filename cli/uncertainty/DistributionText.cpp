@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace quarnel::cli {
@@ -64,10 +63,45 @@ std::vector<std::string_view> splitAtColons(std::string_view text) {
     return parts;
 }
 
+// The probability with two significant digits as printf's "%.2g" writes it
+// ("0.16", "0.5", "1.3e-06"), formed here so that no C library's rounding or
+// exponent width shows.
 std::string probabilityText(double probability) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2g", probability);
-    return buffer;
+    if (!(probability > 0 && probability <= 1)) {
+        return "an incalculable part";
+    }
+    int shift = 0; // probability * 10^shift in [10, 100)
+    double scaled = probability;
+    while (scaled < 10) {
+        scaled *= 10;
+        ++shift;
+    }
+    int digits = int(std::nearbyint(scaled));
+    if (digits == 100) {
+        digits = 10;
+        --shift;
+    }
+    const int exponent = 1 - shift; // of the first digit
+    std::string first(1, char('0' + digits / 10));
+    const char second = char('0' + digits % 10);
+    if (exponent < -4) {
+        std::string text = first;
+        if (second != '0') {
+            text.append(".").append(1, second);
+        }
+        const int magnitude = -exponent;
+        return text.append(magnitude < 10 ? "e-0" : "e-").append(std::to_string(magnitude));
+    }
+    if (exponent == 0) {
+        return second == '0' ? first : first.append(".").append(1, second);
+    }
+    // 0.0...d1d2 with -exponent - 1 zeros after the point.
+    std::string text = "0.";
+    text.append(std::size_t(-exponent - 1), '0').append(first);
+    if (second != '0') {
+        text.append(1, second);
+    }
+    return text;
 }
 
 Reason positiveRule(std::string_view what) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 using namespace quarnel::cli;
@@ -132,7 +133,7 @@ TEST(DistributionFunctionTest, StudentTAndNormalMatchTables) {
     EXPECT_NEAR(studentTCdf(2.0422724563012378, 30), 0.975, 1e-12);
     EXPECT_NEAR(studentTCdf(-2.2281388519862744, 10), 0.025, 1e-12);
     EXPECT_NEAR(studentTCdf(1, 1), 0.75, 1e-14);
-    EXPECT_NEAR(studentTCdf(-3, 1), 0.5 + std::atan(-3.0) / M_PI, 1e-14);
+    EXPECT_NEAR(studentTCdf(-3, 1), 0.5 + std::atan(-3.0) / std::numbers::pi, 1e-14);
     EXPECT_NEAR(studentTCdf(0, 4), 0.5, 1e-15);
     EXPECT_NEAR(standardNormalCdf(-1.959963984540054), 0.025, 1e-15);
     EXPECT_NEAR(standardNormalCdf(-4.753424308822899), 1e-6, 1e-18);
