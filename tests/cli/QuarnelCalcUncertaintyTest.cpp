@@ -128,6 +128,22 @@ TEST(QuarnelCalcUncertaintyTest, CommaSeparatorFailsOnTheConstant) {
                        "floating point value\n");
 }
 
+// A mean of two measurements is Cauchy-distributed: its standard deviation
+// never settles, and the adaptive procedure stops at its cap, says so, prints
+// its lines for the trials made and exits with 1.
+TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}}, with({}, {"student:1e6:1:2", "0.7", "1000", "1500"}), "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\ntrials\t10000000\tseed\t7\tgenerator\txoshiro256**\tredraws\t"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("\tprocedure\tadaptive-cap\n")) << run.out;
+    EXPECT_EQ(run.err, "quarnel-calc: the adaptive procedure did not reach two significant digits "
+                       "of the standard uncertainty within 10000000 trials; the lines above are "
+                       "for those trials (--trials M fixes the number of trials)\n");
+}
+
 // A fixed seed's whole output. The generator, the transforms and the
 // elementary functions are the program's own, so the Windows build must print
 // these bytes too (this test runs there under wine); the figures themselves are
