@@ -88,6 +88,8 @@ uncertain_inputs=(--limit 50 --common-weight-error 1 9.5..10.5 student:0.7:0.03:
   normal:1500:15)
 mc_million_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty --trials 1000000 \
   "${uncertain_inputs[@]}")
+# Its processor time (user + system, mean): the figure for one core on a busy machine.
+mc_million_cpu_ms=$(awk -F, 'NR == 2 { printf "%.1f", ($5 + $6) * 1000 }' "$scratch/times.csv")
 mc_adaptive_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty "${uncertain_inputs[@]}")
 mc_adaptive_trials=$("$calc_tool" --uncertainty "${uncertain_inputs[@]}" | awk '$1 == "trials" { print $2 }')
 report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
@@ -148,7 +150,8 @@ row "quarnel-calc --validate, installed package" "$validate_ms ms" "" "" "under 
 row "  its cases" "$validate_cases" "" "" ""
 row "quarnel-calc --validate --report" "$validate_report_ms ms ($validate_pages pages)" "" "" \
   "under 500 ms"
-row "--uncertainty, 10^6 trials, start to exit" "$mc_million_ms ms" "" "" "under 250 ms"
+row "--uncertainty, 10^6 trials, start to exit" "$mc_million_ms ms (CPU $mc_million_cpu_ms ms)" \
+  "" "" "under 250 ms"
 row "--uncertainty, adaptive (README example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
   "" "" "under 1 s"
 echo
