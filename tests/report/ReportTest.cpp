@@ -155,9 +155,14 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
     const std::string text = pageText(file);
     for (const std::string &figure : figures)
         EXPECT_NE(text.find(figure), std::string::npos) << figure << " not in: " << text;
-    for (const char *expected : {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7",
-                                 "200000 ensayos", "--uncertainty --trials 200000 --seed 7"})
+    for (const char *expected :
+         {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7", "200000 ensayos"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
+    // The command may wrap at any of its hyphens, which the text's reading then
+    // takes for a word split: compared without hyphens and blanks.
+    std::string bare = text;
+    std::erase_if(bare, [](char c) { return c == '-' || c == ' ' || c == '\n'; });
+    EXPECT_NE(bare.find("uncertaintytrials200000seed7limit50"), std::string::npos) << text;
 }
 
 TEST(ReportUncertaintyTest, BadDistributionWritesNothingAndExitsWithTwo) {
