@@ -11,12 +11,6 @@ namespace {
 constexpr std::string_view separatorOption = "--separator";
 constexpr std::string_view reportOption = "--report";
 
-// Options that take a value, as "--option VALUE" or "--option=VALUE".
-struct ValueOption {
-    std::string_view name;
-    const char *missing; // the usage error when no value follows
-};
-
 std::variant<DecimalSeparator, UsageError> separatorFrom(std::string_view character) {
     if (const auto separator = DecimalSeparator::fromCharacter(character)) {
         return *separator;
@@ -32,8 +26,41 @@ std::string_view optionName(std::string_view arg) {
     return arg.substr(0, arg.find('='));
 }
 
+// The options of --uncertainty that take a value, as --name VALUE or --name=VALUE.
+struct ValueOption {
+    std::string_view name;
+    std::optional<std::string_view> UncertaintyOptionTexts::*text;
+};
+constexpr ValueOption uncertaintyValueOptions[] = {
+    {"--trials", &UncertaintyOptionTexts::trials},
+    {"--seed", &UncertaintyOptionTexts::seed},
+    {"--coverage", &UncertaintyOptionTexts::coverage},
+    {"--limit", &UncertaintyOptionTexts::limit},
+    {"--common-weight-error", &UncertaintyOptionTexts::commonWeightError},
+};
+
+const ValueOption *uncertaintyValueOption(std::string_view arg) {
+    for (const ValueOption &option : uncertaintyValueOptions) {
+        if (arg == option.name ||
+            (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('='))) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool anyUncertaintyValue(const UncertaintyOptionTexts &options) {
+    for (const ValueOption &option : uncertaintyValueOptions) {
+        if (options.*option.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool takesValue(std::string_view name) {
     return name == reportOption || name == separatorOption || name == "--cases" ||
+           uncertaintyValueOption(name) != nullptr ||
            std::find(caseFieldOptions.begin(), caseFieldOptions.end(), name) !=
                caseFieldOptions.end();
 }
@@ -74,7 +101,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         }
         const std::string_view name = optionName(arg);
         const bool known = takesValue(name) || name == "--help" || name == "--batch" ||
-                           name == "--range" || name == "--decimal-comma" || name == "--validate";
+                           name == "--range" || name == "--decimal-comma" || name == "--validate" ||
+                           name == "--uncertainty";
         if (!known || (!takesValue(name) && name != arg && arg != "-h")) {
             return usageError("unknown option '%1' (write -- before inputs that begin with -)",
                               {arg});
@@ -90,6 +118,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             command.range = command.range || name == "--range";
             command.decimalComma = command.decimalComma || name == "--decimal-comma";
             validate = validate || name == "--validate";
+            command.uncertainty.requested =
+                command.uncertainty.requested || name == "--uncertainty";
             continue;
         }
         std::optional<std::string_view> value;
@@ -108,9 +138,12 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             }
             command.separator = std::get<DecimalSeparator>(separator);
         } else if (!value || value->empty()) {
-            return name == reportOption ? usageError("--report needs a file name")
-                   : name == "--cases"  ? usageError("--cases needs a file name")
-                                        : usageError("%1 needs a text", {name});
+            return name == reportOption           ? usageError("--report needs a file name")
+                   : name == "--cases"            ? usageError("--cases needs a file name")
+                   : uncertaintyValueOption(name) ? usageError("%1 needs a value", {name})
+                                                  : usageError("%1 needs a text", {name});
+        } else if (const ValueOption *option = uncertaintyValueOption(name)) {
+            command.uncertainty.*option->text = value;
         } else if (name == reportOption) {
             reportPath = value;
         } else if (name == "--cases") {
@@ -127,9 +160,17 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     }
     const bool anyCaseField = std::any_of(command.caseFields.begin(), command.caseFields.end(),
                                           [](const auto &field) { return field.has_value(); });
+    if (anyUncertaintyValue(command.uncertainty) && !command.uncertainty.requested) {
+        return usageError("--trials, --seed, --coverage, --limit and --common-weight-error "
+                          "belong to --uncertainty");
+    }
+    if (command.uncertainty.requested && (command.range || batch)) {
+        return usageError("--uncertainty takes its inputs as arguments, without --range or "
+                          "--batch");
+    }
     if (validate) {
         if (batch || command.range || command.separator || command.decimalComma || anyCaseField ||
-            !inputs.empty()) {
+            !inputs.empty() || command.uncertainty.requested) {
             return usageError(
                 "--validate takes no inputs and no other option than --report and --cases");
         }
@@ -179,6 +220,8 @@ std::string usageText() {
                "Usage: quarnel-calc [OPTIONS] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc --range [OPTIONS] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc [--range] [OPTIONS] --batch < scenarios.csv\n"
+               "       quarnel-calc --uncertainty [MONTE CARLO OPTIONS] [OPTIONS] [--] DISTANCE\n"
+               "                    FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc --report FILE.pdf [CASE TEXTS] [OPTIONS] [--] DISTANCE\n"
                "                    FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc --validate [--report FILE.pdf] [--cases TABLE]\n"
@@ -219,6 +262,28 @@ std::string usageText() {
                "                 the fields may be intervals and the rows written are\n"
                "                 distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,\n"
                "                 kmh_high,error\n") +
+           translated(
+               "  --uncertainty  the speed's distribution by the Monte Carlo method of JCGM 101.\n"
+               "                 Each input is a number, LOW..HIGH (rectangular),\n"
+               "                 normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N\n"
+               "                 (the mean of N >= 2 measurements with sample standard\n"
+               "                 deviation S). An input with more than 1e-06 of its probability\n"
+               "                 at or below zero is refused. Prints the lines estimate, mean,\n"
+               "                 stdev, interval (probabilistically symmetric), shortest,\n"
+               "                 share (each uncertain input's part of the variance of ln v),\n"
+               "                 limit and trials (see the README). Its options:\n"
+               "  --trials M     M trials (at least 100/(1-P)); without it the adaptive\n"
+               "                 procedure (blocks of 10000 trials until two significant digits\n"
+               "                 of the standard uncertainty hold; at most 10000000 trials)\n"
+               "  --seed S       the generator's seed, 0 to 18446744073709551615 (default 7)\n"
+               "  --coverage P   the coverage probability in percent (default 95)\n"
+               "  --limit L      a speed limit in km/h: P(v > L) and the verdict exceeded\n"
+               "                 (P(v > L) >= P), not exceeded (P(v > L) <= 1 - P) or\n"
+               "                 inconclusive\n"
+               "  --common-weight-error R  a relative standard uncertainty of R percent\n"
+               "                 (normal) shared by both weights, as of one scale. With\n"
+               "                 --report the page shows the findings, a histogram and the\n"
+               "                 verdict\n") +
            translated(
                "  --validate     run the built-in table of known answers through the\n"
                "                 computation on this machine and check that the program\n"
@@ -263,9 +328,10 @@ std::string usageText() {
                       "Exit status: 0 computed (with --validate: every case passed and the\n"
                       "files are as built); 1 computation error (with --range, naming the\n"
                       "corner; in batch mode: some row has an error; a report that cannot be\n"
-                      "written; with --validate: a case failed or a file differs); 2 usage\n"
-                      "error (with --range and --report also a bound that is not a positive\n"
-                      "number, or LOW above HIGH, naming the input).\n");
+                      "written; with --validate: a case failed or a file differs; with\n"
+                      "--uncertainty: the adaptive procedure stopped at its cap, after printing\n"
+                      "its lines); 2 usage error (with --range and --report also a bound that is\n"
+                      "not a positive number, or LOW above HIGH, naming the input).\n");
 }
 
 int reportUsageError(const UsageError &usage) {

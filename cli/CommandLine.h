@@ -3,6 +3,7 @@
 #include "CaseFields.h"
 #include "DecimalSeparator.h"
 #include "SpeedComputation.h"
+#include "UncertaintyOptions.h"
 #include "UsageError.h"
 
 #include <array>
@@ -28,6 +29,7 @@ struct CommandLine {
     std::string_view reportPath; // the PDF file of Mode::report, and of Mode::validate if any
     std::optional<std::string_view> casesPath; // --validate --cases FILE: a table of one's own
     CaseFields caseFields;                     // texts of the report page
+    UncertaintyOptionTexts uncertainty;        // --uncertainty and its options
 };
 
 // The separators the command's computations use: "." for the texts and the

@@ -9,6 +9,7 @@
 #include "SeparatorHint.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyRun.h"
 #include "Validation.h"
 
 #include <clocale>
@@ -77,6 +78,9 @@ int run(const cli::CommandLine &command) {
     const Separators separators = cli::separatorsOf(command);
     if (command.mode == cli::Mode::batch) {
         return computeBatch(command, separators);
+    }
+    if (command.uncertainty.requested) {
+        return cli::runUncertainty(command, separators);
     }
     return command.range ? computeRange(command, separators) : computeOne(command, separators);
 }

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "Plausibility.h"
 #include "ShellQuote.h"
+#include "UncertaintyFacts.h"
 
 #include <algorithm>
 
@@ -12,9 +13,11 @@ namespace {
 
 // Appended piece by piece: chains of "literal" + std::string draw GCC 12's
 // false -Wrestrict report at -O3.
-std::string reproducingCommand(const cli::CommandLine &command) {
+std::string reproducingCommand(const cli::CommandLine &command, std::uint64_t seed) {
     std::string line = "quarnel-calc --report ";
     line.append(shellQuoted(command.reportPath));
+    if (command.uncertainty.requested)
+        line.append(uncertaintyOptionsText(command, seed));
     if (command.range)
         line.append(" --range");
     if (command.separator)
@@ -47,9 +50,25 @@ gatherReportFacts(const cli::CommandLine &command) {
     ReportFacts facts;
     std::copy(command.inputs.begin(), command.inputs.end(), facts.typed.begin());
     facts.separator = separators.texts;
-    facts.commandLine = reproducingCommand(command);
+    facts.commandLine = reproducingCommand(command, 0);
     for (std::size_t k = 0; k < facts.caseTexts.size(); ++k)
         facts.caseTexts[k] = command.caseFields[k].value_or("");
+
+    if (command.uncertainty.requested) {
+        auto outcome =
+            cli::computeSpeedUncertainty(command.inputs, command.uncertainty, separators);
+        if (auto *usage = std::get_if<cli::UsageError>(&outcome))
+            return std::move(*usage);
+        if (auto *failure = std::get_if<cli::UncertaintyFailure>(&outcome))
+            return ComputationFailure{std::move(failure->text)};
+        auto &found = std::get<cli::SpeedUncertainty>(outcome);
+        facts.commandLine = reproducingCommand(command, found.setup.seed);
+        facts.result = found.estimate;
+        for (std::size_t i = 0; i < facts.values.size(); ++i)
+            facts.values[i] = storedValueText(found.setup.inputs[i].meanText, separators.texts);
+        facts.uncertainty = std::move(found);
+        return facts;
+    }
 
     // A page states physical quantities: every input positive, as --range
     // demands of its bounds.

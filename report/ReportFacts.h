@@ -6,6 +6,7 @@
 #include "RangeInputs.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "SpeedUncertainty.h"
 #include "UsageError.h"
 
 #include <array>
@@ -32,6 +33,9 @@ struct ReportFacts {
     DecimalSeparator separator;
     // The case texts as given (a field not given is empty).
     std::array<std::string, cli::caseFieldOptions.size()> caseTexts;
+    // With --uncertainty: the Monte Carlo's findings (result holds the
+    // estimate, values the inputs' means).
+    std::optional<cli::SpeedUncertainty> uncertainty;
     std::string commandLine; // the quarnel-calc command that makes this page again
 };
 
@@ -44,6 +48,7 @@ struct ComputationFailure {
 // positive number or an interval of them, as with --range, else the usage
 // error of --range. An input holding ".." (or the option --range) makes the
 // page one of intervals; else it shows one computation as without options.
+// With --uncertainty the inputs and options follow its rules instead.
 // Failures carry the messages quarnel-calc gives for the same inputs.
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
 gatherReportFacts(const cli::CommandLine &command);

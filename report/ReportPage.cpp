@@ -4,10 +4,12 @@
 #include "DialSpan.h"
 #include "InputNames.h"
 #include "ReportTexts.h"
+#include "UncertaintySection.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -278,17 +280,20 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - cli::inputNames.begin()), 3);
 }
 
-void writeShares(PageWriter &page, const ReportFacts &facts, double width) {
-    page.skip(10);
-    page.paragraph(QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"),
-                   sans(9.5, true), accent, 0, width);
-    page.skip(3);
+void writeShares(PageWriter &page, const std::vector<cli::InputShare> &shares,
+                 const QString &heading, double width) {
     const QFont font = sans(9.5);
     const QFontMetricsF metrics = page.metrics(font);
+    // The heading stays on the page of its first bar.
+    page.ensureRoom(10 + page.metrics(sans(9.5, true)).lineSpacing() + 3 + metrics.lineSpacing() +
+                    3);
+    page.skip(10);
+    page.paragraph(heading, sans(9.5, true), accent, 0, width);
+    page.skip(3);
     constexpr double barLeft = 135;
     const double barWidth = width - barLeft - 45;
     QPainter &painter = page.painter();
-    for (const cli::InputShare &share : facts.range->shares) {
+    for (const cli::InputShare &share : shares) {
         const InputRow &row = inputRows[inputIndex(share.name)];
         page.ensureRoom(metrics.lineSpacing() + 3);
         if (page.drawing()) {
@@ -326,8 +331,11 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
                            QStringLiteral(" ⁄ ") + factor(v[2]) + u')',
                        sans(11), ink, 0, width);
         page.skip(10);
-        page.paragraph(QStringLiteral("Velocidad del vehículo 1 en el impacto:"), sans(11, true),
-                       accent, 0, width);
+        page.paragraph(facts.uncertainty
+                           ? QStringLiteral("Velocidad del vehículo 1 en el impacto, en las medias "
+                                            "de los datos:")
+                           : QStringLiteral("Velocidad del vehículo 1 en el impacto:"),
+                       sans(11, true), accent, 0, width);
         page.paragraph(speedPair(facts.result), sans(17, true), accent, 0, width);
         // Beside the dial, where the single result leaves room.
         writeModel(page, facts, width);
@@ -344,7 +352,8 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         page.paragraph(cornerText(facts, corner), sans(9), quiet, 0, width);
         page.skip(6);
     }
-    writeShares(page, facts, width);
+    writeShares(page, range.shares,
+                QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"), width);
 }
 
 void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
@@ -356,7 +365,10 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintDialFaceLayers(painter, look, dialSide, facts.separator);
-    if (facts.range)
+    if (facts.uncertainty)
+        paintDialSpan(painter, look, dialSide, facts.uncertainty->symmetric.low * 3.6,
+                      facts.uncertainty->symmetric.high * 3.6, spanColor);
+    else if (facts.range)
         paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
                       facts.range->highest.kilometersPerHour, spanColor);
     // As in the window, a speed off the scale leaves the needle where it was: at 0.
@@ -370,6 +382,9 @@ QString dialCaption(const ReportFacts &facts, const DialLook &look) {
     if (shown < look.scale.minimum || shown > look.scale.maximum)
         return QStringLiteral("La velocidad queda fuera de la escala del velocímetro (0 a 250 "
                               "km/h): como en la ventana, la aguja no se mueve.");
+    if (facts.uncertainty)
+        return QStringLiteral("Aguja y lectura: la estimación; banda: el intervalo de cobertura "
+                              "simétrico.");
     if (facts.range)
         return QStringLiteral("Aguja y lectura: la velocidad mínima; banda: de la mínima a la "
                               "máxima.");
@@ -400,6 +415,39 @@ void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook
     // Below the dial, unless the text has run on to another page.
     if (page.pages() == pageAtTop)
         page.skip(std::max(0.0, captionTop + captionHeight - page.y()));
+}
+
+// The height a block drawn by one of the section's painters takes, measured
+// on a scratch device so that the block can be kept whole on one page.
+template<typename Paint> double measuredHeight(Paint paint) {
+    QPicture scratch;
+    QPainter measuring(&scratch);
+    return paint(measuring);
+}
+
+// The Monte Carlo's findings, its histogram and the inputs' shares, across the
+// page below the computation.
+void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
+    const cli::SpeedUncertainty &uncertainty = *facts.uncertainty;
+    page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
+                 260);
+    const double findings = measuredHeight([&](QPainter &painter) {
+        return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty);
+    });
+    page.ensureRoom(findings);
+    if (page.drawing())
+        paintUncertaintyFindings(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
+                                 uncertainty);
+    page.skip(findings + 8);
+    constexpr double histogramHeight = 180;
+    page.ensureRoom(histogramHeight);
+    if (page.drawing())
+        paintSpeedHistogram(page.painter(),
+                            QRectF(page.left(), page.y(), page.width(), histogramHeight),
+                            uncertainty);
+    page.skip(histogramHeight);
+    if (!uncertainty.shares.empty())
+        writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
 }
 
 void writeConclusions(PageWriter &page, const ReportFacts &facts) {
@@ -452,6 +500,10 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
         page.skip(2);
         page.paragraph(pageNumbers(intervalNote(), facts.separator), sans(8.5), quiet);
     }
+    if (facts.uncertainty) {
+        page.skip(2);
+        page.paragraph(uncertaintyMethodNote(*facts.uncertainty), sans(8.5), quiet);
+    }
 }
 
 void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
@@ -462,6 +514,8 @@ void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     if (facts.range)
         writeModel(page, facts);
     writeComputation(page, facts, look);
+    if (facts.uncertainty)
+        writeUncertainty(page, facts);
     writeConclusions(page, facts);
     writeSignature(page, facts);
     writeFooter(page, facts);

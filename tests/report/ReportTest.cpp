@@ -174,6 +174,62 @@ TEST_P(ReportPageTest, TextHoldsTheKnownDigits) {
 INSTANTIATE_TEST_SUITE_P(Inputs, ReportPageTest, testing::ValuesIn(pageCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// With --uncertainty the page states what quarnel-calc prints for the same
+// command (run without --report), the verdict in Spanish and the method.
+TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "incertidumbre.pdf";
+    const std::vector<std::string> command = {
+        "--uncertainty", "--trials", "200000", "--limit", "50", "--", "12",
+        "0.55..0.70",    "1200",     "1500"};
+    const ToolRun printed = runTool({}, command, "");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    std::vector<std::string> args = {"--report", file.string()};
+    args.insert(args.end(), command.begin(), command.end());
+    const ToolRun run = runTool({}, args, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // Every printed figure: "interval\t95%\t12.77 m/s\t..." gives 12.77 and so on.
+    std::vector<std::string> figures;
+    std::istringstream lines(printed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        std::getline(fields, key, '\t');
+        for (std::string field; std::getline(fields, field, '\t');) {
+            if (field.ends_with(" m/s") || field.ends_with(" km/h"))
+                figures.push_back(field.substr(0, field.find(' ')));
+        }
+        if (key == "limit")
+            figures.push_back(line.substr(line.rfind("\t0") + 1, 6)); // P(v > L)
+    }
+    ASSERT_EQ(figures.size(), 16u); // 14 speeds, the limit, P(v > L)
+    const std::string text = pageText(file);
+    for (const std::string &figure : figures)
+        EXPECT_NE(text.find(figure), std::string::npos) << figure << " not in: " << text;
+    for (const char *expected :
+         {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7", "200000 ensayos"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
+    // The command may wrap at any of its hyphens, which the text's reading then
+    // takes for a word split: compared without hyphens and blanks.
+    std::string bare = text;
+    std::erase_if(bare, [](char c) { return c == '-' || c == ' ' || c == '\n'; });
+    EXPECT_NE(bare.find("uncertaintytrials200000seed7limit50"), std::string::npos) << text;
+}
+
+TEST(ReportUncertaintyTest, BadDistributionWritesNothingAndExitsWithTwo) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const ToolRun run = runTool(
+        {}, {"--report", file.string(), "--uncertainty", "10", "normal:0.7:0", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "quarnel-calc: friction: SD '0' is not positive");
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST(ReportFileTest, OneA4PageWithEmbeddedFontsUnder200Kilobytes) {
     if (!popplerAvailable())
         GTEST_SKIP() << "poppler-utils missing";

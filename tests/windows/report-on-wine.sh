@@ -54,6 +54,13 @@ check "the intervals' lowest speed" range_has "13.48 m/s 48.53 km/h"
 check "the intervals' highest speed" range_has "15.72 m/s 56.6 km/h"
 check "the intervals' shares" bash -c "pdftotext '$range' - | grep -q '33%' && pdftotext '$range' - | grep -q '67%'"
 
+uncertain="$informes/incertidumbre.pdf"
+calc --report 'C:\Informes\incertidumbre.pdf' --uncertainty --trials 100000 --limit 50 \
+  12 0.55..0.70 1200 1500 >/dev/null || true
+uncertain_has() { text_of "$uncertain" | grep -qF "$1"; }
+check "the uncertainty page's verdict" uncertain_has "no concluyente"
+check "the uncertainty page's method" uncertain_has "generador xoshiro256**"
+
 before=$(md5sum "$page")
 status=0
 calc --report 'C:\Informes\colisión.pdf' 10 0.7 abc 1500 >/dev/null || status=$?
@@ -77,6 +84,6 @@ check "English interface: usage error in English" \
 rm -rf "$locales"
 
 rm "$informes/stderr.txt"
-check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf intervalos.pdf "
+check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf incertidumbre.pdf intervalos.pdf "
 
 [ "$failures" -eq 0 ]
