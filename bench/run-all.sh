@@ -3,8 +3,9 @@
 # measurements: start-up time, peak memory and instructions beside a minimal
 # Qt window, timer wake-ups at rest and during a glide, one computation, a
 # 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
-# empty C++ program, one PDF report, and --validate with and without its
-# statement's PDF. bench/README.md explains each figure
+# empty C++ program, one PDF report, --validate with and without its
+# statement's PDF, and quarnel-calc --uncertainty with 10^6 trials and with the
+# adaptive procedure. bench/README.md explains each figure
 # and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
@@ -81,6 +82,16 @@ empty_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/benc
   2>&1 >/dev/null | awk '/Collected :/ { print $NF }')
 calc_qt=$(ldd "$calc_tool" | grep -c 'libQt' || true)
 report_ms=$(hyperfine_median_ms 20 "$calc_tool" --report "$scratch/informe.pdf" 10 0.7 1000 1500)
+echo "== quarnel-calc --uncertainty, whole process (hyperfine, medians)" >&2
+# The README's example: every input uncertain, one scale's error on both weights.
+uncertain_inputs=(--limit 50 --common-weight-error 1 9.5..10.5 student:0.7:0.03:5 normal:1000:10
+  normal:1500:15)
+mc_million_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty --trials 1000000 \
+  "${uncertain_inputs[@]}")
+# Its processor time (user + system, mean): the figure for one core on a busy machine.
+mc_million_cpu_ms=$(awk -F, 'NR == 2 { printf "%.1f", ($5 + $6) * 1000 }' "$scratch/times.csv")
+mc_adaptive_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty "${uncertain_inputs[@]}")
+mc_adaptive_trials=$("$calc_tool" --uncertainty "${uncertain_inputs[@]}" | awk '$1 == "trials" { print $2 }')
 report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
 
 echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" >&2
@@ -139,6 +150,10 @@ row "quarnel-calc --validate, installed package" "$validate_ms ms" "" "" "under 
 row "  its cases" "$validate_cases" "" "" ""
 row "quarnel-calc --validate --report" "$validate_report_ms ms ($validate_pages pages)" "" "" \
   "under 500 ms"
+row "--uncertainty, 10^6 trials, start to exit" "$mc_million_ms ms (CPU $mc_million_cpu_ms ms)" \
+  "" "" "under 250 ms"
+row "--uncertainty, adaptive (README example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
+  "" "" "under 1 s"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

@@ -35,13 +35,14 @@ double squaredSpeed(const BrakingInputs &inputs) {
 
 } // namespace
 
-SpeedResult computeSpeed(const BrakingTexts &texts, DecimalSeparator separator) {
+SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators) {
     const ExtendedEnvironment environment;
 
-    // The constant is read with the regional separator like any typed text; its
-    // value is not used, but it fails whenever the separator is not ".".
-    readStoredNumber("9.81", separator);
+    // The constant is read like any typed text; its value is not used, but it
+    // fails whenever its separator is not ".".
+    readStoredNumber("9.81", separators.constant);
 
+    const DecimalSeparator separator = separators.texts;
     const double q = squaredSpeed(readInputs(texts, separator));
 
     SpeedResult result;

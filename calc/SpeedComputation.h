@@ -31,9 +31,29 @@ struct BrakingTexts {
     std::string_view weight2;
 };
 
+// The decimal separators of one computation: that of the typed texts and of
+// the result texts, and that with which the program's own constant "9.81" is
+// read. The window reads both with the regional one; a command line that
+// takes numbers written with "," reads its constant with ".".
+struct Separators {
+    DecimalSeparator texts;
+    DecimalSeparator constant;
+
+    Separators() = default; // "." for both
+
+    // Both the same, as in the window.
+    Separators(DecimalSeparator
+                   both) // NOLINT(google-explicit-constructor): one separator is the usual case
+        : texts(both)
+        , constant(both) {}
+    Separators(DecimalSeparator texts, DecimalSeparator constant)
+        : texts(texts)
+        , constant(constant) {}
+};
+
 // Converts the four texts and computes v = sqrt(m2 * mu * d * 19.62 / m1).
 // Throws one of EConvertError, EOverflow, EZeroDivide or EInvalidOp; a failed
 // computation returns nothing.
-SpeedResult computeSpeed(const BrakingTexts &texts, DecimalSeparator separator);
+SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators);
 
 } // namespace quarnel

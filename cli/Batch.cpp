@@ -8,12 +8,12 @@
 
 namespace quarnel::cli {
 
-bool runBatch(std::istream &in, std::ostream &out, DecimalSeparator separator) {
+bool runBatch(std::istream &in, std::ostream &out, Separators separators, char delimiter) {
     constexpr std::array<std::string_view, 3> resultNames = {"ms", "kmh", "error"};
-    return runBatchRows(in, out, resultNames, [separator](auto inputs, auto results) {
+    return runBatchRows(in, out, delimiter, resultNames, [separators](auto inputs, auto results) {
         try {
             const SpeedResult result =
-                computeSpeed({inputs[0], inputs[1], inputs[2], inputs[3]}, separator);
+                computeSpeed({inputs[0], inputs[1], inputs[2], inputs[3]}, separators);
             results[0] = result.metersPerSecondText;
             results[1] = result.kilometersPerHourText;
             return true;

@@ -21,14 +21,14 @@ std::string malformedText(const CsvRecord &record) {
 
 } // namespace
 
-bool runBatchRows(std::istream &in, std::ostream &out,
+bool runBatchRows(std::istream &in, std::ostream &out, char delimiter,
                   std::span<const std::string_view> resultNames, const RowComputation &compute) {
     constexpr std::size_t inputCount = inputNames.size();
     std::vector<std::string> row(inputNames.begin(), inputNames.end());
     row.insert(row.end(), resultNames.begin(), resultNames.end());
-    writeCsvRecord(out, row);
+    writeCsvRecord(out, row, delimiter);
 
-    CsvReader reader(in);
+    CsvReader reader(in, delimiter);
     bool allComputed = true;
     while (const auto record = reader.next()) {
         if (isBlankLine(*record)) {
@@ -45,7 +45,7 @@ bool runBatchRows(std::istream &in, std::ostream &out,
             results.back() = malformedText(*record);
             allComputed = false;
         }
-        writeCsvRecord(out, row);
+        writeCsvRecord(out, row, delimiter);
     }
     return allComputed;
 }

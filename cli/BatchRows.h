@@ -14,11 +14,11 @@ namespace quarnel::cli {
 using RowComputation =
     std::function<bool(std::span<const std::string, 4> inputs, std::span<std::string> results)>;
 
-// Reads CSV rows of four input fields and writes each with its result columns,
-// after a header row distance,friction,weight1,weight2 and the result names. A
-// row without four fields gets its reason in the last column. Blank lines are
-// skipped. True when every row was computed.
-bool runBatchRows(std::istream &in, std::ostream &out,
+// Reads CSV rows of four input fields, separated by the delimiter, and writes each with its result
+// columns, after a header row distance,friction,weight1,weight2 and the result names. A row without
+// four fields gets its reason in the last column. Blank lines are skipped. True when every row was
+// computed.
+bool runBatchRows(std::istream &in, std::ostream &out, char delimiter,
                   std::span<const std::string_view> resultNames, const RowComputation &compute);
 
 } // namespace quarnel::cli

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CaseFields.h"
 #include "DecimalSeparator.h"
+#include "SpeedComputation.h"
+#include "UncertaintyOptions.h"
 #include "UsageError.h"
 
 #include <array>
@@ -18,23 +21,40 @@ enum class Mode { help, single, batch, report, validate };
 struct CommandLine {
     Mode mode = Mode::single;
     bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
-    std::optional<DecimalSeparator> separator; // none: the regional settings decide
-    std::array<std::string_view, 4> inputs;    // distance, friction, weight 1, weight 2
+    // As the window computes with that regional symbol; none: ".", whatever
+    // the machine's settings, so that a command computes the same everywhere.
+    std::optional<DecimalSeparator> separator;
+    bool decimalComma = false; // numbers in and out with ","; CSV fields separated by ";"
+    std::array<std::string_view, 4> inputs; // distance, friction, weight 1, weight 2
     std::string_view reportPath; // the PDF file of Mode::report, and of Mode::validate if any
     std::optional<std::string_view> casesPath; // --validate --cases FILE: a table of one's own
+    CaseFields caseFields;                     // texts of the report page
+    UncertaintyOptionTexts uncertainty;        // --uncertainty and its options
 };
+
+// The separators the command's computations use: "." for the texts and the
+// constant by default; the given one for both with --separator (as the window
+// with that regional symbol); "," for the texts and "." for the program's own
+// constant with --decimal-comma.
+Separators separatorsOf(const CommandLine &command);
+
+// The field separator of --batch: ";" with --decimal-comma, as spreadsheets
+// write CSV where the decimal mark is ",".
+char csvDelimiterOf(const CommandLine &command);
 
 // Reads the arguments (without the program name). "--" ends the options; before
 // it, every argument that starts with "-" and is longer than that is an option.
+// An option given twice is a usage error.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args);
 
-// The help text, ending in a newline.
-std::string_view usageText();
+// The help text in the user's language, ending in a newline.
+std::string usageText();
 
 // The exit status of a command line or input the program cannot act on.
 inline constexpr int usageExitStatus = 2;
 
-// Writes the error and the help text to standard error; gives usageExitStatus.
+// Writes the error and a pointer to --help to standard error, in the user's
+// language; gives usageExitStatus.
 int reportUsageError(const UsageError &usage);
 
 } // namespace quarnel::cli

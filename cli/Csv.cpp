@@ -5,8 +5,9 @@ namespace {
 
 using Traits = std::streambuf::traits_type;
 
-bool needsQuotes(const std::string &field) {
-    return field.find_first_of(",\"\r\n") != std::string::npos;
+bool needsQuotes(const std::string &field, char delimiter) {
+    return field.find_first_of("\"\r\n") != std::string::npos ||
+           field.find(delimiter) != std::string::npos;
 }
 
 } // namespace
@@ -28,13 +29,27 @@ bool CsvReader::readQuoted(std::string &field) {
     }
 }
 
+std::string CsvReader::skipByteOrderMark() {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    std::string read;
+    while (read.size() < mark.size() &&
+           Traits::eq_int_type(in_.sgetc(), Traits::to_int_type(mark[read.size()]))) {
+        read.push_back(Traits::to_char_type(in_.sbumpc()));
+    }
+    return read == mark ? std::string() : read;
+}
+
 std::optional<CsvRecord> CsvReader::next() {
-    if (Traits::eq_int_type(in_.sgetc(), Traits::eof())) {
+    std::string field;
+    if (atStart_) {
+        atStart_ = false;
+        field = skipByteOrderMark();
+    }
+    if (field.empty() && Traits::eq_int_type(in_.sgetc(), Traits::eof())) {
         return std::nullopt;
     }
     CsvRecord record;
-    std::string field;
-    bool atFieldStart = true;
+    bool atFieldStart = field.empty();
     for (;;) {
         const auto c = in_.sbumpc();
         if (Traits::eq_int_type(c, Traits::eof())) {
@@ -47,7 +62,7 @@ std::optional<CsvRecord> CsvReader::next() {
                 record.wellFormed = false;
                 break;
             }
-        } else if (ch == ',') {
+        } else if (ch == delimiter_) {
             record.fields.push_back(std::move(field));
             field.clear();
             atFieldStart = true;
@@ -65,14 +80,14 @@ std::optional<CsvRecord> CsvReader::next() {
     return record;
 }
 
-void writeCsvRecord(std::ostream &out, std::span<const std::string> fields) {
+void writeCsvRecord(std::ostream &out, std::span<const std::string> fields, char delimiter) {
     bool first = true;
     for (const std::string &field : fields) {
         if (!first) {
-            out << ',';
+            out << delimiter;
         }
         first = false;
-        if (!needsQuotes(field)) {
+        if (!needsQuotes(field, delimiter)) {
             out << field;
             continue;
         }

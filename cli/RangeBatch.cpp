@@ -24,12 +24,12 @@ struct ErrorColumn {
 
 } // namespace
 
-bool runRangeBatch(std::istream &in, std::ostream &out, DecimalSeparator separator) {
+bool runRangeBatch(std::istream &in, std::ostream &out, Separators separators, char delimiter) {
     constexpr std::array<std::string_view, 5> resultNames = {"ms_low", "kmh_low", "ms_high",
                                                              "kmh_high", "error"};
-    return runBatchRows(in, out, resultNames, [separator](auto inputs, auto results) {
+    return runBatchRows(in, out, delimiter, resultNames, [separators](auto inputs, auto results) {
         const std::array<std::string_view, 4> texts = {inputs[0], inputs[1], inputs[2], inputs[3]};
-        const auto outcome = computeSpeedRange(texts, separator);
+        const auto outcome = computeSpeedRange(texts, separators);
         if (const auto *range = std::get_if<SpeedRange>(&outcome)) {
             results[0] = range->lowest.metersPerSecondText;
             results[1] = range->lowest.kilometersPerHourText;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecimalSeparator.h"
+#include "SpeedComputation.h"
 
 #include <istream>
 #include <ostream>
@@ -13,6 +13,7 @@ namespace quarnel::cli {
 // after a header row of those names. A row with an input error or a corner's
 // computation error gets it in the error column and empty speeds; blank lines
 // are skipped. True when every row was computed.
-bool runRangeBatch(std::istream &in, std::ostream &out, DecimalSeparator separator);
+bool runRangeBatch(std::istream &in, std::ostream &out, Separators separators,
+                   char delimiter = ',');
 
 } // namespace quarnel::cli

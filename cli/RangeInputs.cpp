@@ -1,7 +1,7 @@
 #include "RangeInputs.h"
 
 #include "CalcErrors.h"
-#include "JoinedText.h"
+#include "Messages.h"
 #include "NumberText.h"
 
 #include <optional>
@@ -10,46 +10,68 @@
 namespace quarnel::cli {
 namespace {
 
-// "low bound '9.5'" for a bound of an interval, "'9.5'" for a single number.
-std::string boundName(const IntervalText &text, std::string_view bound, bool isLow) {
-    const std::string_view kind = !text.isInterval ? "" : isLow ? "low bound " : "high bound ";
-    return joinedText({kind, "'", bound, "'"});
+enum class Bound { single, low, high };
+
+// The reasons a bound is refused, for a single number and for each bound of
+// an interval; "%1" is the input's name, "%2" the bound as typed.
+const char *notANumber(Bound bound) {
+    switch (bound) {
+    case Bound::low:
+        return catalogued("%1: low bound '%2' is not a number");
+    case Bound::high:
+        return catalogued("%1: high bound '%2' is not a number");
+    default:
+        return catalogued("%1: '%2' is not a number");
+    }
+}
+
+const char *notPositive(Bound bound) {
+    switch (bound) {
+    case Bound::low:
+        return catalogued("%1: low bound '%2' is not positive (with --range every bound must be)");
+    case Bound::high:
+        return catalogued("%1: high bound '%2' is not positive (with --range every bound must be)");
+    default:
+        return catalogued("%1: '%2' is not positive (with --range every bound must be)");
+    }
 }
 
 // The bound's value, or the reason it cannot be one.
-std::variant<long double, std::string> readBound(const IntervalText &text, bool isLow,
-                                                 DecimalSeparator separator) {
-    const std::string_view bound = isLow ? text.low : text.high;
+std::variant<long double, UsageError> readBound(std::string_view name, const IntervalText &text,
+                                                bool isLow, DecimalSeparator separator) {
+    const std::string_view typed = isLow ? text.low : text.high;
+    const Bound bound = !text.isInterval ? Bound::single : isLow ? Bound::low : Bound::high;
     long double value = 0;
     try {
-        value = textToNumber(bound, separator);
+        value = textToNumber(typed, separator);
     } catch (const EConvertError &) {
-        return joinedText({boundName(text, bound, isLow), " is not a number"});
+        return usageError(notANumber(bound), {name, typed});
     }
     // Also rejects "-0", which reads as negative zero.
     if (!(value > 0)) {
-        return joinedText(
-            {boundName(text, bound, isLow), " is not positive (with --range every bound must be)"});
+        return usageError(notPositive(bound), {name, typed});
     }
     return value;
 }
 
-std::variant<BoundedInput, std::string> readInput(std::string_view typed,
-                                                  DecimalSeparator separator) {
+std::variant<BoundedInput, UsageError> readInput(std::string_view name, std::string_view typed,
+                                                 DecimalSeparator separator) {
     const auto text = splitInterval(typed);
     if (!text) {
-        return joinedText({"'", typed, "' holds more than one '..' (an interval is LOW..HIGH)"});
+        return usageError("%1: '%2' holds more than one '..' (an interval is LOW..HIGH)",
+                          {name, typed});
     }
     BoundedInput input{*text};
     for (const bool isLow : {true, false}) {
-        auto bound = readBound(*text, isLow, separator);
-        if (auto *reason = std::get_if<std::string>(&bound)) {
+        auto bound = readBound(name, *text, isLow, separator);
+        if (auto *reason = std::get_if<UsageError>(&bound)) {
             return std::move(*reason);
         }
         (isLow ? input.low : input.high) = std::get<long double>(bound);
     }
     if (input.low > input.high) {
-        return joinedText({"low bound '", text->low, "' is above high bound '", text->high, "'"});
+        return usageError("%1: low bound '%2' is above high bound '%3'",
+                          {name, text->low, text->high});
     }
     return input;
 }
@@ -60,9 +82,9 @@ std::variant<RangeInputs, UsageError> readRangeInputs(std::span<const std::strin
                                                       DecimalSeparator separator) {
     RangeInputs inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        auto input = readInput(texts[i], separator);
-        if (const auto *reason = std::get_if<std::string>(&input)) {
-            return UsageError{joinedText({inputNames[i], ": ", *reason})};
+        auto input = readInput(inputNames[i], texts[i], separator);
+        if (auto *usage = std::get_if<UsageError>(&input)) {
+            return std::move(*usage);
         }
         inputs[i] = std::get<BoundedInput>(input);
     }

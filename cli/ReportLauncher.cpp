@@ -1,5 +1,7 @@
 #include "ReportLauncher.h"
 
+#include "Messages.h"
+
 #include <iostream>
 #include <string>
 
@@ -18,9 +20,8 @@ namespace quarnel::cli {
 
 namespace {
 
-constexpr const char *unknownFolderMessage =
-    "quarnel-calc: cannot start the report program: the folder of quarnel-calc is unknown";
-constexpr const char *cannotStartMessage = "quarnel-calc: cannot start ";
+constexpr const char *unknownFolderMessage = catalogued(
+    "quarnel-calc: cannot start the report program: the folder of quarnel-calc is unknown");
 
 // The report program beside this one; nothing unless this program's own path
 // is a full one.
@@ -71,7 +72,7 @@ std::optional<std::filesystem::path> ownProgramPath() {
 int runReportProgram(char **, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report.exe");
     if (!found) {
-        std::cerr << unknownFolderMessage << " (error " << GetLastError() << ")\n";
+        std::cerr << translated(unknownFolderMessage) << " (error " << GetLastError() << ")\n";
         return 1;
     }
     const std::wstring program = found->native();
@@ -86,8 +87,9 @@ int runReportProgram(char **, ProgramPathLookup ownPath) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        std::cerr << cannotStartMessage << utf8FromUtf16(program) << " (error " << GetLastError()
-                  << ")\n";
+        std::cerr << message("quarnel-calc: cannot start %1: %2",
+                             {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
+                  << '\n';
         return 1;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -111,13 +113,14 @@ std::optional<std::filesystem::path> ownProgramPath() {
 int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report");
     if (!found) {
-        std::cerr << unknownFolderMessage << " (/proc/self/exe cannot be read)\n";
+        std::cerr << translated(unknownFolderMessage) << " (/proc/self/exe cannot be read)\n";
         return 1;
     }
     const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
     execv(program.c_str(), argv);
-    std::cerr << cannotStartMessage << program << ": " << std::strerror(errno) << '\n';
+    std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
+              << '\n';
     return 1;
 }
 

@@ -46,13 +46,13 @@ BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
 }
 
 std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
-                                                        DecimalSeparator separator) {
+                                                        Separators separators) {
     SpeedRange range;
     for (const Corner corner : {Corner::lowest, Corner::highest}) {
         const BrakingTexts texts = cornerTexts(inputs, corner);
         try {
             (corner == Corner::lowest ? range.lowest : range.highest) =
-                computeSpeed(texts, separator);
+                computeSpeed(texts, separators);
         } catch (const CalcError &error) {
             return CornerError{joinedText({cornerName(texts, corner), ": ", errorText(error)})};
         }
@@ -62,12 +62,12 @@ std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &input
 }
 
 std::variant<SpeedRange, UsageError, CornerError>
-computeSpeedRange(std::span<const std::string_view, 4> texts, DecimalSeparator separator) {
-    auto inputs = readRangeInputs(texts, separator);
+computeSpeedRange(std::span<const std::string_view, 4> texts, Separators separators) {
+    auto inputs = readRangeInputs(texts, separators.texts);
     if (auto *usage = std::get_if<UsageError>(&inputs)) {
         return std::move(*usage);
     }
-    auto range = computeSpeedRange(std::get<RangeInputs>(inputs), separator);
+    auto range = computeSpeedRange(std::get<RangeInputs>(inputs), separators);
     if (auto *error = std::get_if<CornerError>(&range)) {
         return std::move(*error);
     }

@@ -43,10 +43,10 @@ struct CornerError {
 // from the bound texts as typed, so its texts are those the window shows for
 // that corner. The lowest corner is computed first; its error decides.
 std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
-                                                        DecimalSeparator separator);
+                                                        Separators separators);
 
 // readRangeInputs, then computeSpeedRange.
 std::variant<SpeedRange, UsageError, CornerError>
-computeSpeedRange(std::span<const std::string_view, 4> texts, DecimalSeparator separator);
+computeSpeedRange(std::span<const std::string_view, 4> texts, Separators separators);
 
 } // namespace quarnel::cli

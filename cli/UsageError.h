@@ -1,12 +1,24 @@
 #pragma once
 
+#include "Messages.h"
+
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace quarnel::cli {
 
 // A command line or an input that quarnel-calc cannot act on (exit status 2).
 struct UsageError {
-    std::string message;
+    std::string message; // in English, as the error column of --range --batch has it
+    std::string shown;   // in the user's language, for standard error
 };
+
+// The usage error of an English message pattern ("%1", "%2" … for the
+// arguments), in English and in the user's language.
+inline UsageError usageError(const char *pattern,
+                             std::initializer_list<std::string_view> arguments = {}) {
+    return {filled(pattern, arguments), message(pattern, arguments)};
+}
 
 } // namespace quarnel::cli

@@ -60,7 +60,7 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
         bool readable = false;
         table = fileText(*casesFile, readable);
         if (!readable)
-            return UsageError{joinedText({"cannot read the cases '", utf8Name(*casesFile), "'"})};
+            return usageError("cannot read the cases '%1'", {utf8Name(*casesFile)});
         statement.casesSource = utf8Name(*casesFile);
     } else {
         table = builtInKnownAnswerTable();
@@ -69,7 +69,7 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
     statement.casesSha256 = sha256Hex(table);
     auto cases = readKnownAnswerTable(table);
     if (const auto *problem = std::get_if<std::string>(&cases))
-        return UsageError{joinedText({"the cases '", statement.casesSource, "': ", *problem})};
+        return usageError("the cases '%1': %2", {statement.casesSource, *problem});
 
     statement.build = buildIdentity();
     statement.system = operatingSystemName();

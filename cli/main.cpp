@@ -1,12 +1,15 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "ErrorText.h"
+#include "Messages.h"
 #include "ProcessArguments.h"
 #include "RangeBatch.h"
 #include "RangeOutput.h"
 #include "ReportLauncher.h"
+#include "SeparatorHint.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyRun.h"
 #include "Validation.h"
 
 #include <clocale>
@@ -20,10 +23,10 @@ namespace {
 constexpr int exitComputed = 0;
 constexpr int exitCalcError = 1;
 
-int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
+int computeOne(const cli::CommandLine &command, Separators separators) {
     const auto &in = command.inputs;
     try {
-        const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separator);
+        const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
         std::cout << result.metersPerSecondText << '\t' << result.kilometersPerHourText << '\n';
         return exitComputed;
     } catch (const CalcError &error) {
@@ -32,8 +35,8 @@ int computeOne(const cli::CommandLine &command, DecimalSeparator separator) {
     }
 }
 
-int computeRange(const cli::CommandLine &command, DecimalSeparator separator) {
-    const auto outcome = cli::computeSpeedRange(command.inputs, separator);
+int computeRange(const cli::CommandLine &command, Separators separators) {
+    const auto outcome = cli::computeSpeedRange(command.inputs, separators);
     if (const auto *usage = std::get_if<cli::UsageError>(&outcome)) {
         return cli::reportUsageError(*usage);
     }
@@ -45,9 +48,11 @@ int computeRange(const cli::CommandLine &command, DecimalSeparator separator) {
     return exitComputed;
 }
 
-int computeBatch(const cli::CommandLine &command, DecimalSeparator separator) {
-    const bool allComputed = command.range ? cli::runRangeBatch(std::cin, std::cout, separator)
-                                           : cli::runBatch(std::cin, std::cout, separator);
+int computeBatch(const cli::CommandLine &command, Separators separators) {
+    const char delimiter = cli::csvDelimiterOf(command);
+    const bool allComputed = command.range
+                                 ? cli::runRangeBatch(std::cin, std::cout, separators, delimiter)
+                                 : cli::runBatch(std::cin, std::cout, separators, delimiter);
     return allComputed ? exitComputed : exitCalcError;
 }
 
@@ -70,17 +75,31 @@ int run(const cli::CommandLine &command) {
     if (command.mode == cli::Mode::validate) {
         return validate(command);
     }
-    const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
+    const Separators separators = cli::separatorsOf(command);
     if (command.mode == cli::Mode::batch) {
-        return computeBatch(command, separator);
+        return computeBatch(command, separators);
     }
-    return command.range ? computeRange(command, separator) : computeOne(command, separator);
+    if (command.uncertainty.requested) {
+        return cli::runUncertainty(command, separators);
+    }
+    return command.range ? computeRange(command, separators) : computeOne(command, separators);
+}
+
+// A computation error that the separator alone caused gets a line saying so.
+int withSeparatorHint(const cli::CommandLine &command, int status) {
+    if (status == exitCalcError) {
+        if (const auto hint = cli::separatorHint(command)) {
+            std::cerr << *hint << '\n';
+        }
+    }
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
+    cli::openMessageCatalogue();
     const cli::Utf8StandardStreams streams;
     const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
@@ -94,7 +113,7 @@ int main(int argc, char **argv) {
         (command.mode == cli::Mode::validate && !command.reportPath.empty())) {
         return cli::runReportProgram(argv); // the page needs Qt; this program stays without
     }
-    const int status = run(command);
+    const int status = withSeparatorHint(command, run(command));
     std::cout.flush();
     return std::cout ? status : exitCalcError;
 }

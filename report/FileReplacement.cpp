@@ -1,6 +1,9 @@
 #include "FileReplacement.h"
 
+#include "Messages.h"
+
 #ifdef Q_OS_WIN
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #else
@@ -14,11 +17,22 @@
 #endif
 
 namespace quarnel::report {
+namespace {
+
+// The reason given for a read-only file, in the user's language.
+std::string readOnlyReason() {
+    return cli::translated("the file is read-only; it was left as it is");
+}
+
+} // namespace
 
 #ifdef Q_OS_WIN
 
 std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
-    QSaveFile file(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    if (const QFileInfo existing(name); existing.isFile() && !existing.isWritable())
+        return readOnlyReason();
+    QSaveFile file(name);
     const auto failure = [&file] { return file.errorString().toStdString(); };
     // QSaveFile itself refuses a folder, and an existing file it may not write.
     if (!file.open(QIODevice::WriteOnly))
@@ -90,9 +104,11 @@ std::optional<std::string> replaceFile(std::string_view path, QByteArrayView byt
     const std::string target = followedLinks(std::string(path));
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
-    // Renaming would replace a file the user has made read-only.
-    if (exists && S_ISREG(existing.st_mode) && access(target.c_str(), W_OK) != 0)
-        return systemReason();
+    // Renaming would replace a file the user has made read-only; its owner's
+    // write permission counts even for a user (root) whom access() lets write.
+    if (exists && S_ISREG(existing.st_mode) &&
+        (access(target.c_str(), W_OK) != 0 || (existing.st_mode & S_IWUSR) == 0))
+        return readOnlyReason();
     std::string temporary;
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CaseFields.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "RangeInputs.h"
 #include "ShellQuote.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "SpeedUncertainty.h"
 #include "UsageError.h"
 
 #include <array>
@@ -26,6 +28,15 @@ struct ReportFacts {
     // With intervals: the inputs' bounds and the lowest and highest speed.
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
+    // Inputs with a bound outside the values met in practice.
+    std::array<bool, 4> implausible{};
+    // The decimal mark of every number on the page: "," with --decimal-comma.
+    DecimalSeparator separator;
+    // The case texts as given (a field not given is empty).
+    std::array<std::string, cli::caseFieldOptions.size()> caseTexts;
+    // With --uncertainty: the Monte Carlo's findings (result holds the
+    // estimate, values the inputs' means).
+    std::optional<cli::SpeedUncertainty> uncertainty;
     std::string commandLine;                 // the quarnel-calc command that makes this page again
     CommandShell commandShell = hostShell(); // the shell it is written for
 };
@@ -35,11 +46,13 @@ struct ComputationFailure {
     std::string text;
 };
 
-// Checks and computes the inputs of a report command. An input holding ".."
-// (or the option --range) makes all four follow the rules of --range; else
-// they are one computation as without options. Failures carry the messages
-// that quarnel-calc gives for the same inputs in those modes.
+// Checks and computes the inputs of a report command. Every input must be a
+// positive number or an interval of them, as with --range, else the usage
+// error of --range. An input holding ".." (or the option --range) makes the
+// page one of intervals; else it shows one computation as without options.
+// With --uncertainty the inputs and options follow its rules instead.
+// Failures carry the messages quarnel-calc gives for the same inputs.
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command, DecimalSeparator separator);
+gatherReportFacts(const cli::CommandLine &command);
 
 } // namespace quarnel::report

@@ -10,9 +10,9 @@
 
 namespace quarnel::report {
 
-std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
-                                        const QString &creator,
-                                        const std::function<void(QPainter &, QSizeF)> &paint) {
+std::optional<std::string>
+writePdf(std::string_view path, const QString &title, const QString &creator,
+         const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint) {
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {
@@ -28,10 +28,18 @@ std::optional<std::string> writePdfPage(std::string_view path, const QString &ti
         if (!painter.begin(&writer))
             return "the PDF page could not be started";
         const QRectF area = writer.pageLayout().fullRectPixels(writer.resolution());
-        paint(painter, area.size());
+        paint(painter, area.size(), [&writer] { writer.newPage(); });
         painter.end();
     }
     return replaceFile(path, withLuminositySoftMasks(page.data()));
+}
+
+std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
+                                        const QString &creator,
+                                        const std::function<void(QPainter &, QSizeF)> &paint) {
+    return writePdf(
+        path, title, creator,
+        [&paint](QPainter &painter, QSizeF page, const NewPage &) { paint(painter, page); });
 }
 
 } // namespace quarnel::report

@@ -3,41 +3,38 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "ReportTexts.h"
+#include "UncertaintySection.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace quarnel::report {
 namespace {
 
-constexpr double margin = 68; // about 18 mm
-// The window's dial is 249 pixels wide; the page shows it larger, with every
-// proportion, line width and font of the window's kept.
-constexpr double windowDialSide = 249;
-constexpr double dialScale = 1.45;
+constexpr double sideMargin = 60;   // about 16 mm
+constexpr double topMargin = 52;    // about 14 mm
+constexpr double bottomMargin = 64; // room for the page number below the text
+// The window's dial is 249 pixels wide; the page shows it at that size beside
+// the computation, with every proportion, line width and font of the window's.
+constexpr double dialSide = 249;
+constexpr double dialGap = 18;
+// Where the value of an input begins and how wide it may be in the table.
+constexpr double valueColumn = 400;
+constexpr double valueWidth = 190;
 
 const QColor ink(0x20, 0x20, 0x20);
-const QColor quiet(0x60, 0x60, 0x60);
+const QColor quiet(0x55, 0x55, 0x55);
 const QColor accent(0, 45, 150); // the dial's own navy
+const QColor warning(180, 20, 20);
 const QColor rule(190, 200, 215);
 const QColor spanColor(0, 45, 150, 190);
-
-struct InputRow {
-    const char *name;
-    const char *shortName;
-    const char *symbol;
-    const char *unit;
-};
-
-const std::array<InputRow, 4> inputRows{{
-    {"Distancia recorrida por ambos vehículos juntos", "Distancia", "d", "m"},
-    {"Coeficiente de fricción de la trayectoria post-colisión", "Coef. de fricción", "μ", "—"},
-    {"Peso del vehículo 1", "Peso del vehículo 1", "m1", "kg"},
-    {"Peso del vehículo 2", "Peso del vehículo 2", "m2", "kg"},
-}};
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -59,89 +56,204 @@ QFont mono(double points) {
     return font;
 }
 
-// Writes down the page, one block below the other.
+// Writes down the pages, one block below the other, starting a new page where
+// the next line would cross the bottom margin. Laid out twice: once to count
+// the pages (nothing drawn), then to draw them numbered.
 class PageWriter {
 public:
-    PageWriter(QPainter &painter, QSizeF page)
+    PageWriter(QPainter &painter, QSizeF page, const NewPage *newPage, int pageCount)
         : painter_(painter)
-        , left_(margin)
-        , width_(page.width() - 2 * margin)
-        , y_(margin) {}
+        , page_(page)
+        , newPage_(newPage)
+        , pageCount_(pageCount)
+        , left_(sideMargin)
+        , width_(page.width() - 2 * sideMargin)
+        , y_(topMargin) {}
 
+    bool drawing() const { return newPage_ != nullptr; }
+    QPainter &painter() { return painter_; }
     double y() const { return y_; }
     double left() const { return left_; }
     double width() const { return width_; }
+    int pages() const { return pageNumber_; }
     void skip(double height) { y_ += height; }
+    // Nothing written yet below the continuation line of this page.
+    bool atTop() const { return y_ <= pageTop_ + 0.5; }
+    double room() const { return page_.height() - bottomMargin - y_; }
 
-    // A block of text, wrapped at the page's width; gives its height.
-    double line(const QString &content, const QFont &font, const QColor &color = ink,
-                double indent = 0) {
-        painter_.setFont(font);
+    // Starts a new page unless the height fits below.
+    void ensureRoom(double height) {
+        if (height > room() && y_ > topMargin + 1)
+            breakPage();
+    }
+
+    QFontMetricsF metrics(const QFont &font) const { return {font, painter_.device()}; }
+
+    // A paragraph wrapped at word boundaries (or anywhere in a word longer
+    // than the line) within the given indent and width, line by line across
+    // pages; line breaks in the text are kept.
+    void paragraph(const QString &content, const QFont &font, const QColor &color = ink,
+                   double indent = 0, double width = 0) {
+        QString shown = content;
+        shown.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(shown, font, painter_.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        const double lineWidth = width > 0 ? width : width_ - indent;
+        std::vector<QTextLine> lines;
+        double height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            lines.push_back(line);
+        }
+        layout.endLayout();
         painter_.setPen(color);
-        const QRectF area(left_ + indent, y_, width_ - indent, 1e4);
-        const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap, content);
-        painter_.drawText(area, Qt::TextWordWrap, content);
-        y_ += used.height();
-        return used.height();
+        for (const QTextLine &line : lines) {
+            ensureRoom(line.height());
+            if (drawing())
+                line.draw(&painter_, QPointF(left_ + indent, y_ - line.y()));
+            y_ += line.height();
+        }
     }
 
     // Texts side by side on one line, at the given offsets from the left.
     void columns(std::initializer_list<std::pair<double, QString>> cells, const QFont &font,
                  const QColor &color = ink) {
-        painter_.setFont(font);
-        painter_.setPen(color);
-        const QFontMetricsF metrics(font, painter_.device());
-        for (const auto &[x, content] : cells)
-            painter_.drawText(QPointF(left_ + x, y_ + metrics.ascent()), content);
-        y_ += metrics.lineSpacing();
+        const QFontMetricsF fontMetrics = metrics(font);
+        ensureRoom(fontMetrics.lineSpacing());
+        if (drawing()) {
+            painter_.setFont(font);
+            painter_.setPen(color);
+            for (const auto &[x, content] : cells)
+                painter_.drawText(QPointF(left_ + x, y_ + fontMetrics.ascent()), content);
+        }
+        y_ += fontMetrics.lineSpacing();
     }
 
-    // A label and its value on one line: the value at the given offset, or
-    // further right where a wider face makes the label longer.
-    void labelled(const QString &label, double offset, const QString &value, const QFont &font,
-                  const QColor &color) {
-        const double labelWidth = QFontMetricsF(font, painter_.device()).horizontalAdvance(label);
-        columns({{0, label}, {std::max(offset, labelWidth + 12), value}}, font, color);
-    }
-
-    void heading(const QString &title) {
-        skip(14);
-        line(title, sans(12, true), accent);
-        skip(4);
+    // A heading, kept on the page with the first lines of its block.
+    void heading(const QString &title, double keepWith = 40) {
+        const QFont font = sans(12, true);
+        ensureRoom(10 + metrics(font).lineSpacing() + 3 + keepWith);
+        skip(10);
+        paragraph(title, font, accent);
+        skip(3);
     }
 
     void ruleLine() {
-        painter_.setPen(QPen(rule, 1));
-        painter_.drawLine(QPointF(left_, y_), QPointF(left_ + width_, y_));
+        if (drawing()) {
+            painter_.setPen(QPen(rule, 1));
+            painter_.drawLine(QPointF(left_, y_), QPointF(left_ + width_, y_));
+        }
     }
 
+    // Numbers the last page.
+    void finish() { drawPageNumber(); }
+
 private:
+    void breakPage() {
+        drawPageNumber();
+        if (drawing())
+            (*newPage_)();
+        ++pageNumber_;
+        y_ = topMargin;
+        paragraph(QStringLiteral("Informe de velocidad de impacto (continuación)"), sans(9), quiet);
+        skip(6);
+        ruleLine();
+        skip(4);
+        pageTop_ = y_;
+    }
+
+    void drawPageNumber() {
+        if (!drawing())
+            return;
+        painter_.setFont(sans(8.5));
+        painter_.setPen(quiet);
+        const QRectF area(left_, page_.height() - bottomMargin + 24, width_, 20);
+        painter_.drawText(area, Qt::AlignRight | Qt::AlignTop,
+                          QStringLiteral("Página %1 de %2").arg(pageNumber_).arg(pageCount_));
+    }
+
     QPainter &painter_;
+    QSizeF page_;
+    const NewPage *newPage_;
+    int pageCount_;
+    int pageNumber_ = 1;
+    double pageTop_ = topMargin;
     double left_;
     double width_;
     double y_;
 };
 
 void writeHeader(PageWriter &page, const PageHeader &header) {
-    page.line(QStringLiteral("Informe de velocidad de impacto"), sans(20, true), accent);
-    page.skip(4);
-    page.line(header.program, sans(10), quiet);
-    page.line(QStringLiteral("Generado el ") + header.generatedAt, sans(10), quiet);
-    page.skip(8);
+    page.paragraph(QStringLiteral("Informe de velocidad de impacto"), sans(19, true), accent);
+    page.skip(3);
+    page.paragraph(header.program, sans(9), quiet);
+    page.paragraph(QStringLiteral("Generado el ") + header.generatedAt, sans(9), quiet);
+    page.skip(6);
     page.ruleLine();
 }
 
-void writeInputs(PageWriter &page, const ReportFacts &facts) {
-    page.heading(QStringLiteral("Datos (tal como se escribieron)"));
+// The case's identification: each field given, its label beside its text.
+void writeCase(PageWriter &page, const ReportFacts &facts) {
+    const bool any = std::any_of(caseLabels.begin(), caseLabels.end(), [&](const auto &label) {
+        return !facts.caseTexts[std::size_t(label.field)].empty();
+    });
+    if (!any)
+        return;
+    page.heading(QStringLiteral("Identificación del caso"));
+    const QFont labelFont = sans(10, true);
     const QFont font = sans(10);
+    constexpr double labelWidth = 215;
+    for (const CaseLabel &label : caseLabels) {
+        const std::string &content = facts.caseTexts[std::size_t(label.field)];
+        if (content.empty())
+            continue;
+        page.ensureRoom(page.metrics(font).lineSpacing());
+        const double top = page.y();
+        page.columns({{0, QString::fromUtf8(label.label)}}, labelFont);
+        page.skip(top - page.y());
+        page.paragraph(text(content), font, ink, labelWidth);
+        page.skip(2);
+    }
+}
+
+void writeInputs(PageWriter &page, const ReportFacts &facts) {
+    page.heading(QStringLiteral("Datos (tal como se escribieron)"), 70);
+    const QFont font = sans(10);
+    const QFontMetricsF metrics = page.metrics(font);
+    bool shortened = false;
     for (std::size_t i = 0; i < inputRows.size(); ++i) {
         const InputRow &row = inputRows[i];
+        const QString typed = text(facts.typed[i]);
+        const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
+        shortened = shortened || shown != typed;
         page.columns({{0, QString::fromUtf8(row.name)},
-                      {370, QString::fromUtf8(row.symbol)},
-                      {410, text(facts.typed[i])},
-                      {590, QString::fromUtf8(row.unit)}},
+                      {valueColumn - 40, QString::fromUtf8(row.symbol)},
+                      {valueColumn, shown},
+                      {valueColumn + valueWidth + 10, QString::fromUtf8(row.unit)}},
                      font);
+        if (facts.implausible[i])
+            page.paragraph(QStringLiteral("▲ Aviso: ") +
+                               pageNumbers(QString::fromUtf8(row.practicalRange), facts.separator),
+                           sans(9.5, true), warning, valueColumn - 40);
     }
+    if (shortened)
+        page.paragraph(QStringLiteral("Los datos acortados con «…» figuran completos en la orden "
+                                      "del pie de este informe."),
+                       sans(9), quiet);
+}
+
+// The model in words, in the given width (0: the page's).
+void writeModel(PageWriter &page, const ReportFacts &facts, double width = 0) {
+    page.skip(10);
+    page.paragraph(QStringLiteral("Modelo"), sans(11, true), accent, 0, width);
+    page.skip(2);
+    page.paragraph(pageNumbers(modelText(), facts.separator), sans(9), ink, 0, width);
 }
 
 // "1500", or "(-1500)" for a value with a sign, as a factor in the formula.
@@ -155,21 +267,11 @@ QString speedPair(const SpeedResult &result) {
            text(result.kilometersPerHourText);
 }
 
-void writeSingleResult(PageWriter &page, const ReportFacts &facts) {
-    const auto &v = facts.values;
-    page.line(QStringLiteral("v = √(") + factor(v[3]) + QStringLiteral(" · ") + factor(v[1]) +
-                  QStringLiteral(" · ") + factor(v[0]) + QStringLiteral(" · 19.62 ⁄ ") +
-                  factor(v[2]) + u')',
-              sans(11));
-    page.skip(8);
-    page.labelled(QStringLiteral("Velocidad de impacto:"), 240, speedPair(facts.result),
-                  sans(15, true), accent);
-}
-
-QString cornerText(const cli::RangeInputs &bounds, cli::Corner corner) {
-    const BrakingTexts at = cli::cornerTexts(bounds, corner);
-    return QStringLiteral("d ") + text(at.distance) + QStringLiteral("; μ ") + text(at.friction) +
-           QStringLiteral("; m1 ") + text(at.weight1) + QStringLiteral("; m2 ") + text(at.weight2);
+QString cornerText(const ReportFacts &facts, cli::Corner corner) {
+    const BrakingTexts at = cli::cornerTexts(*facts.bounds, corner);
+    return QStringLiteral("en la esquina d ") + text(at.distance) + QStringLiteral("; μ ") +
+           text(at.friction) + QStringLiteral("; m1 ") + text(at.weight1) +
+           QStringLiteral("; m2 ") + text(at.weight2);
 }
 
 // The position of an input named as quarnel-calc names it ("friction").
@@ -178,124 +280,260 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - cli::inputNames.begin()), 3);
 }
 
-void writeShares(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
-    const cli::SpeedRange &range = *facts.range;
-    page.heading(QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad"));
-    const QFont font = sans(10);
-    const QFontMetricsF metrics(font, painter.device());
-    constexpr double barLeft = 250;
-    constexpr double barWidth = 300;
-    for (const cli::InputShare &share : range.shares) {
-        const std::size_t index = inputIndex(share.name);
-        const double top = page.y();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(227, 239, 255));
-        painter.drawRect(QRectF(page.left() + barLeft, top + 2, barWidth, metrics.height() - 4));
-        painter.setBrush(accent);
-        painter.drawRect(QRectF(page.left() + barLeft, top + 2, barWidth * share.percent / 100.0,
-                                metrics.height() - 4));
-        painter.setBrush(Qt::NoBrush);
-        const InputRow &row = inputRows[index];
+void writeShares(PageWriter &page, const std::vector<cli::InputShare> &shares,
+                 const QString &heading, double width) {
+    const QFont font = sans(9.5);
+    const QFontMetricsF metrics = page.metrics(font);
+    // The heading stays on the page of its first bar.
+    page.ensureRoom(10 + page.metrics(sans(9.5, true)).lineSpacing() + 3 + metrics.lineSpacing() +
+                    3);
+    page.skip(10);
+    page.paragraph(heading, sans(9.5, true), accent, 0, width);
+    page.skip(3);
+    constexpr double barLeft = 135;
+    const double barWidth = width - barLeft - 45;
+    QPainter &painter = page.painter();
+    for (const cli::InputShare &share : shares) {
+        const InputRow &row = inputRows[inputIndex(share.name)];
+        page.ensureRoom(metrics.lineSpacing() + 3);
+        if (page.drawing()) {
+            const double top = page.y();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(227, 239, 255));
+            painter.drawRect(
+                QRectF(page.left() + barLeft, top + 2, barWidth, metrics.height() - 4));
+            painter.setBrush(accent);
+            painter.drawRect(QRectF(page.left() + barLeft, top + 2,
+                                    barWidth * share.percent / 100.0, metrics.height() - 4));
+            painter.setBrush(Qt::NoBrush);
+        }
         page.columns({{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
                               QString::fromUtf8(row.symbol) + QStringLiteral(")")},
-                      {150, text(facts.typed[index])},
-                      {barLeft + barWidth + 10, QString::number(share.percent) + u'%'}},
+                      {barLeft + barWidth + 6, QString::number(share.percent) + u'%'}},
                      font);
         page.skip(3);
     }
 }
 
-void writeRangeResult(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
+// The formula and result, in the column left of the dial.
+void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
+    const DecimalSeparator separator = facts.separator;
+    page.paragraph(pageNumbers(QStringLiteral("v = √(m2 · μ · d · 19.62 ⁄ m1)  en m/s"), separator),
+                   sans(11), ink, 0, width);
+    page.paragraph(pageNumbers(QStringLiteral("km/h = m/s × 3.6"), separator), sans(11), ink, 0,
+                   width);
+    page.skip(6);
+    if (!facts.range) {
+        const auto &v = facts.values;
+        page.paragraph(QStringLiteral("v = √(") + factor(v[3]) + QStringLiteral(" · ") +
+                           factor(v[1]) + QStringLiteral(" · ") + factor(v[0]) +
+                           QStringLiteral(" · ") + pageNumbers(QStringLiteral("19.62"), separator) +
+                           QStringLiteral(" ⁄ ") + factor(v[2]) + u')',
+                       sans(11), ink, 0, width);
+        page.skip(10);
+        page.paragraph(facts.uncertainty
+                           ? QStringLiteral("Velocidad del vehículo 1 en el impacto, en las medias "
+                                            "de los datos:")
+                           : QStringLiteral("Velocidad del vehículo 1 en el impacto:"),
+                       sans(11, true), accent, 0, width);
+        page.paragraph(speedPair(facts.result), sans(17, true), accent, 0, width);
+        // Beside the dial, where the single result leaves room.
+        writeModel(page, facts, width);
+        return;
+    }
     const cli::SpeedRange &range = *facts.range;
-    const QFont big = sans(13, true);
-    const QFont small = sans(9);
-    page.labelled(QStringLiteral("Velocidad mínima:"), 170, speedPair(range.lowest), big, accent);
-    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, cli::Corner::lowest),
-              small, quiet, 170);
-    page.skip(4);
-    page.labelled(QStringLiteral("Velocidad máxima:"), 170, speedPair(range.highest), big, accent);
-    page.line(QStringLiteral("en la esquina ") + cornerText(*facts.bounds, cli::Corner::highest),
-              small, quiet, 170);
-    writeShares(page, painter, facts);
+    for (const cli::Corner corner : {cli::Corner::lowest, cli::Corner::highest}) {
+        const bool lowest = corner == cli::Corner::lowest;
+        page.paragraph(lowest ? QStringLiteral("Velocidad mínima del vehículo 1 en el impacto:")
+                              : QStringLiteral("Velocidad máxima del vehículo 1 en el impacto:"),
+                       sans(10, true), accent, 0, width);
+        page.paragraph(speedPair(lowest ? range.lowest : range.highest), sans(14, true), accent, 0,
+                       width);
+        page.paragraph(cornerText(facts, corner), sans(9), quiet, 0, width);
+        page.skip(6);
+    }
+    writeShares(page, range.shares,
+                QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"), width);
 }
 
-void writeComputation(PageWriter &page, QPainter &painter, const ReportFacts &facts) {
-    page.heading(QStringLiteral("Cálculo"));
-    page.line(QStringLiteral("v = √(m2 · μ · d · 19.62 ⁄ m1)     en m/s;  km/h = m/s × 3.6"),
-              sans(11));
-    page.skip(2);
-    if (facts.range)
-        writeRangeResult(page, painter, facts);
-    else
-        writeSingleResult(page, facts);
-}
-
-void writeDial(PageWriter &page, QPainter &painter, const ReportFacts &facts,
-               const DialLook &look) {
-    page.skip(18);
-    const double side = windowDialSide * dialScale;
+void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
     const double shown = facts.result.kilometersPerHour;
     const bool onScale = shown >= look.scale.minimum && shown <= look.scale.maximum;
-
+    QPainter &painter = page.painter();
     painter.save();
-    painter.translate(page.left() + page.width() / 2, page.y() + side / 2);
-    painter.scale(dialScale, dialScale);
+    painter.translate(centre);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const quarnel::DecimalSeparator separator;
-    paintDialFaceLayers(painter, look, windowDialSide, separator);
-    if (facts.range)
-        paintDialSpan(painter, look, windowDialSide, facts.range->lowest.kilometersPerHour,
+    paintDialFaceLayers(painter, look, dialSide, facts.separator);
+    if (facts.uncertainty)
+        paintDialSpan(painter, look, dialSide, facts.uncertainty->symmetric.low * 3.6,
+                      facts.uncertainty->symmetric.high * 3.6, spanColor);
+    else if (facts.range)
+        paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
                       facts.range->highest.kilometersPerHour, spanColor);
     // As in the window, a speed off the scale leaves the needle where it was: at 0.
-    paintDialValueLayers(painter, look, windowDialSide, onScale ? shown : look.scale.minimum,
-                         dialSeparatorText(separator));
+    paintDialValueLayers(painter, look, dialSide, onScale ? shown : look.scale.minimum,
+                         dialSeparatorText(facts.separator));
     painter.restore();
-    page.skip(side + 4);
+}
 
-    QString caption;
-    if (!onScale)
-        caption = QStringLiteral("La velocidad queda fuera de la escala del velocímetro (0 a 250 "
-                                 "km/h): como en la ventana, la aguja no se mueve.");
-    else if (facts.range)
-        caption = QStringLiteral("Aguja y lectura: la velocidad mínima; banda: de la mínima a la "
-                                 "máxima.");
-    else
-        caption = QStringLiteral("El velocímetro de la ventana, en la velocidad calculada.");
-    painter.setFont(sans(9));
-    painter.setPen(quiet);
-    painter.drawText(QRectF(page.left(), page.y(), page.width(), 20), Qt::AlignHCenter, caption);
-    page.skip(20);
+QString dialCaption(const ReportFacts &facts, const DialLook &look) {
+    const double shown = facts.result.kilometersPerHour;
+    if (shown < look.scale.minimum || shown > look.scale.maximum)
+        return QStringLiteral("La velocidad queda fuera de la escala del velocímetro (0 a 250 "
+                              "km/h): como en la ventana, la aguja no se mueve.");
+    if (facts.uncertainty)
+        return QStringLiteral("Aguja y lectura: la estimación; banda: el intervalo de cobertura "
+                              "simétrico.");
+    if (facts.range)
+        return QStringLiteral("Aguja y lectura: la velocidad mínima; banda: de la mínima a la "
+                              "máxima.");
+    return QStringLiteral("El velocímetro de la ventana, en la velocidad calculada.");
+}
+
+// The formula and the result on the left, the window's dial at the result on
+// the right; the two start together on one page.
+void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook &look) {
+    const QFont captionFont = sans(8.5);
+    const double captionHeight = 3 * page.metrics(captionFont).lineSpacing();
+    page.heading(QStringLiteral("Cálculo"), dialSide + captionHeight);
+    const double top = page.y();
+    const int pageAtTop = page.pages();
+    const double columnWidth = page.width() - dialSide - dialGap;
+    const double captionTop = top + dialSide + 4;
+    if (page.drawing()) {
+        paintDial(page, facts, look,
+                  QPointF(page.left() + page.width() - dialSide / 2, top + dialSide / 2));
+        QPainter &painter = page.painter();
+        painter.setFont(captionFont);
+        painter.setPen(quiet);
+        painter.drawText(
+            QRectF(page.left() + columnWidth + dialGap, captionTop, dialSide, captionHeight),
+            Qt::AlignHCenter | Qt::TextWordWrap, dialCaption(facts, look));
+    }
+    writeResult(page, facts, columnWidth);
+    // Below the dial, unless the text has run on to another page.
+    if (page.pages() == pageAtTop)
+        page.skip(std::max(0.0, captionTop + captionHeight - page.y()));
+}
+
+// The height a block drawn by one of the section's painters takes, measured
+// on a scratch device so that the block can be kept whole on one page.
+template<typename Paint> double measuredHeight(Paint paint) {
+    QPicture scratch;
+    QPainter measuring(&scratch);
+    return paint(measuring);
+}
+
+// The Monte Carlo's findings, its histogram and the inputs' shares, across the
+// page below the computation.
+void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
+    const cli::SpeedUncertainty &uncertainty = *facts.uncertainty;
+    page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
+                 260);
+    const double findings = measuredHeight([&](QPainter &painter) {
+        return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty);
+    });
+    page.ensureRoom(findings);
+    if (page.drawing())
+        paintUncertaintyFindings(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
+                                 uncertainty);
+    page.skip(findings + 8);
+    constexpr double histogramHeight = 180;
+    page.ensureRoom(histogramHeight);
+    if (page.drawing())
+        paintSpeedHistogram(page.painter(),
+                            QRectF(page.left(), page.y(), page.width(), histogramHeight),
+                            uncertainty);
+    page.skip(histogramHeight);
+    if (!uncertainty.shares.empty())
+        writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
+}
+
+void writeConclusions(PageWriter &page, const ReportFacts &facts) {
+    const std::string &notes = facts.caseTexts[std::size_t(cli::CaseField::notes)];
+    if (notes.empty())
+        return;
+    page.heading(QStringLiteral("Conclusiones"));
+    page.paragraph(text(notes), sans(10));
+}
+
+// Room for the signature: who signs, where and when, and the line to sign on.
+void writeSignature(PageWriter &page, const ReportFacts &facts) {
+    const QFont font = sans(9.5);
+    const double lineHeight = page.metrics(font).lineSpacing();
+    page.ensureRoom(40 + 2 * lineHeight);
+    page.skip(30);
+    const double half = page.width() / 2;
+    if (page.drawing()) {
+        QPainter &painter = page.painter();
+        painter.setPen(QPen(ink, 0.8));
+        painter.drawLine(QPointF(page.left(), page.y()),
+                         QPointF(page.left() + half - 30, page.y()));
+        painter.drawLine(QPointF(page.left() + half + 10, page.y()),
+                         QPointF(page.left() + page.width(), page.y()));
+    }
+    page.skip(3);
+    page.columns({{0, QStringLiteral("Lugar y fecha")}, {half + 10, QStringLiteral("Firma")}}, font,
+                 quiet);
+    const std::string &author = facts.caseTexts[std::size_t(cli::CaseField::author)];
+    if (!author.empty())
+        page.paragraph(text(author), font, ink, half + 10);
 }
 
 void writeFooter(PageWriter &page, const ReportFacts &facts) {
-    page.skip(10);
-    page.ruleLine();
-    page.skip(8);
-    page.line(facts.commandShell == CommandShell::cmd
-                  ? QStringLiteral("Para obtener de nuevo esta página, escriba en el Símbolo del "
-                                   "sistema (cmd.exe), desde cualquier carpeta:")
-                  : QStringLiteral("Para obtener de nuevo esta página:"),
-              sans(9), quiet);
+    page.ensureRoom(60);
+    if (!page.atTop()) {
+        page.skip(12);
+        page.ruleLine();
+        page.skip(6);
+    }
+    page.paragraph(facts.commandShell == CommandShell::cmd
+                       ? QStringLiteral("Para obtener de nuevo este informe, escriba en el Símbolo "
+                                        "del sistema (cmd.exe), desde cualquier carpeta:")
+                       : QStringLiteral("Para obtener de nuevo este informe:"),
+                   sans(9), quiet);
     page.skip(2);
-    page.line(text(facts.commandLine), mono(9), ink, 12);
-    page.skip(8);
-    page.line(QStringLiteral("Método: precisión extendida de 80 bits; redondeo a dos decimales, "
-                             "al par más cercano; intervalos: las esquinas (d, μ, m2 bajos y m1 "
-                             "alto, y al revés)."),
-              sans(7), quiet);
+    // A command is read in the order it is typed: right-to-left text in it
+    // (an Arabic name, say) must not carry the numbers after it along into
+    // its own direction, so the whole line is shown left to right.
+    page.paragraph(QChar(0x202D) + text(facts.commandLine) + QChar(0x202C), mono(8.5), ink, 12);
+    page.skip(6);
+    page.paragraph(pageNumbers(roundingNote(), facts.separator), sans(8.5), quiet);
+    if (facts.range) {
+        page.skip(2);
+        page.paragraph(pageNumbers(intervalNote(), facts.separator), sans(8.5), quiet);
+    }
+    if (facts.uncertainty) {
+        page.skip(2);
+        page.paragraph(uncertaintyMethodNote(*facts.uncertainty), sans(8.5), quiet);
+    }
+}
+
+void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
+            const PageHeader &header) {
+    writeHeader(page, header);
+    writeCase(page, facts);
+    writeInputs(page, facts);
+    if (facts.range)
+        writeModel(page, facts);
+    writeComputation(page, facts, look);
+    if (facts.uncertainty)
+        writeUncertainty(page, facts);
+    writeConclusions(page, facts);
+    writeSignature(page, facts);
+    writeFooter(page, facts);
+    page.finish();
 }
 
 } // namespace
 
-void paintReportPage(QPainter &painter, QSizeF page, const ReportFacts &facts,
-                     const DialLook &dialLook, const PageHeader &header) {
-    PageWriter writer(painter, page);
-    writeHeader(writer, header);
-    writeInputs(writer, facts);
-    writeComputation(writer, painter, facts);
-    writeDial(writer, painter, facts, dialLook);
-    writeFooter(writer, facts);
+void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const ReportFacts &facts,
+                 const DialLook &dialLook, const PageHeader &header) {
+    PageWriter counting(painter, page, nullptr, 0);
+    layOut(counting, facts, dialLook, header);
+    PageWriter writer(painter, page, &newPage, counting.pages());
+    layOut(writer, facts, dialLook, header);
 }
 
 } // namespace quarnel::report

@@ -3,11 +3,14 @@
 // the inputs is checked before Qt starts and before anything is written.
 #include "CommandLine.h"
 #include "FontSubstitutes.h"
+#include "Messages.h"
+#include "Plausibility.h"
 #include "ProcessArguments.h"
 #include "ReportFacts.h"
 #include "ReportFile.h"
 #include "ReportPage.h"
 #include "ReportPlatform.h"
+#include "SeparatorHint.h"
 #include "SpeedDial.h"
 #include "Unit1.h"
 #include "Validation.h"
@@ -66,17 +69,19 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
                                     generationTime()};
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
-    const auto failure = report::writePdfPage(
-        path, QStringLiteral("Informe de velocidad de impacto"),
-        QStringLiteral("quarnel-calc ") + version, [&](QPainter &painter, QSizeF page) {
-            report::paintReportPage(painter, page, facts, look, header);
-        });
+    const auto failure =
+        report::writePdf(path, QStringLiteral("Informe de velocidad de impacto"),
+                         QStringLiteral("quarnel-calc ") + version,
+                         [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
+                             report::paintReport(painter, page, newPage, facts, look, header);
+                         });
     if (failure) {
-        std::cerr << "quarnel-calc: cannot write the report to '" << path << "': " << *failure
+        std::cerr << cli::message("quarnel-calc: cannot write the report to '%1': %2",
+                                  {path, *failure})
                   << '\n';
         return exitFailed;
     }
-    std::cout << "report written to " << path << '\n';
+    std::cout << cli::message("report written to %1", {path}) << '\n';
     std::cout.flush();
     return std::cout ? exitWritten : exitFailed;
 }
@@ -115,6 +120,7 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
 
 int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
+    cli::openMessageCatalogue();
     const cli::Utf8StandardStreams streams;
     const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
@@ -131,15 +137,23 @@ int main(int argc, char **argv) {
     }
     if (command.mode != cli::Mode::report)
         return cli::reportUsageError(
-            {"quarnel-report writes the page of quarnel-calc --report FILE.pdf"});
+            cli::usageError("quarnel-report writes the page of quarnel-calc --report FILE.pdf"));
 
-    const DecimalSeparator separator = command.separator.value_or(readRegionalDecimalSeparator());
-    const auto facts = report::gatherReportFacts(command, separator);
-    if (const auto *usage = std::get_if<cli::UsageError>(&facts))
+    const auto gathered = report::gatherReportFacts(command);
+    if (const auto *usage = std::get_if<cli::UsageError>(&gathered))
         return cli::reportUsageError(*usage);
-    if (const auto *failure = std::get_if<report::ComputationFailure>(&facts)) {
+    if (const auto *failure = std::get_if<report::ComputationFailure>(&gathered)) {
         std::cerr << failure->text << '\n';
+        if (const auto hint = cli::separatorHint(command))
+            std::cerr << *hint << '\n';
         return exitFailed;
     }
-    return writeReport(command, std::get<report::ReportFacts>(facts), argv[0]);
+    const auto &facts = std::get<report::ReportFacts>(gathered);
+    // Values outside those met in practice are marked on the page; the page
+    // is written all the same.
+    for (std::size_t i = 0; i < facts.implausible.size(); ++i) {
+        if (facts.implausible[i])
+            std::cerr << report::plausibilityWarning(i, facts.typed[i]) << '\n';
+    }
+    return writeReport(command, facts, argv[0]);
 }

@@ -21,8 +21,10 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core
   # icon generation and packaging
   librsvg2-bin icoutils appstream dpkg-dev file
-  # locale definitions for the regional-separator tests
+  # locale definitions for the regional-separator and Spanish-message tests
   locales
+  # msgfmt: the Spanish message catalogue of quarnel-calc, built from po/es.po
+  gettext
   # measurements
   valgrind hyperfine
   # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)

@@ -38,7 +38,8 @@ for f in /usr/bin/Quarnel /usr/bin/quarnel-calc /usr/bin/quarnel-report \
   /usr/share/icons/hicolor/32x32/apps/quarnel.png \
   /usr/share/icons/hicolor/48x48/apps/quarnel.png \
   /usr/share/icons/hicolor/scalable/apps/quarnel.svg \
-  /usr/share/metainfo/quarnel.metainfo.xml /usr/share/quarnel/sha256sums; do
+  /usr/share/metainfo/quarnel.metainfo.xml /usr/share/quarnel/sha256sums \
+  /usr/share/locale/es/LC_MESSAGES/quarnel-calc.mo; do
   grep -qxF "$f" <<<"$listing" || fail "the package does not list $f"
   [ -f "$root$f" ] || fail "$f is listed but not unpacked"
   echo "ok $f"
@@ -75,6 +76,13 @@ echo "== quarnel-calc"
 got=$("$root/usr/bin/quarnel-calc" 10 0.7 1000 1500) || fail "quarnel-calc exited with $?"
 [ "$got" = $'14.35 m/s\t51.67 km/h' ] || fail "quarnel-calc printed '$got'"
 echo "ok $got"
+
+echo "== quarnel-calc in Spanish, from the package's own catalogue"
+# C.UTF-8 is on every machine; LANGUAGE then chooses the messages' language.
+got=$(LC_ALL=C.UTF-8 LANGUAGE=es "$root/usr/bin/quarnel-calc" 10 2>&1) && fail "quarnel-calc 10 succeeded"
+[ "$got" = $'quarnel-calc: se esperaban 4 datos, hay 1\nEscriba «quarnel-calc --help» para más información.' ] ||
+  fail "quarnel-calc's usage error in Spanish was '$got'"
+echo "ok ${got%%$'\n'*}"
 
 echo "== quarnel-calc --report"
 got=$("$root/usr/bin/quarnel-calc" --report "$root/informe.pdf" 10 0.7 1000 1500) ||

@@ -6,6 +6,8 @@
 #  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
 #  - its quarnel-calc.exe --report, at a non-ASCII path, and a page's
 #    reproducing command typed into cmd (tests/windows/report-on-wine.sh);
+#  - its quarnel-calc.exe --uncertainty, byte for byte the Linux build's lines
+#    (tests/windows/uncertainty-on-wine.sh);
 #  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh);
 #  - quarnel-calc.exe --validate on the portable folder and an installed copy
 #    (tests/windows/validate-on-wine.sh).
@@ -61,6 +63,19 @@ bash tests/windows/program-on-wine.sh "$folder" \
 
 echo "== the portable folder's quarnel-calc.exe --report (under wine)"
 bash tests/windows/report-on-wine.sh "$folder" "$root/build/windows/tests/windows/run-in-cmd.exe"
+
+echo "== the portable folder's quarnel-calc.exe --uncertainty beside Linux's (under wine)"
+linux_calc=""
+for build in build/ci build/default; do
+  [ -x "$build/cli/quarnel-calc" ] && { linux_calc=$root/$build/cli/quarnel-calc; break; }
+done
+if [ -z "$linux_calc" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target quarnel-calc >/dev/null
+  linux_calc=$root/build/default/cli/quarnel-calc
+fi
+cmake --build "$(dirname "$(dirname "$linux_calc")")" --target quarnel-calc >/dev/null
+bash tests/windows/uncertainty-on-wine.sh "$folder" "$linux_calc"
 
 echo "== the installer (under wine)"
 bash tests/windows/installer-on-wine.sh "$setup" "$folder" \

@@ -175,4 +175,34 @@ TEST_P(FailedSpeedTest, ThrowsFirstError) {
 INSTANTIATE_TEST_SUITE_P(Inputs, FailedSpeedTest, testing::ValuesIn(failures),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Texts written with "," and the constant read with ".": the worked examples'
+// digits, written with ","; the other way round, the constant fails first.
+TEST(SeparateSeparatorsTest, CommaTextsWithThePointConstant) {
+    const quarnel::DecimalSeparator comma(U',');
+    const quarnel::Separators commaTexts(comma, quarnel::DecimalSeparator{});
+    const struct {
+        quarnel::BrakingTexts texts;
+        const char *ms;
+        const char *kmh;
+    } rows[] = {
+        {{"10", "0,7", "1000", "1500"}, "14,35 m/s", "51,67 km/h"},
+        {{"12,5", "0,8", "1500", "900"}, "10,85 m/s", "39,06 km/h"},
+        {{"1", "1", "1255,68", "1"}, "0,12 m/s", "0,45 km/h"},
+    };
+    for (const auto &row : rows) {
+        const quarnel::SpeedResult result = quarnel::computeSpeed(row.texts, commaTexts);
+        EXPECT_EQ(result.metersPerSecondText, row.ms);
+        EXPECT_EQ(result.kilometersPerHourText, row.kmh);
+    }
+    EXPECT_THROW(quarnel::computeSpeed({"10", "0.7", "1000", "1500"}, commaTexts),
+                 quarnel::EConvertError);
+    try {
+        quarnel::computeSpeed({"10", "0.7", "1000", "1500"},
+                              quarnel::Separators(quarnel::DecimalSeparator{}, comma));
+        ADD_FAILURE() << "the constant read with \",\" computed";
+    } catch (const quarnel::EConvertError &error) {
+        EXPECT_EQ(error.message(), "'9.81' is not a valid floating point value");
+    }
+}
+
 } // namespace

@@ -145,7 +145,85 @@ const UsageCase usageCases[] = {
      {"--batch", "--report", "a.pdf"},
      "--report writes one page for the inputs given as arguments, not with --batch"},
     {"ReportThreeInputs", {"--report", "a.pdf", "1", "2", "3"}, "expected 4 inputs, got 3"},
+    {"CaseTextWithoutReport",
+     {"--case", "AT-1", "1", "2", "3", "4"},
+     "--case is a text of the report page: it needs --report FILE"},
+    {"CaseTextEmpty",
+     {"--report", "a.pdf", "--author=", "1", "2", "3", "4"},
+     "--author needs a text"},
+    {"CaseTextWithoutValue",
+     {"--report", "a.pdf", "1", "2", "3", "4", "--notes"},
+     "--notes needs a text"},
+    {"DecimalCommaAndSeparator",
+     {"--decimal-comma", "--separator=.", "1", "2", "3", "4"},
+     "--decimal-comma and --separator exclude each other"},
+    {"FlagWithValue",
+     {"--batch=yes"},
+     "unknown option '--batch=yes' (write -- before inputs that begin with -)"},
+    {"HelpTwiceAsShortAndLong", {"-h", "--help"}, "--help is given more than once"},
 };
+
+// Every option given twice is refused, whichever way each is written: the
+// second would silently win (a report written to the second file only).
+struct RepeatedCase {
+    const char *name;
+    Args first;
+    Args second;
+};
+
+void PrintTo(const RepeatedCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const RepeatedCase repeatedCases[] = {
+    {"Report", {"--report", "a.pdf"}, {"--report=b.pdf"}},
+    {"Separator", {"--separator=."}, {"--separator", ","}},
+    {"DecimalComma", {"--decimal-comma"}, {"--decimal-comma"}},
+    {"Range", {"--range"}, {"--range"}},
+    {"Batch", {"--batch"}, {"--batch"}},
+    {"Help", {"--help"}, {"--help"}},
+    {"Case", {"--case", "A"}, {"--case", "A"}},
+    {"Author", {"--author", "A"}, {"--author=B"}},
+    {"Vehicles", {"--vehicles", "A"}, {"--vehicles", "B"}},
+    {"Place", {"--place", "A"}, {"--place", "B"}},
+    {"Date", {"--date", "A"}, {"--date", "B"}},
+    {"FrictionSource", {"--friction-source", "A"}, {"--friction-source", "B"}},
+    {"Notes", {"--notes", "A"}, {"--notes", "B"}},
+};
+
+class RepeatedOptionTest : public testing::TestWithParam<RepeatedCase> {};
+
+TEST_P(RepeatedOptionTest, IsAUsageErrorNamingTheOption) {
+    const RepeatedCase &row = GetParam();
+    Args args = {"--report", "x.pdf"};
+    if (std::string_view(row.name) == "Report")
+        args.clear();
+    args.insert(args.end(), row.first.begin(), row.first.end());
+    args.insert(args.end(), {"1", "2", "3", "4"});
+    args.insert(args.end(), row.second.begin(), row.second.end());
+    const auto parsed = parseCommandLine(args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    const std::string name(row.first[0].substr(0, row.first[0].find('=')));
+    EXPECT_EQ(std::get<UsageError>(parsed).message, name + " is given more than once");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, RepeatedOptionTest, testing::ValuesIn(repeatedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ParseCaseFieldsTest, EachTextReachesItsFieldWhole) {
+    const std::string longText(5000, 'z');
+    const Args args = {"--report",   "a.pdf",  "--case", "AT-1", "--notes=Sin nada",
+                       "--vehicles", longText, "--",     "1",    "2",
+                       "3",          "4"};
+    const auto parsed = parseCommandLine(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    const CommandLine &command = std::get<CommandLine>(parsed);
+    EXPECT_EQ(caseField(command.caseFields, CaseField::caseNumber), "AT-1");
+    EXPECT_EQ(caseField(command.caseFields, CaseField::notes), "Sin nada");
+    EXPECT_EQ(caseField(command.caseFields, CaseField::vehicles), longText);
+    EXPECT_FALSE(caseField(command.caseFields, CaseField::author).has_value());
+    EXPECT_EQ(command.mode, Mode::report);
+}
 
 class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
 

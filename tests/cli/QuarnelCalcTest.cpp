@@ -19,6 +19,15 @@ std::string firstLine(const std::string &text) {
     return text.substr(0, text.find('\n'));
 }
 
+std::vector<std::string> lines(const std::string &text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
 struct ToolCase {
     const char *name;
     std::vector<std::string> args;
@@ -46,6 +55,38 @@ const ToolCase toolCases[] = {
      1,
      "",
      "EConvertError: '9.81' is not a valid floating point value"},
+    {"DecimalComma",
+     {"--decimal-comma", "10", "0,7", "1000", "1500"},
+     "",
+     0,
+     "14,35 m/s\t51,67 km/h",
+     ""},
+    // Under --decimal-comma a point is no decimal mark: a Spanish thousands
+    // dot is refused, not read as 1.32.
+    {"DecimalCommaRefusesPoint",
+     {"--decimal-comma", "14.2", "0,62", "1.320", "1650"},
+     "",
+     1,
+     "",
+     "EConvertError: '14.2' is not a valid floating point value"},
+    {"DecimalCommaRange",
+     {"--decimal-comma", "--range", "9,5..10,5", "0,65..0,8", "1000", "1500"},
+     "",
+     0,
+     "lowest\t13,48 m/s\t48,53 km/h",
+     ""},
+    {"DecimalCommaWithSeparator",
+     {"--decimal-comma", "--separator", ",", "1", "2", "3", "4"},
+     "",
+     2,
+     "",
+     "quarnel-calc: --decimal-comma and --separator exclude each other"},
+    {"RepeatedOption",
+     {"--separator", ".", "--separator=.", "1", "2", "3", "4"},
+     "",
+     2,
+     "",
+     "quarnel-calc: --separator is given more than once"},
     {"NegativeAfterDoubleDash",
      {"--", "-10", "0.7", "1000", "1500"},
      "",
@@ -89,7 +130,15 @@ const ToolCase toolCases[] = {
      {"--help"},
      "",
      0,
-     "Usage: quarnel-calc [--separator C] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2",
+     "Usage: quarnel-calc [OPTIONS] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2",
+     ""},
+    // A spreadsheet's "CSV UTF-8" starts with a byte-order mark.
+    {"BatchSkipsByteOrderMark",
+     {"--batch"},
+     "\xEF\xBB\xBF"
+     "10,0.7,1000,1500\n",
+     0,
+     "distance,friction,weight1,weight2,ms,kmh,error",
      ""},
     {"Batch",
      {"--batch"},
@@ -149,6 +198,48 @@ TEST_P(QuarnelCalcTest, WritesResultOrErrorWithExitStatus) {
 INSTANTIATE_TEST_SUITE_P(Arguments, QuarnelCalcTest, testing::ValuesIn(toolCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A usage error is one line and a pointer to the help, not the help itself.
+TEST(QuarnelCalcUsageTest, UsageErrorIsOneLineAndAPointerToHelp) {
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, {"10"}, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quarnel-calc: expected 4 inputs, got 1\n"
+                       "Try 'quarnel-calc --help' for more information.\n");
+    EXPECT_EQ(run.out, "");
+}
+
+// Where the separator alone made the computation fail, a second line says so.
+TEST(QuarnelCalcUsageTest, SeparatorFailureGetsASecondLine) {
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}}, {"--separator", ",", "10", "0,7", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> errLines = lines(run.err);
+    ASSERT_EQ(errLines.size(), 2u) << run.err;
+    EXPECT_EQ(errLines[0], "EConvertError: '9.81' is not a valid floating point value");
+    EXPECT_NE(errLines[1].find("--decimal-comma"), std::string::npos) << errLines[1];
+    EXPECT_NE(errLines[1].find("Leave out --separator"), std::string::npos) << errLines[1];
+}
+
+TEST(QuarnelCalcBatchTest, ByteOrderMarkIsNotPartOfTheFirstField) {
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, {"--batch"},
+                                "\xEF\xBB\xBF"
+                                "10,0.7,1000,1500\n0,0.5,1000,1000\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "distance,friction,weight1,weight2,ms,kmh,error\n"
+                       "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
+                       "0,0.5,1000,1000,0 m/s,0 km/h,\n");
+}
+
+// As a spreadsheet writes CSV where the decimal mark is ",".
+TEST(QuarnelCalcBatchTest, DecimalCommaRowsAreSeparatedBySemicolons) {
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, {"--batch", "--decimal-comma"},
+                                "\xEF\xBB\xBF"
+                                "10;0,7;1000;1500\r\n12,5;0,8;1500;900\r\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "distance;friction;weight1;weight2;ms;kmh;error\n"
+                       "10;0,7;1000;1500;14,35 m/s;51,67 km/h;\n"
+                       "12,5;0,8;1500;900;10,85 m/s;39,06 km/h;\n");
+}
+
 TEST(QuarnelCalcBatchTest, WritesAllRowsAndFailsWhenOneFails) {
     const ToolRun run = runTool({{"LC_ALL", "C"}}, {"--batch"}, "10,0.7,1000,1500\n0,0,0,0\n");
     EXPECT_EQ(run.status, 1);
@@ -156,15 +247,6 @@ TEST(QuarnelCalcBatchTest, WritesAllRowsAndFailsWhenOneFails) {
                        "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
                        "0,0,0,0,,,EInvalidOp: Invalid floating point operation\n");
     EXPECT_EQ(run.err, "");
-}
-
-std::vector<std::string> lines(const std::string &text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        result.push_back(line);
-    }
-    return result;
 }
 
 // The bounds are what the program prints for the two corner scenarios,
@@ -196,7 +278,8 @@ TEST(QuarnelCalcRangeTest, HelpExampleIsTheRealOutput) {
     }
 }
 
-// The regional separator decides unless --separator overrides it.
+// The regional separator decides nothing on the command line: "." computes
+// everywhere; --separator gives the window's rule for a symbol.
 #ifdef _WIN32
 // The user's decimal symbol as the regional settings keep it in the registry,
 // put back as it was found.
@@ -219,7 +302,7 @@ public:
 };
 #endif
 
-TEST(QuarnelCalcRegionalTest, CommaSymbolFailsOnConstantUnlessOverridden) {
+TEST(QuarnelCalcRegionalTest, CommaSymbolChangesNothingUnlessAsked) {
 #ifndef _WIN32
     // Without the comma locale the program would read "." and the test would
     // check nothing.
@@ -231,14 +314,15 @@ TEST(QuarnelCalcRegionalTest, CommaSymbolFailsOnConstantUnlessOverridden) {
     const std::vector<std::string> inputs = {"10", "0.7", "1000", "1500"};
 
     const ToolRun regional = runTool(comma.environment(), inputs, "");
-    EXPECT_EQ(regional.status, 1);
-    EXPECT_EQ(regional.err, "EConvertError: '9.81' is not a valid floating point value\n");
+    EXPECT_EQ(regional.status, 0);
+    EXPECT_EQ(regional.out, "14.35 m/s\t51.67 km/h\n");
 
-    std::vector<std::string> overridden = {"--separator", "."};
-    overridden.insert(overridden.end(), inputs.begin(), inputs.end());
-    const ToolRun withPoint = runTool(comma.environment(), overridden, "");
-    EXPECT_EQ(withPoint.status, 0);
-    EXPECT_EQ(withPoint.out, "14.35 m/s\t51.67 km/h\n");
+    std::vector<std::string> asWindow = {"--separator", ","};
+    asWindow.insert(asWindow.end(), inputs.begin(), inputs.end());
+    const ToolRun withComma = runTool(comma.environment(), asWindow, "");
+    EXPECT_EQ(withComma.status, 1);
+    EXPECT_EQ(firstLine(withComma.err),
+              "EConvertError: '9.81' is not a valid floating point value");
 }
 
 #ifdef _WIN32

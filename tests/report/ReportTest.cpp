@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -62,11 +63,25 @@ bool popplerAvailable() {
 #endif
 }
 
-ToolRun report(const fs::path &file, std::vector<std::string> inputs) {
-    std::vector<std::string> args = {"--report", file.string(), "--"};
+ToolRun report(const fs::path &file, std::vector<std::string> inputs,
+               std::vector<std::string> options = {}, const EnvironmentChanges &environment = {}) {
+    std::vector<std::string> args = {"--report", file.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("--");
     args.insert(args.end(), inputs.begin(), inputs.end());
-    return runTool({}, args, "");
+    return runTool(environment, args, "");
 }
+
+// The page's text with no white space at all: a text wrapped over lines
+// reads back whole.
+std::string withoutBlanks(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    return text;
+}
+
+constexpr const char *weight2Warning =
+    "quarnel-calc: warning: the weight of vehicle 2, 1 kg, lies outside 50 to 60,000 kg, the "
+    "range met in practice; the page marks it\n";
 
 // ---- the page's text: the known results of the worked examples and of the
 // README's --range example.
@@ -75,6 +90,9 @@ struct PageCase {
     const char *name;
     std::vector<std::string> inputs;
     std::vector<std::string> expected; // each somewhere in the page's text
+    std::string err = "";              // the warnings on standard error
+    std::vector<std::string> options = {};
+    std::vector<std::string> absent = {}; // nowhere in the page's text
 };
 
 void PrintTo(const PageCase &row, std::ostream *out) {
@@ -85,15 +103,49 @@ const PageCase pageCases[] = {
     {"WorkedExample",
      {"10", "0.7", "1000", "1500"},
      {"14.35 m/s 51.67 km/h", "v = √(1500 · 0.7 · 10 · 19.62 ⁄ 1000)", "quarnel-calc --report",
-      "-- 10 0.7 1000 1500"}},
+      "-- 10 0.7 1000 1500", "½·m1·v² = μ·g·m2·d", "g = 9.81 m/s²",
+      "velocidad del vehículo 1 en el impacto", "v1 = (m1 + m2) ⁄ m1 · √(2·μ·g·d)",
+      "es ese valor binario", "12.335 puede mostrarse 12.33", "Página 1 de 1", "Firma"},
+     "",
+     {},
+     {"Intervalos:", "Aviso", "Conclusiones", "Identificación del caso"}},
     {"EqualWeights", {"25", "0.75", "1200", "1200"}, {"19.18 m/s 69.05 km/h"}},
     {"LighterSecondVehicle", {"12.5", "0.8", "1500", "900"}, {"10.85 m/s 39.06 km/h"}},
-    {"NoDistance", {"0", "0.5", "1000", "1000"}, {"0 m/s 0 km/h"}},
-    {"TieRoundsToEven", {"1", "1", "1255.68", "1"}, {"0.12 m/s 0.45 km/h"}},
-    {"SignsCancel", {"-10", "0.7", "1000", "-1500"}, {"14.35 m/s 51.67 km/h"}},
+    {"TieRoundsToEven",
+     {"1", "1", "1255.68", "1"},
+     {"0.12 m/s 0.45 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)"},
+     weight2Warning},
     {"ReadmeRange",
      {"9.5..10.5", "0.65..0.8", "1000", "1500"},
-     {"13.48 m/s 48.53 km/h", "15.72 m/s 56.6 km/h", "33%", "67%", "9.5..10.5", "0.65..0.8"}},
+     {"13.48 m/s 48.53 km/h", "15.72 m/s 56.6 km/h", "33%", "67%", "9.5..10.5", "0.65..0.8",
+      "es una cota del peor caso", "no un intervalo de confianza"}},
+    // A Spanish thousands dot read as a decimal point: computed, and marked.
+    {"ThousandsDotInWeight",
+     {"14.2", "0.62", "1.320", "1650"},
+     {"1672.81 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)"},
+     "quarnel-calc: warning: the weight of vehicle 1, 1.320 kg, lies outside 50 to 60,000 kg, "
+     "the range met in practice; the page marks it\n"},
+    {"FrictionAndDistanceOutsidePractice",
+     {"350", "1.5", "1000", "1500"},
+     {"▲ Aviso: más de 300 m", "▲ Aviso: fuera de lo habitual (de 0.1 a 1.2)"},
+     "quarnel-calc: warning: the distance 350 m is above 300 m, more than is met in practice; "
+     "the page marks it\n"
+     "quarnel-calc: warning: the friction coefficient 1.5 lies outside 0.1 to 1.2, the range "
+     "met in practice; the page marks it\n"},
+    {"EdgesOfPracticeAreNotMarked",
+     {"300", "0.1..1.2", "50", "60000"},
+     {"Velocidad máxima"},
+     "",
+     {},
+     {"Aviso"}},
+    // Every number with ",", the digits of the same numbers with ".".
+    {"DecimalComma",
+     {"12,5", "0,8", "1500", "900"},
+     {"10,85 m/s 39,06 km/h", "v = √(900 · 0,8 · 12,5 · 19,62 ⁄ 1500)", "g = 9,81 m/s²",
+      "km/h = m/s × 3,6", "--decimal-comma -- 12,5 0,8 1500 900", "12,335 puede mostrarse 12,33"},
+     "",
+     {"--decimal-comma"},
+     {"19.62", "9.81"}},
 };
 
 class ReportPageTest : public testing::TestWithParam<PageCase> {};
@@ -106,19 +158,77 @@ TEST_P(ReportPageTest, TextHoldsTheKnownDigits) {
     const fs::path file = folder.path() / "informe.pdf";
     std::ofstream(file) << "an earlier page";
 
-    const ToolRun run = report(file, row.inputs);
+    const ToolRun run = report(file, row.inputs, row.options);
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "report written to " + file.string() + "\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, row.err);
     const std::string text = pageText(file);
     EXPECT_NE(text.find("Informe de velocidad de impacto"), std::string::npos) << text;
     for (const std::string &expected : row.expected)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
+    for (const std::string &absent : row.absent)
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in: " << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReportPageTest, testing::ValuesIn(pageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// With --uncertainty the page states what quarnel-calc prints for the same
+// command (run without --report), the verdict in Spanish and the method.
+TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "incertidumbre.pdf";
+    const std::vector<std::string> command = {
+        "--uncertainty", "--trials", "200000", "--limit", "50", "--", "12",
+        "0.55..0.70",    "1200",     "1500"};
+    const ToolRun printed = runTool({}, command, "");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    std::vector<std::string> args = {"--report", file.string()};
+    args.insert(args.end(), command.begin(), command.end());
+    const ToolRun run = runTool({}, args, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // Every printed figure: "interval\t95%\t12.77 m/s\t..." gives 12.77 and so on.
+    std::vector<std::string> figures;
+    std::istringstream lines(printed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        std::getline(fields, key, '\t');
+        for (std::string field; std::getline(fields, field, '\t');) {
+            if (field.ends_with(" m/s") || field.ends_with(" km/h"))
+                figures.push_back(field.substr(0, field.find(' ')));
+        }
+        if (key == "limit")
+            figures.push_back(line.substr(line.rfind("\t0") + 1, 6)); // P(v > L)
+    }
+    ASSERT_EQ(figures.size(), 16u); // 14 speeds, the limit, P(v > L)
+    const std::string text = pageText(file);
+    for (const std::string &figure : figures)
+        EXPECT_NE(text.find(figure), std::string::npos) << figure << " not in: " << text;
+    for (const char *expected :
+         {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7", "200000 ensayos"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
+    // The command may wrap at any of its hyphens, which the text's reading then
+    // takes for a word split: compared without hyphens and blanks.
+    std::string bare = text;
+    std::erase_if(bare, [](char c) { return c == '-' || c == ' ' || c == '\n'; });
+    EXPECT_NE(bare.find("uncertaintytrials200000seed7limit50"), std::string::npos) << text;
+}
+
+TEST(ReportUncertaintyTest, BadDistributionWritesNothingAndExitsWithTwo) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const ToolRun run = runTool(
+        {}, {"--report", file.string(), "--uncertainty", "10", "normal:0.7:0", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "quarnel-calc: friction: SD '0' is not positive");
+    EXPECT_FALSE(fs::exists(file));
+}
 
 TEST(ReportFileTest, OneA4PageWithEmbeddedFontsUnder200Kilobytes) {
     if (!popplerAvailable())
@@ -341,7 +451,7 @@ TEST(ReportDialTest, NeedleStandsAtTheSpeedOnTheScale) {
 // ---- failures: the messages and exit statuses of the other modes, and the
 // folder exactly as it was (no page, no temporary file; an earlier page kept).
 
-enum class Target { newFile, earlierPage, missingFolder, theFolder, readOnlyFolder };
+enum class Target { newFile, earlierPage, missingFolder, theFolder, readOnlyFolder, readOnlyFile };
 
 struct FailureCase {
     const char *name;
@@ -349,6 +459,7 @@ struct FailureCase {
     Target target;
     int status;
     std::string message; // the start of standard error; PATH stands for the target
+    std::vector<std::string> options = {};
 };
 
 void PrintTo(const FailureCase &row, std::ostream *out) {
@@ -359,13 +470,43 @@ const FailureCase failureCases[] = {
     {"LettersInWeight1",
      {"10", "0.7", "abc", "1500"},
      Target::newFile,
-     1,
-     "EConvertError: 'abc' is not a valid floating point value\n"},
+     2,
+     "quarnel-calc: weight1: 'abc' is not a number\n"},
     {"StartValuesKeepEarlierPage",
      {"0.00", "0.00", "0.00", "0.00"},
      Target::earlierPage,
+     2,
+     "quarnel-calc: distance: '0.00' is not positive (with --range every bound must be)\n"},
+    // A page states physical quantities: no signs that cancel, no zero.
+    {"NegativeValues",
+     {"-14.2", "0.62", "1320", "-1650"},
+     Target::newFile,
+     2,
+     "quarnel-calc: distance: '-14.2' is not positive (with --range every bound must be)\n"},
+    {"ZeroWeight",
+     {"14.2", "0.62", "1320", "0"},
+     Target::earlierPage,
+     2,
+     "quarnel-calc: weight2: '0' is not positive (with --range every bound must be)\n"},
+    {"ZeroDistance",
+     {"0", "0.5", "1000", "1000"},
+     Target::newFile,
+     2,
+     "quarnel-calc: distance: '0' is not positive (with --range every bound must be)\n"},
+    // A signed report made read-only is not replaced, whoever runs the program.
+    {"ReadOnlyFile",
+     {"10", "0.7", "1000", "1500"},
+     Target::readOnlyFile,
      1,
-     "EInvalidOp: Invalid floating point operation\n"},
+     "quarnel-calc: cannot write the report to 'PATH': the file is read-only; it was left as it "
+     "is\n"},
+    {"SeparatorFailsOnConstant",
+     {"10", "0,7", "1000", "1500"},
+     Target::earlierPage,
+     1,
+     "EConvertError: '9.81' is not a valid floating point value\n"
+     "quarnel-calc: with --separator ','",
+     {"--separator", ","}},
     {"LowAboveHigh",
      {"10..9", "0.7", "1000", "1500"},
      Target::earlierPage,
@@ -433,10 +574,15 @@ TEST_P(ReportFailureTest, WritesNothing) {
         std::ofstream(target) << "an earlier page";
         fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
         break;
+    case Target::readOnlyFile:
+        std::ofstream(target) << "a signed page";
+        fs::permissions(target,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        break;
     }
     const auto before = folderContents(folder.path());
 
-    const ToolRun run = report(target, row.inputs);
+    const ToolRun run = report(target, row.inputs, row.options);
 
     EXPECT_EQ(run.status, row.status);
     std::string message = row.message;
@@ -445,9 +591,179 @@ TEST_P(ReportFailureTest, WritesNothing) {
     EXPECT_EQ(run.err.substr(0, message.size()), message) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(folderContents(folder.path()), before);
+    if (row.target == Target::readOnlyFile) // so that the folder can be removed everywhere
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReportFailureTest, testing::ValuesIn(failureCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---- the case's texts: each on the page under its label, and in the command
+// that makes the page again.
+
+struct CaseFieldCase {
+    const char *option;
+    const char *label;
+    const char *text;
+};
+
+const CaseFieldCase caseFieldCases[] = {
+    {"--case", "Caso / n.º de atestado", "Atestado 2026/0457 (Guardia Civil, Madrid)"},
+    {"--author", "Autor", "Agente TIP 12345-B"},
+    {"--vehicles", "Vehículos", "V1: Seat León 1234 ABC; V2: Renault Clio 5678 DEF"},
+    {"--place", "Lugar del accidente", "A-6, p.k. 23,400, Las Rozas"},
+    {"--date", "Fecha del accidente", "14/12/2026 18:40"},
+    {"--friction-source", "Origen del coeficiente de fricción", "ensayo de frenada en el lugar"},
+    {"--notes", "Conclusiones", "El vehículo 1 circulaba a unos 52 km/h al chocar."},
+};
+
+void PrintTo(const CaseFieldCase &row, std::ostream *out) {
+    *out << row.option;
+}
+
+class CaseFieldTest : public testing::TestWithParam<CaseFieldCase> {};
+
+TEST_P(CaseFieldTest, PageShowsTheTextUnderItsLabelAndRepeatsItInTheCommand) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const CaseFieldCase &row = GetParam();
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const ToolRun run = report(file, {"10", "0.7", "1000", "1500"}, {row.option, row.text});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = pageText(file);
+    const std::string label = std::string(row.label);
+    const auto labelAt = text.find(label);
+    ASSERT_NE(labelAt, std::string::npos) << text;
+    EXPECT_NE(text.find(row.text, labelAt), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(row.option) + " '" + row.text + "'"), std::string::npos)
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CaseFieldTest, testing::ValuesIn(caseFieldCases),
+                         [](const auto &info) {
+                             std::string name = info.param.option + 2;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// ---- texts of any length stay inside the page: every word pdftotext finds
+// lies within the page's box, on as many numbered pages as they need, and the
+// command at the foot holds them whole.
+
+struct WordBox {
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<WordBox> wordBoxes(const fs::path &pdf, double &pageWidth, double &pageHeight) {
+    const std::string html = commandOutput("pdftotext -bbox '" + pdf.string() + "' -").value_or("");
+    std::vector<WordBox> boxes;
+    const auto number = [&](std::size_t from, const std::string &key) {
+        const auto at = html.find(key + "=\"", from);
+        return at == std::string::npos ? -1.0 : std::stod(html.substr(at + key.size() + 2));
+    };
+    const auto pageAt = html.find("<page ");
+    pageWidth = number(pageAt, "width");
+    pageHeight = number(pageAt, "height");
+    for (auto at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1))
+        boxes.push_back(
+            {number(at, "xMin"), number(at, "yMin"), number(at, "xMax"), number(at, "yMax")});
+    return boxes;
+}
+
+TEST(ReportLongTextTest, EveryTextStaysInsideThePages) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    // A 2,000-character number (10 with 1,997 zeros after the point), a place
+    // that is one word of 600 letters, and notes of 12,000 characters in
+    // several scripts.
+    const std::string distance = "10." + std::string(1997, '0');
+    const std::string place(600, 'x');
+    std::string notes;
+    while (notes.size() < 12000)
+        notes += "Conclusión provisional del perito; 结论 Ελληνικά خلاصة ";
+    const ToolRun run =
+        report(file, {distance, "0.7", "1000", "1500"}, {"--place", place, "--notes", notes});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    double width = 0;
+    double height = 0;
+    const std::vector<WordBox> boxes = wordBoxes(file, width, height);
+    ASSERT_GT(boxes.size(), 100u);
+    ASSERT_GT(width, 500);
+    for (const WordBox &box : boxes) {
+        EXPECT_GE(box.xMin, 0);
+        EXPECT_LE(box.xMax, width);
+        EXPECT_GE(box.yMin, 0);
+        EXPECT_LE(box.yMax, height);
+    }
+    const std::string info = commandOutput("pdfinfo '" + file.string() + "'").value_or("");
+    const auto pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos);
+    const int pages = std::stoi(info.substr(pagesAt + 6));
+    EXPECT_GE(pages, 2);
+    const std::string text = pageText(file);
+    EXPECT_NE(text.find("Página 1 de " + std::to_string(pages)), std::string::npos);
+    EXPECT_NE(text.find("Página " + std::to_string(pages) + " de " + std::to_string(pages)),
+              std::string::npos);
+    // The table shows the number shortened, the command whole.
+    EXPECT_NE(text.find("Los datos acortados"), std::string::npos);
+    const std::string compact = withoutBlanks(text);
+    EXPECT_NE(compact.find("--place" + place + "--notes"), std::string::npos);
+    // (pdftotext joins a line that ends in "-" to the next, so the "--" before
+    // the inputs may read as one dash.)
+    EXPECT_NE(compact.find(distance + "0.710001500"), std::string::npos);
+    EXPECT_NE(text.find("14.35 m/s 51.67 km/h"), std::string::npos);
+}
+
+#ifndef _WIN32
+// ---- in a Spanish locale the page is the same, and the command printed on
+// it, run again there, makes the same page.
+
+TEST(ReportSpanishLocaleTest, CommandOnThePageMakesItAgain) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const fs::path locales = QUARNEL_TEST_LOCALE_DIR;
+    ASSERT_TRUE(fs::exists(locales / "es_ES.UTF-8" / "LC_NUMERIC"));
+    const EnvironmentChanges spanish = {
+        {"LOCPATH", locales.string()}, {"LANG", "es_ES.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}};
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const ToolRun run = report(file, {"9.5..10.5", "0.65..0.8", "1000", "1500"},
+                               {"--case", "AT-1/2026", "--notes", "Sin observaciones."}, spanish);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "informe escrito en " + file.string() + "\n");
+    const std::string text = pageText(file);
+    EXPECT_NE(text.find("13.48 m/s 48.53 km/h"), std::string::npos) << text;
+
+    const std::string start = "Para obtener de nuevo este informe: ";
+    const auto from = text.find(start);
+    const auto to = text.find(" Redondeo:");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && to > from) << text;
+    const std::string command = text.substr(from + start.size(), to - from - start.size());
+    EXPECT_EQ(command, "quarnel-calc --report " + file.string() +
+                           " --case AT-1/2026 --notes 'Sin observaciones.' -- 9.5..10.5 "
+                           "0.65..0.8 1000 1500");
+
+    const fs::path first = folder.path() / "primero.pdf";
+    fs::rename(file, first);
+    const fs::path script = folder.path() / "again.sh";
+    std::ofstream(script) << command << "\n";
+    const fs::path programFolder = fs::path(QUARNEL_CALC_PATH).parent_path();
+    const auto again = commandOutput(
+        "LOCPATH='" + locales.string() + "' LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 PATH='" +
+        programFolder.string() + "':\"$PATH\" sh '" + script.string() + "'");
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, "informe escrito en " + file.string() + "\n");
+    // The same page but for the time of its making.
+    const auto withoutTime = [](std::string page) {
+        const auto at = page.find("Generado el ");
+        return page.erase(at, page.find(')', at) - at);
+    };
+    EXPECT_EQ(withoutTime(pageText(file)), withoutTime(pageText(first)));
+}
+#endif
 
 } // namespace

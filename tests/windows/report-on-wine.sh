@@ -58,15 +58,37 @@ check "the intervals' lowest speed" range_has "13.48 m/s 48.53 km/h"
 check "the intervals' highest speed" range_has "15.72 m/s 56.6 km/h"
 check "the intervals' shares" bash -c "pdftotext '$range' - | grep -q '33%' && pdftotext '$range' - | grep -q '67%'"
 
+uncertain="$informes/incertidumbre.pdf"
+calc --report 'C:\Informes\incertidumbre.pdf' --uncertainty --trials 100000 --limit 50 \
+  12 0.55..0.70 1200 1500 >/dev/null || true
+uncertain_has() { text_of "$uncertain" | grep -qF "$1"; }
+check "the uncertainty page's verdict" uncertain_has "no concluyente"
+check "the uncertainty page's method" uncertain_has "generador xoshiro256**"
+
 before=$(md5sum "$page")
 status=0
 calc --report 'C:\Informes\colisión.pdf' 10 0.7 abc 1500 >/dev/null || status=$?
-check "a bad input exits with 1" test "$status" -eq 1
-check "a bad input gives the computation's message" \
-  grep -qF "EConvertError: 'abc' is not a valid floating point value" "$informes/stderr.txt"
+check "a bad input is a usage error (exit status 2)" test "$status" -eq 2
+check "a bad input names the input" \
+  grep -qF "quarnel-calc: weight1: 'abc' is not a number" "$informes/stderr.txt"
 check "a bad input leaves the earlier page as it was" test "$(md5sum "$page")" = "$before"
+# A Spanish user interface: the messages in Spanish (from the catalogue built
+# into the program), the computation with "." as everywhere. wine takes the
+# interface language from the locale it runs in, which must exist.
+locales=$(mktemp -d)
+localedef -i es_ES -f UTF-8 "$locales/es_ES.UTF-8" >/dev/null 2>&1 || true
+spanish() { (cd "$folder" && LOCPATH=$locales LC_ALL=es_ES.UTF-8 "$wine" ./quarnel-calc.exe "$@" 2>&1) | tr -d '\r'; }
+check "Spanish interface: usage error in Spanish" \
+  test "$(spanish 10 || true)" = $'quarnel-calc: se esperaban 4 datos, hay 1\nEscriba «quarnel-calc --help» para más información.'
+check "Spanish interface: \".\" computes" test "$(spanish 10 0.7 1000 1500)" = $'14.35 m/s\t51.67 km/h'
+check "Spanish interface: --decimal-comma" \
+  test "$(spanish --decimal-comma 10 0,7 1000 1500)" = $'14,35 m/s\t51,67 km/h'
+check "English interface: usage error in English" \
+  test "$(calc 10 || true; cat "$informes/stderr.txt")" = $'quarnel-calc: expected 4 inputs, got 1\nTry \'quarnel-calc --help\' for more information.'
+rm -rf "$locales"
+
 rm "$informes/stderr.txt"
-check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf intervalos.pdf "
+check "nothing else in the folder" test "$(ls "$informes" | sort | tr '\n' ' ')" = "colisión.pdf incertidumbre.pdf intervalos.pdf "
 
 echo "-- the reproducing command, typed into cmd elsewhere"
 awkward_name="%OS% 50%, \$caso & (1) ^ 'ñ'.pdf"
@@ -74,13 +96,14 @@ awkward="$informes/$awkward_name"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 out=$(calc --report "C:\\Informes\\$awkward_name" 10 0.7 1000 1500) || true
 check "a page at a name that the shells treat specially" test -f "$awkward"
-# The lines after "Para obtener de nuevo esta página ...:" up to the method's
-# note, joined where the page wrapped them (at a blank).
+# The lines after "Para obtener de nuevo este informe ...:" up to the
+# rounding note, joined where the page wrapped them (at a blank), without the
+# marks that keep the command left to right (U+202D, U+202C).
 command_of() {
-  pdftotext -enc UTF-8 "$1" - | awk '
-    /^Método:/ { exit }
+  pdftotext -enc UTF-8 "$1" - | sed 's/\xe2\x80\xad//g; s/\xe2\x80\xac//g' | awk '
+    /^Redondeo:/ { exit }
     take && NF { printf "%s%s", sep, $0; sep = " " }
-    /^Para obtener de nuevo esta página/ { heading = 1 }
+    /^Para obtener de nuevo este informe/ { heading = 1 }
     heading && /:$/ { take = 1 }'
 }
 line=$(command_of "$awkward")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace quarnel::cli {
+
+// The program's own messages for people (help, usage errors, notices) in the
+// user's language. The English text is the key of the translators' catalogue
+// (po/es.po); it is given back unchanged where the catalogue has no entry or
+// the user's language is not one it holds. Computation errors and
+// machine-readable output (keys, CSV columns) never pass through here.
+
+// Opens the catalogue of the user's language; call once at start, after the
+// locale is set from the environment.
+void openMessageCatalogue();
+
+// The message in the user's language.
+std::string translated(const char *english);
+
+// The pattern with "%1" … "%9" replaced by the arguments in order of number.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// Marks a message for the catalogue where it is chosen before it is
+// translated (translated or message translate it later).
+constexpr const char *catalogued(const char *english) {
+    return english;
+}
+
+// translated, then filled.
+std::string message(const char *english, std::initializer_list<std::string_view> arguments = {});
+
+} // namespace quarnel::cli

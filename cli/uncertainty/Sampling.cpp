@@ -1,0 +1,66 @@
+#include "Sampling.h"
+
+#include "PortableMath.h"
+
+#include <cmath>
+
+namespace quarnel::cli {
+
+double Sampler::standardNormal() {
+    if (hasSpare_) {
+        hasSpare_ = false;
+        return spareNormal_;
+    }
+    double u = 0;
+    double v = 0;
+    double w = 0;
+    do {
+        u = 2 * generator_.uniform() - 1;
+        v = 2 * generator_.uniform() - 1;
+        w = u * u + v * v;
+    } while (w >= 1 || w == 0);
+    // std::sqrt is correctly rounded on every platform.
+    const double factor = std::sqrt(-2 * portableLog(w) / w);
+    spareNormal_ = v * factor;
+    hasSpare_ = true;
+    return u * factor;
+}
+
+double Sampler::studentT(double nu) {
+    double u = 0;
+    double v = 0;
+    double w = 0;
+    do {
+        u = 2 * generator_.uniform() - 1;
+        v = 2 * generator_.uniform() - 1;
+        w = u * u + v * v;
+    } while (w >= 1 || w == 0);
+    // w^(-2/nu) - 1 as expm1, which keeps its digits for many degrees of freedom.
+    const double grown = portableExpMinusOne(-2 / nu * portableLog(w));
+    return u * std::sqrt(nu * grown / w);
+}
+
+double Sampler::draw(const Distribution &distribution) {
+    const auto &[kind, a, b, c, text] = distribution;
+    switch (kind) {
+    case Distribution::Kind::fixed:
+        return a;
+    case Distribution::Kind::rectangular:
+        return a + (b - a) * generator_.uniform();
+    case Distribution::Kind::normal:
+        return a + b * standardNormal();
+    case Distribution::Kind::triangular: { // LOW a, HIGH b, MODE c
+        const double u = generator_.uniform();
+        const double width = b - a;
+        if (u * width < c - a) {
+            return a + std::sqrt(u * width * (c - a));
+        }
+        return b - std::sqrt((1 - u) * width * (b - c));
+    }
+    case Distribution::Kind::student:
+        return a + b / std::sqrt(c) * studentT(c - 1);
+    }
+    return a;
+}
+
+} // namespace quarnel::cli

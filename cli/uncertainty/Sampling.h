@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Distribution.h"
+#include "Xoshiro256.h"
+
+namespace quarnel::cli {
+
+// Draws from the distributions of the inputs, each by one fixed transform of
+// the generator's uniforms (and PortableMath), so the draws are the same bits on
+// every platform:
+// - rectangular: LOW + (HIGH - LOW) u;
+// - triangular: its inverse distribution function;
+// - normal: Marsaglia's polar method (each accepted pair gives two draws, the
+//   second kept for the next request);
+// - Student's t with nu degrees of freedom: Bailey's polar method,
+//   t = u sqrt(nu (w^(-2/nu) - 1) / w) for a point (u, v) in the unit disc,
+//   w = u^2 + v^2.
+class Sampler {
+public:
+    explicit Sampler(std::uint64_t seed)
+        : generator_(seed) {}
+
+    double standardNormal();
+    double studentT(double degreesOfFreedom);
+    double draw(const Distribution &distribution);
+
+private:
+    Xoshiro256 generator_;
+    double spareNormal_ = 0;
+    bool hasSpare_ = false;
+};
+
+} // namespace quarnel::cli

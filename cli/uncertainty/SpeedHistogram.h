@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quarnel::cli {
+
+// Counts of sorted values in equal bins from low to high: bin k holds the
+// values in [low + k w, low + (k + 1) w), the last also high itself; values
+// outside are not counted.
+struct SpeedHistogram {
+    double low = 0;
+    double high = 0;
+    std::vector<std::uint64_t> counts;
+};
+
+SpeedHistogram speedHistogram(std::span<const double> sorted, double low, double high,
+                              std::size_t bins);
+
+} // namespace quarnel::cli

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CoverageInterval.h"
+#include "DecimalSeparator.h"
+#include "MonteCarlo.h"
+#include "SpeedComputation.h"
+#include "SpeedRange.h"
+#include "UncertaintyOptions.h"
+#include "UncertaintySetup.h"
+#include "UsageError.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quarnel::cli {
+
+enum class LimitVerdict { exceeded, notExceeded, inconclusive };
+
+// P(v > L) against the coverage probability p: exceeded when P >= p, not
+// exceeded when P <= 1 - p, else inconclusive.
+struct LimitCheck {
+    double limit = 0;            // km/h
+    std::string limitText;       // "50"
+    std::uint64_t above = 0;     // trials with v > L
+    double probability = 0;      // P(v > L) = above / trials
+    std::string probabilityText; // four decimals: "0.2969"
+    LimitVerdict verdict = LimitVerdict::inconclusive;
+};
+
+// What --uncertainty finds; speeds in m/s (km/h = 3.6 x m/s).
+struct SpeedUncertainty {
+    UncertaintySetup setup;
+    SpeedResult estimate; // the exact computation at the inputs' means
+    double mean = 0;
+    double stdev = 0;
+    CoverageInterval symmetric;
+    CoverageInterval shortest;
+    std::vector<InputShare> shares; // one per uncertain input, in input order
+    std::optional<LimitCheck> limit;
+    std::uint64_t trials = 0;
+    std::uint64_t redraws = 0;
+    Stopping stopping = Stopping::fixed;
+    std::vector<double> sortedSpeeds; // every trial's speed, m/s, ascending
+};
+
+// A computation error of --uncertainty (exit status 1): the estimate's, or a
+// trial's speed beyond the double range.
+struct UncertaintyFailure {
+    std::string text;
+};
+
+// The verdict's rule, for the coverage probability p.
+LimitVerdict limitVerdict(double probabilityAbove, double coverage);
+
+// "0.2969": the fraction above / trials rounded to four decimals (halves up).
+std::string fourDecimals(std::uint64_t above, std::uint64_t trials, DecimalSeparator separator);
+
+// Reads and checks the inputs and options, computes the estimate, runs the
+// trials and summarizes them.
+std::variant<SpeedUncertainty, UsageError, UncertaintyFailure>
+computeSpeedUncertainty(std::span<const std::string_view, 4> texts,
+                        const UncertaintyOptionTexts &options, Separators separators);
+
+// The same from a checked setup.
+std::variant<SpeedUncertainty, UncertaintyFailure>
+computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators);
+
+} // namespace quarnel::cli

@@ -1,0 +1,78 @@
+#include "UncertaintyOutput.h"
+
+#include "NumberText.h"
+#include "Xoshiro256.h"
+
+#include <cmath>
+
+namespace quarnel::cli {
+namespace {
+
+constexpr double kilometersPerHour = 3.6;
+
+void writeSpeeds(std::ostream &out, double metersPerSecond, DecimalSeparator separator) {
+    out << hundredthsText(metersPerSecond, separator) << " m/s\t"
+        << hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h";
+}
+
+void writeInterval(std::ostream &out, std::string_view key, const CoverageInterval &interval,
+                   const SpeedUncertainty &result, DecimalSeparator separator) {
+    out << key << '\t' << result.setup.coverageText << "%\t"
+        << hundredthsText(interval.low, separator) << " m/s\t"
+        << hundredthsText(interval.high, separator) << " m/s\t"
+        << hundredthsText(interval.low * kilometersPerHour, separator) << " km/h\t"
+        << hundredthsText(interval.high * kilometersPerHour, separator) << " km/h\n";
+}
+
+} // namespace
+
+std::string hundredthsText(double value, DecimalSeparator separator) {
+    return numberToText(std::nearbyint(value * 100) / 100, separator);
+}
+
+std::string_view verdictKey(LimitVerdict verdict) {
+    switch (verdict) {
+    case LimitVerdict::exceeded:
+        return "exceeded";
+    case LimitVerdict::notExceeded:
+        return "not exceeded";
+    default:
+        return "inconclusive";
+    }
+}
+
+std::string_view stoppingKey(Stopping stopping) {
+    switch (stopping) {
+    case Stopping::fixed:
+        return "fixed";
+    case Stopping::adaptive:
+        return "adaptive";
+    default:
+        return "adaptive-cap";
+    }
+}
+
+void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
+                           DecimalSeparator separator) {
+    out << "estimate\t" << result.estimate.metersPerSecondText << '\t'
+        << result.estimate.kilometersPerHourText << '\n';
+    out << "mean\t";
+    writeSpeeds(out, result.mean, separator);
+    out << "\nstdev\t";
+    writeSpeeds(out, result.stdev, separator);
+    out << '\n';
+    writeInterval(out, "interval", result.symmetric, result, separator);
+    writeInterval(out, "shortest", result.shortest, result, separator);
+    for (const InputShare &share : result.shares) {
+        out << "share\t" << share.name << '\t' << share.percent << "%\n";
+    }
+    if (result.limit) {
+        out << "limit\t" << result.limit->limitText << " km/h\t" << result.limit->probabilityText
+            << '\t' << verdictKey(result.limit->verdict) << '\n';
+    }
+    out << "trials\t" << result.trials << "\tseed\t" << result.setup.seed << "\tgenerator\t"
+        << Xoshiro256::name << "\tredraws\t" << result.redraws << "\tprocedure\t"
+        << stoppingKey(result.stopping) << '\n';
+}
+
+} // namespace quarnel::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SpeedUncertainty.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace quarnel::cli {
+
+// A speed rounded to two decimals (halves to even) in the number-to-text form
+// the window uses: "51.67", "56.6", "20".
+std::string hundredthsText(double value, DecimalSeparator separator);
+
+std::string_view verdictKey(LimitVerdict verdict); // "exceeded", ...
+std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
+
+// Writes the tab-separated lines
+//   estimate  <m/s> m/s  <km/h> km/h        (the exact computation at the means)
+//   mean      <m/s> m/s  <km/h> km/h
+//   stdev     <m/s> m/s  <km/h> km/h
+//   interval  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h   (symmetric)
+//   shortest  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
+//   share     <input>  <whole percent>%     (one per uncertain input)
+//   limit     <L> km/h  <P(v > L)>  <verdict>    (with --limit)
+//   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure
+//   <fixed|adaptive|adaptive-cap>
+void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
+                           DecimalSeparator separator);
+
+} // namespace quarnel::cli

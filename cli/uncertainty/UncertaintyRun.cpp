@@ -1,0 +1,32 @@
+#include "UncertaintyRun.h"
+
+#include "SpeedUncertainty.h"
+#include "UncertaintyOutput.h"
+
+#include <iostream>
+
+namespace quarnel::cli {
+
+int runUncertainty(const CommandLine &command, Separators separators) {
+    const auto outcome = computeSpeedUncertainty(command.inputs, command.uncertainty, separators);
+    if (const auto *usage = std::get_if<UsageError>(&outcome)) {
+        return reportUsageError(*usage);
+    }
+    if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
+        std::cerr << failure->text << '\n';
+        return 1;
+    }
+    const auto &result = std::get<SpeedUncertainty>(outcome);
+    writeSpeedUncertainty(std::cout, result, separators.texts);
+    if (result.stopping == Stopping::adaptiveAtCap) {
+        std::cerr << "quarnel-calc: the adaptive procedure did not reach two significant digits "
+                     "of the standard uncertainty within "
+                  << adaptiveTrialCap
+                  << " trials; the lines above are for those trials (--trials M fixes the "
+                     "number of trials)\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace quarnel::cli

@@ -1,0 +1,124 @@
+#include "UncertaintySetup.h"
+
+#include "CalcErrors.h"
+#include "DistributionText.h"
+#include "InputNames.h"
+#include "JoinedText.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace quarnel::cli {
+namespace {
+
+// Decimal digits only, within 64 bits.
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > 20) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        const auto added = std::uint64_t(digit - '0');
+        if (value > (~std::uint64_t(0) - added) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + added;
+    }
+    return value;
+}
+
+std::optional<double> number(std::string_view text, DecimalSeparator separator) {
+    try {
+        const double value = static_cast<double>(textToNumber(text, separator));
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+UsageError optionError(std::string_view option, std::string_view rule, std::string_view text) {
+    // Its parts are English texts of the reader: shown as they are.
+    const std::string message = joinedText({option, " takes ", rule, ", not '", text, "'"});
+    return UsageError{message, message};
+}
+
+// The largest relative standard uncertainty of the common weight factor
+// 1 + R z that keeps its probability at or below zero within the inputs' rule.
+bool weightFactorPositive(double relative) {
+    return relative == 0 || standardNormalCdf(-1 / relative) <= largestMassAtOrBelowZero;
+}
+
+} // namespace
+
+std::uint64_t fewestTrials(double coverage) {
+    return static_cast<std::uint64_t>(std::ceil(100 / (1 - coverage)));
+}
+
+std::variant<UncertaintySetup, UsageError>
+readUncertaintySetup(std::span<const std::string_view, 4> texts,
+                     const UncertaintyOptionTexts &options, DecimalSeparator separator) {
+    UncertaintySetup setup;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto input = readDistribution(texts[i], separator);
+        if (const auto *reason = std::get_if<std::string>(&input)) {
+            const std::string message = joinedText({inputNames[i], ": ", *reason});
+            return UsageError{message, message};
+        }
+        setup.inputs[i] = std::move(std::get<Distribution>(input));
+    }
+    if (options.coverage) {
+        const std::string_view text = *options.coverage;
+        const std::string_view digits =
+            text.ends_with('%') ? text.substr(0, text.size() - 1) : text;
+        const auto percent = number(digits, separator);
+        // At most 99.9 %: the adaptive procedure's blocks are then 10^5 trials.
+        if (!percent || !(*percent > 0) || !(*percent <= 99.9)) {
+            return optionError("--coverage", "a percentage above 0 and at most 99.9", text);
+        }
+        setup.coverage = *percent / 100;
+        setup.coverageText = numberToText(*percent, separator);
+    }
+    if (options.trials) {
+        const auto trials = wholeNumber(*options.trials);
+        const std::uint64_t fewest = fewestTrials(setup.coverage);
+        if (!trials || *trials < fewest || *trials > mostTrials) {
+            return optionError("--trials",
+                               joinedText({"a whole number of trials from ", std::to_string(fewest),
+                                           " (for this coverage) to ", std::to_string(mostTrials)}),
+                               *options.trials);
+        }
+        setup.trials = trials;
+    }
+    if (options.seed) {
+        const auto seed = wholeNumber(*options.seed);
+        if (!seed) {
+            return optionError("--seed", "a whole number from 0 to 18446744073709551615",
+                               *options.seed);
+        }
+        setup.seed = *seed;
+    }
+    if (options.limit) {
+        const auto limit = number(*options.limit, separator);
+        if (!limit || !(*limit > 0)) {
+            return optionError("--limit", "a positive speed in km/h", *options.limit);
+        }
+        setup.limit = limit;
+        setup.limitText = numberToText(*limit, separator);
+    }
+    if (options.commonWeightError) {
+        const auto percent = number(*options.commonWeightError, separator);
+        if (!percent || !(*percent >= 0) || !weightFactorPositive(*percent / 100)) {
+            return optionError("--common-weight-error",
+                               "a relative standard uncertainty in percent, from 0 to about 21 "
+                               "(the weights' factor must stay positive)",
+                               *options.commonWeightError);
+        }
+        setup.commonWeightError = *percent / 100;
+    }
+    return setup;
+}
+
+} // namespace quarnel::cli

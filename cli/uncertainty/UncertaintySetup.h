@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+#include "Distribution.h"
+#include "UncertaintyOptions.h"
+#include "UsageError.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quarnel::cli {
+
+inline constexpr std::uint64_t defaultSeed = 7;
+inline constexpr double defaultCoverage = 0.95;
+// The most trials a run makes: 10^8 speeds take 800 MB.
+inline constexpr std::uint64_t mostTrials = 100'000'000;
+// The adaptive procedure stops here when its tolerance is not reached.
+inline constexpr std::uint64_t adaptiveTrialCap = 10'000'000;
+
+// Everything a run of --uncertainty needs, read and checked.
+struct UncertaintySetup {
+    std::array<Distribution, 4> inputs;  // distance, friction, weight 1, weight 2
+    std::optional<std::uint64_t> trials; // none: the adaptive procedure
+    std::uint64_t seed = defaultSeed;
+    double coverage = defaultCoverage; // a probability
+    std::string coverageText = "95";   // percent, as printed
+    std::optional<double> limit;       // km/h
+    std::string limitText;             // general format
+    double commonWeightError = 0;      // relative standard uncertainty (0.01 for 1 %)
+};
+
+// The fewest trials for a coverage probability p: 100 / (1 - p), rounded up,
+// so that about 100 trials or more lie outside the interval.
+std::uint64_t fewestTrials(double coverage);
+
+// Reads the four inputs (readDistribution) and the options. The usage error
+// names the first input or option that breaks a rule.
+std::variant<UncertaintySetup, UsageError>
+readUncertaintySetup(std::span<const std::string_view, 4> texts,
+                     const UncertaintyOptionTexts &options, DecimalSeparator separator);
+
+} // namespace quarnel::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RangeInputs.h"
+
+#include <array>
+#include <string>
+
+namespace quarnel::report {
+
+// The values met in practice in road accidents, beyond which a value is more
+// likely a slip of the keyboard (a thousands mark read as a decimal one, a
+// weight in tonnes) than a measurement: a distance up to 300 m, a friction
+// coefficient from 0.1 (ice) to 1.2 (racing tyres on dry asphalt), a vehicle
+// weight from 50 kg (a moped) to 60,000 kg (the heaviest road trains). A value
+// outside them is computed as any other and marked.
+struct PracticalRange {
+    long double low; // 0: no lower limit besides being positive
+    long double high;
+};
+
+inline constexpr std::array<PracticalRange, 4> practicalRanges = {{
+    {0, 300},     // distance, m
+    {0.1L, 1.2L}, // friction coefficient
+    {50, 60000},  // weight of vehicle 1, kg
+    {50, 60000},  // weight of vehicle 2, kg
+}};
+
+// For each input, whether one of its bounds lies outside its practical range.
+std::array<bool, 4> outsidePracticalRanges(const cli::RangeInputs &inputs);
+
+// The warning of standard error for an input outside its range, in the user's
+// language, naming the value as typed.
+std::string plausibilityWarning(std::size_t input, std::string_view typed);
+
+} // namespace quarnel::report

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "DecimalSeparator.h"
+#include "SpeedUncertainty.h"
+
+#include <string>
+
+namespace quarnel::report {
+
+// The options of --uncertainty as the reproducing command writes them: each
+// given one, and always the seed that was used.
+std::string uncertaintyOptionsText(const cli::CommandLine &command, std::uint64_t seed);
+
+} // namespace quarnel::report

@@ -1,0 +1,282 @@
+#include "UncertaintySection.h"
+
+#include "SpeedHistogram.h"
+#include "UncertaintyOutput.h"
+#include "Xoshiro256.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarnel::report {
+namespace {
+
+constexpr double kilometersPerHour = 3.6;
+constexpr std::size_t histogramBins = 48;
+
+const QColor ink(0x20, 0x20, 0x20);
+const QColor quiet(0x60, 0x60, 0x60);
+const QColor accent(0, 45, 150);
+const QColor bandColor(0, 45, 150, 45);
+const QColor barColor(120, 150, 200);
+const QColor shortestColor(0, 120, 60);
+const QColor limitColor(190, 20, 20);
+
+QFont sans(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString utf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString speed(double metersPerSecond, double factor = 1) {
+    return utf8(cli::hundredthsText(metersPerSecond * factor, DecimalSeparator{}));
+}
+
+QString pair(double metersPerSecond) {
+    return speed(metersPerSecond) + QStringLiteral(" m/s   ") +
+           speed(metersPerSecond, kilometersPerHour) + QStringLiteral(" km/h");
+}
+
+QString span(const cli::CoverageInterval &interval) {
+    return speed(interval.low) + QStringLiteral(" – ") + speed(interval.high) +
+           QStringLiteral(" m/s   ") + speed(interval.low, kilometersPerHour) +
+           QStringLiteral(" – ") + speed(interval.high, kilometersPerHour) +
+           QStringLiteral(" km/h");
+}
+
+QString verdictText(cli::LimitVerdict verdict) {
+    switch (verdict) {
+    case cli::LimitVerdict::exceeded:
+        return QStringLiteral("superó");
+    case cli::LimitVerdict::notExceeded:
+        return QStringLiteral("no superó");
+    default:
+        return QStringLiteral("no concluyente");
+    }
+}
+
+// Lines of label and value, the values in one column.
+class Lines {
+public:
+    Lines(QPainter &painter, QRectF area, double valueColumn)
+        : painter_(painter)
+        , area_(area)
+        , column_(valueColumn)
+        , y_(area.top()) {}
+
+    void add(const QString &label, const QString &value, const QFont &font,
+             const QColor &color = ink) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        const QFontMetricsF metrics(font, painter_.device());
+        const double baseline = y_ + metrics.ascent();
+        painter_.drawText(QPointF(area_.left(), baseline), label);
+        const double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
+        painter_.drawText(QPointF(area_.left() + x, baseline), value);
+        y_ += metrics.lineSpacing() + 2;
+    }
+
+    void paragraph(const QString &text, const QFont &font, const QColor &color) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        const QRectF box(area_.left(), y_, area_.width(), 1e4);
+        const QRectF used = painter_.boundingRect(box, Qt::TextWordWrap, text);
+        painter_.drawText(box, Qt::TextWordWrap, text);
+        y_ += used.height() + 2;
+    }
+
+    void skip(double height) { y_ += height; }
+    double used() const { return y_ - area_.top(); }
+
+private:
+    QPainter &painter_;
+    QRectF area_;
+    double column_;
+    double y_;
+};
+
+// A round step of about a fifth of the width: 1, 2 or 5 times a power of ten.
+double tickStep(double width) {
+    const double rough = width / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+// The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
+// and the limit when it lies near, with a little room on both sides.
+std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
+    const auto &sorted = u.sortedSpeeds;
+    const auto at = [&](double fraction) {
+        return sorted[std::size_t(fraction * double(sorted.size() - 1))] * kilometersPerHour;
+    };
+    double low = std::min(
+        {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
+    double high = std::max(
+        {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
+    if (!(high - low > 0.02)) {
+        low -= 1;
+        high += 1;
+    }
+    if (u.limit) {
+        const double width = high - low;
+        if (u.limit->limit >= low - width && u.limit->limit <= high + width) {
+            low = std::min(low, u.limit->limit);
+            high = std::max(high, u.limit->limit);
+        }
+    }
+    const double room = (high - low) * 0.05;
+    return {low - room, high + room};
+}
+
+} // namespace
+
+double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
+    Lines lines(painter, area, 300);
+    const QString percent = utf8(u.setup.coverageText) + QStringLiteral(" %");
+    lines.add(QStringLiteral("Estimación (en las medias de los datos):"),
+              utf8(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
+                  utf8(u.estimate.kilometersPerHourText),
+              sans(13, true), accent);
+    lines.skip(2);
+    const QFont font = sans(10);
+    lines.add(QStringLiteral("Media de las simulaciones:"), pair(u.mean), font);
+    lines.add(QStringLiteral("Incertidumbre típica:"), pair(u.stdev), font);
+    lines.add(QStringLiteral("Intervalo de cobertura del ") + percent +
+                  QStringLiteral(" (simétrico):"),
+              span(u.symmetric), sans(10, true));
+    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
+    if (u.limit) {
+        lines.skip(4);
+        const QString limit = utf8(u.limit->limitText) + QStringLiteral(" km/h");
+        lines.add(QStringLiteral("Frente al límite de ") + limit + u':',
+                  verdictText(u.limit->verdict) + QStringLiteral("   (P(v > ") + limit +
+                      QStringLiteral(") = ") + utf8(u.limit->probabilityText) + u')',
+                  sans(13, true), accent);
+        lines.paragraph(
+            QStringLiteral("Regla de decisión, con p = ") + percent +
+                QStringLiteral(": superó si P(v > L) ≥ p; no superó si P(v > L) ≤ 1 − p; en "
+                               "otro caso, no concluyente."),
+            sans(9), quiet);
+    }
+    return lines.used();
+}
+
+void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
+    const auto [low, high] = shownRange(u);
+    std::vector<double> kmh(u.sortedSpeeds.size());
+    std::transform(u.sortedSpeeds.begin(), u.sortedSpeeds.end(), kmh.begin(),
+                   [](double v) { return v * kilometersPerHour; });
+    const cli::SpeedHistogram histogram = cli::speedHistogram(kmh, low, high, histogramBins);
+    const std::uint64_t tallest = std::max<std::uint64_t>(
+        1, *std::max_element(histogram.counts.begin(), histogram.counts.end()));
+
+    const QFont small = sans(8);
+    const QFontMetricsF metrics(small, painter.device());
+    const QRectF plot(area.left() + 8, area.top() + 6, area.width() - 16,
+                      area.height() - 3 * metrics.lineSpacing() - 16);
+    const auto x = [&](double value) {
+        return plot.left() + (value - low) / (high - low) * plot.width();
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The symmetric interval as a band behind the bars.
+    painter.fillRect(QRectF(QPointF(x(u.symmetric.low * kilometersPerHour), plot.top()),
+                            QPointF(x(u.symmetric.high * kilometersPerHour), plot.bottom())),
+                     bandColor);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(barColor);
+    const double binWidth = plot.width() / double(histogramBins);
+    for (std::size_t k = 0; k < histogramBins; ++k) {
+        const double h = plot.height() * 0.92 * double(histogram.counts[k]) / double(tallest);
+        painter.drawRect(
+            QRectF(plot.left() + double(k) * binWidth, plot.bottom() - h, binWidth * 0.9, h));
+    }
+    painter.setBrush(Qt::NoBrush);
+    // The shortest interval: dashed green lines.
+    painter.setPen(QPen(shortestColor, 1.4, Qt::DashLine));
+    for (const double end : {u.shortest.low, u.shortest.high})
+        painter.drawLine(QPointF(x(end * kilometersPerHour), plot.top()),
+                         QPointF(x(end * kilometersPerHour), plot.bottom()));
+    // The estimate: a thin navy line.
+    painter.setPen(QPen(accent, 1.2));
+    const double estimate = u.estimate.kilometersPerHour;
+    if (estimate >= low && estimate <= high)
+        painter.drawLine(QPointF(x(estimate), plot.top()), QPointF(x(estimate), plot.bottom()));
+    // The limit: red, labelled; an arrow at the edge when it lies far off.
+    painter.setFont(small);
+    if (u.limit) {
+        const double limit = u.limit->limit;
+        const double at = x(std::clamp(limit, low, high));
+        painter.setPen(QPen(limitColor, 2));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        const QString label = QStringLiteral("límite ") + utf8(u.limit->limitText) +
+                              QStringLiteral(" km/h") +
+                              (limit < low    ? QStringLiteral(" ←")
+                               : limit > high ? QStringLiteral(" →")
+                                              : QString());
+        const double width = metrics.horizontalAdvance(label);
+        const double left = at + 4 + width > plot.right() ? at - 4 - width : at + 4;
+        painter.drawText(QPointF(left, plot.top() + metrics.ascent()), label);
+    }
+    // The axis with round ticks.
+    painter.setPen(QPen(ink, 1));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    const double step = tickStep(high - low);
+    for (double tick = std::ceil(low / step) * step; tick <= high; tick += step) {
+        painter.drawLine(QPointF(x(tick), plot.bottom()), QPointF(x(tick), plot.bottom() + 4));
+        const QString label = QString::number(tick, 'g', 6);
+        painter.drawText(QPointF(x(tick) - metrics.horizontalAdvance(label) / 2,
+                                 plot.bottom() + 4 + metrics.ascent()),
+                         label);
+    }
+    painter.setPen(quiet);
+    const QRectF legend(area.left(), plot.bottom() + 6 + metrics.lineSpacing(), area.width(),
+                        2 * metrics.lineSpacing() + 4);
+    painter.drawText(legend, Qt::AlignHCenter | Qt::TextWordWrap,
+                     QStringLiteral("Velocidades simuladas (km/h), ") +
+                         QString::number(qulonglong(u.trials)) +
+                         QStringLiteral(" ensayos. Franja: intervalo simétrico; líneas "
+                                        "verdes: intervalo más corto; azul: estimación; "
+                                        "roja: límite."));
+    painter.restore();
+}
+
+QString uncertaintySharesHeading() {
+    return QStringLiteral("Parte de cada dato incierto en la varianza de ln v");
+}
+
+QString uncertaintyMethodNote(const cli::SpeedUncertainty &u) {
+    const QString procedure =
+        u.stopping == cli::Stopping::fixed ? QStringLiteral("número de ensayos fijado")
+        : u.stopping == cli::Stopping::adaptive
+            ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, dos cifras "
+                             "significativas de la incertidumbre típica")
+            : QStringLiteral("procedimiento adaptativo detenido en su tope sin alcanzar "
+                             "dos cifras significativas");
+    return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
+                          "distribuciones); ") +
+           QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +
+           QStringLiteral("); semilla ") + QString::number(qulonglong(u.setup.seed)) +
+           QStringLiteral(", generador ") + QString::fromLatin1(cli::Xoshiro256::name) +
+           QStringLiteral("; ") + QString::number(qulonglong(u.redraws)) +
+           QStringLiteral(" valores no positivos extraídos de nuevo. Velocidad de cada ensayo en "
+                          "doble precisión; la estimación, por el cálculo exacto en las medias. "
+                          "Parte de cada dato: su varianza de ln x sobre la suma (ln v = ½ Σ ln "
+                          "x); el error común de los pesos se anula en m2 ⁄ m1 y no tiene parte.");
+}
+
+} // namespace quarnel::report

@@ -1,0 +1,220 @@
+// quarnel-calc --uncertainty as a process: its lines, its refusals, and the
+// same bytes from the same seed on every platform.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "SpeedUncertainty.h"
+#include "ToolRun.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string firstLine(const std::string &text) {
+    return text.substr(0, text.find('\n'));
+}
+
+struct RefusedCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string errFirstLine;
+};
+
+void PrintTo(const RefusedCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const std::vector<std::string> good = {"10", "0.7", "1000", "1500"};
+
+std::vector<std::string> with(std::vector<std::string> options,
+                              const std::vector<std::string> &inputs = good) {
+    options.insert(options.begin(), "--uncertainty");
+    options.insert(options.end(), inputs.begin(), inputs.end());
+    return options;
+}
+
+const RefusedCase refusedCases[] = {
+    {"UnknownForm", with({}, {"10", "gauss:0.7:0.1", "1000", "1500"}),
+     "quarnel-calc: friction: 'gauss:0.7:0.1' is not one of the forms a number, LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N"},
+    {"WrongCount", with({}, {"normal:10", "0.7", "1000", "1500"}),
+     "quarnel-calc: distance: 'normal:10' needs 2 numbers (normal:MEAN:SD), not 1"},
+    {"SdNotPositive", with({}, {"10", "0.7", "normal:1000:0", "1500"}),
+     "quarnel-calc: weight1: SD '0' is not positive"},
+    {"LowAboveHigh", with({}, {"10", "0.7", "1000", "1600..1500"}),
+     "quarnel-calc: weight2: low bound '1600' is above high bound '1500'"},
+    {"ModeOutside", with({}, {"10", "triangular:0.6:0.9:0.8", "1000", "1500"}),
+     "quarnel-calc: friction: MODE '0.9' lies outside 0.6..0.8"},
+    {"FewerThanTwoMeasurements", with({}, {"10", "student:0.7:0.03:1", "1000", "1500"}),
+     "quarnel-calc: friction: N '1' is not a whole number of at least 2"},
+    {"ProbabilityAtZero", with({}, {"normal:1:0.5", "0.7", "1000", "1500"}),
+     "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero "
+     "(at most 1e-06 may lie there: a distance, a friction or a weight is positive)"},
+    {"FixedNotPositive", with({"--"}, {"10", "0.7", "-1000", "1500"}),
+     "quarnel-calc: weight1: '-1000' is not positive (a distance, a friction or a weight is a "
+     "positive quantity)"},
+    {"NotANumber", with({}, {"10", "0.7", "1000", "abc"}),
+     "quarnel-calc: weight2: 'abc' is not a number (an input is a number, LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N)"},
+    {"TooFewTrials", with({"--trials", "1999"}),
+     "quarnel-calc: --trials takes a whole number of trials from 2000 (for this coverage) to "
+     "100000000, not '1999'"},
+    {"TrialsNotWhole", with({"--trials=1e6"}),
+     "quarnel-calc: --trials takes a whole number of trials from 2000 (for this coverage) to "
+     "100000000, not '1e6'"},
+    {"SeedNotWhole", with({"--seed", "-1"}),
+     "quarnel-calc: --seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+    {"SeedTooLarge", with({"--seed", "18446744073709551616"}),
+     "quarnel-calc: --seed takes a whole number from 0 to 18446744073709551615, not "
+     "'18446744073709551616'"},
+    {"CoverageOfAll", with({"--coverage", "100"}),
+     "quarnel-calc: --coverage takes a percentage above 0 and at most 99.9, not '100'"},
+    {"LimitNotPositive", with({"--limit", "0"}),
+     "quarnel-calc: --limit takes a positive speed in km/h, not '0'"},
+    {"CommonWeightErrorTooLarge", with({"--common-weight-error", "25"}),
+     "quarnel-calc: --common-weight-error takes a relative standard uncertainty in percent, "
+     "from 0 to about 21 (the weights' factor must stay positive), not '25'"},
+    {"OptionWithoutUncertainty",
+     {"--trials", "10000", "10", "0.7", "1000", "1500"},
+     "quarnel-calc: --trials, --seed, --coverage, --limit and --common-weight-error belong to "
+     "--uncertainty"},
+    {"WithRange",
+     {"--uncertainty", "--range", "10", "0.7", "1000", "1500"},
+     "quarnel-calc: --uncertainty takes its inputs as arguments, without --range or --batch"},
+    {"OptionWithoutValue",
+     {"--uncertainty", "10", "0.7", "1000", "1500", "--limit"},
+     "quarnel-calc: --limit needs a value"},
+};
+
+class QuarnelCalcUncertaintyRefusalTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(QuarnelCalcUncertaintyRefusalTest, ExitsWithTwoNamingTheInputAndPrintsNothing) {
+    const RefusedCase &row = GetParam();
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, row.args, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(firstLine(run.err), row.errFirstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInputs, QuarnelCalcUncertaintyRefusalTest,
+                         testing::ValuesIn(refusedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The estimate is the exact computation at the inputs' means, character for
+// character what quarnel-calc prints for those means.
+TEST(QuarnelCalcUncertaintyTest, EstimateIsTheComputationAtTheMeans) {
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "10000"}, {"9.5..10.5", "normal:0.7:0.02",
+                                             "triangular:900:1000:1100", "student:1500:20:4"}),
+                "");
+    const ToolRun means = runTool({{"LC_ALL", "C"}}, {"10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(firstLine(run.out), "estimate\t" + firstLine(means.out));
+}
+
+// As every computation, the estimate fails on the constant with a separator
+// other than "."; nothing is printed.
+TEST(QuarnelCalcUncertaintyTest, CommaSeparatorFailsOnTheConstant) {
+    const ToolRun run = runTool({{"LC_ALL", "C"}},
+                                {"--separator", ",", "--uncertainty", "--limit", "50,5",
+                                 "9,5..10,5", "normal:0,7:0,02", "1000", "1500"},
+                                "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    // The error, then the line that says why and what to do.
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "estimate at the inputs' means: EConvertError: '9.81' is not a valid "
+              "floating point value\n");
+    EXPECT_NE(run.err.find("--decimal-comma"), std::string::npos) << run.err;
+}
+
+// With --decimal-comma the inputs and every number printed use ",", and the
+// digits are those of the same inputs written with ".".
+TEST(QuarnelCalcUncertaintyTest, DecimalCommaGivesTheDigitsOfThePointForm) {
+    const ToolRun comma = runTool({{"LC_ALL", "C"}},
+                                  {"--decimal-comma", "--uncertainty", "--trials", "20000",
+                                   "--limit", "50,5", "9,5..10,5", "normal:0,7:0,02", "1000",
+                                   "1500"},
+                                  "");
+    const ToolRun point = runTool({{"LC_ALL", "C"}},
+                                  {"--uncertainty", "--trials", "20000", "--limit", "50.5",
+                                   "9.5..10.5", "normal:0.7:0.02", "1000", "1500"},
+                                  "");
+    ASSERT_EQ(point.status, 0) << point.err;
+    EXPECT_EQ(comma.status, 0) << comma.err;
+    std::string expected = point.out;
+    std::replace(expected.begin(), expected.end(), '.', ',');
+    EXPECT_EQ(comma.out, expected);
+}
+
+// A mean of two measurements is Cauchy-distributed: its standard deviation
+// never settles, and the adaptive procedure stops at its cap, says so, prints
+// its lines for the trials made and exits with 1.
+TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
+    const ToolRun run =
+        runTool({{"LC_ALL", "C"}}, with({}, {"student:1e6:1:2", "0.7", "1000", "1500"}), "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\ntrials\t10000000\tseed\t7\tgenerator\txoshiro256**\tredraws\t"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("\tprocedure\tadaptive-cap\n")) << run.out;
+    EXPECT_EQ(run.err, "quarnel-calc: the adaptive procedure did not reach two significant digits "
+                       "of the standard uncertainty within 10000000 trials; the lines above are "
+                       "for those trials (--trials M fixes the number of trials)\n");
+}
+
+// A fixed seed's whole output. The generator, the transforms and the
+// elementary functions are the program's own, so the Windows build must print
+// these bytes too (this test runs there under wine); the figures themselves are
+// checked against closed forms in SpeedUncertaintyTest.
+TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseBytesOnEveryPlatform) {
+    const ToolRun run = runTool(
+        {{"LC_ALL", "C"}},
+        with({"--trials", "20000", "--seed", "12345", "--limit", "55", "--coverage", "90",
+              "--common-weight-error", "1.5"},
+             {"triangular:9:10:11.5", "student:0.7:0.03:5", "normal:1000:10", "1500..1520"}),
+        "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "estimate\t14.52 m/s\t52.27 km/h\n"
+                       "mean\t14.51 m/s\t52.25 km/h\n"
+                       "stdev\t0.42 m/s\t1.53 km/h\n"
+                       "interval\t90%\t13.84 m/s\t15.23 m/s\t49.84 km/h\t54.82 km/h\n"
+                       "shortest\t90%\t13.8 m/s\t15.19 m/s\t49.69 km/h\t54.67 km/h\n"
+                       "share\tdistance\t75%\n"
+                       "share\tfriction\t21%\n"
+                       "share\tweight1\t3%\n"
+                       "share\tweight2\t1%\n"
+                       "limit\t55 km/h\t0.0382\tnot exceeded\n"
+                       "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\t"
+                       "procedure\tfixed\n");
+}
+
+// Two decimals hide a difference in the last bits of a speed; the digest of
+// every trial's bits does not.
+TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
+    using namespace quarnel::cli;
+    UncertaintyOptionTexts options;
+    options.requested = true;
+    options.trials = "100000";
+    options.commonWeightError = "2";
+    const std::array<std::string_view, 4> inputs = {"triangular:9:10:11.5", "student:0.7:0.03:5",
+                                                    "normal:1000:10", "1500..1520"};
+    const auto outcome = computeSpeedUncertainty(inputs, options, {});
+    ASSERT_TRUE(std::holds_alternative<SpeedUncertainty>(outcome));
+    std::uint64_t digest = 0xcbf29ce484222325u; // FNV-1a over the speeds' bytes
+    for (const double speed : std::get<SpeedUncertainty>(outcome).sortedSpeeds) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &speed, sizeof bits);
+        for (int k = 0; k < 8; ++k) {
+            digest = (digest ^ ((bits >> (8 * k)) & 0xff)) * 0x100000001b3u;
+        }
+    }
+    EXPECT_EQ(digest, 4709110689041682403u);
+}
+
+} // namespace

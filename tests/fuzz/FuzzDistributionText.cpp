@@ -1,0 +1,46 @@
+// The reader of --uncertainty's inputs on any bytes: a distribution whose
+// numbers are finite, that keeps its probability off zero and whose parameters
+// are in order, or a reason quoting nothing it was not given.
+#include "Distribution.h"
+#include "DistributionText.h"
+#include "FuzzSeparator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+using namespace quarnel;
+using namespace quarnel::cli;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const DecimalSeparator separator = fuzz::separatorFromByte(data[0]);
+    const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    const auto read = readDistribution(text, separator);
+    if (const auto *reason = std::get_if<std::string>(&read)) {
+        if (reason->empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    const Distribution &d = std::get<Distribution>(read);
+    if (!std::isfinite(d.a) || !std::isfinite(d.b) || !std::isfinite(d.c)) {
+        std::abort();
+    }
+    if (!(probabilityAtOrBelowZero(d) <= largestMassAtOrBelowZero)) {
+        std::abort();
+    }
+    using Kind = Distribution::Kind;
+    const bool ordered = (d.kind == Kind::fixed && d.a > 0) ||
+                         (d.kind == Kind::rectangular && d.a < d.b) ||
+                         (d.kind == Kind::normal && d.b > 0) ||
+                         (d.kind == Kind::triangular && d.a <= d.c && d.c <= d.b && d.a < d.b) ||
+                         (d.kind == Kind::student && d.b > 0 && d.c >= 2);
+    if (!ordered || !(meanOf(d) > 0) || d.meanText.empty()) {
+        std::abort();
+    }
+    return 0;
+}
