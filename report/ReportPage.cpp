@@ -3,6 +3,7 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "PageStyle.h"
 #include "ReportTexts.h"
 #include "UncertaintySection.h"
 
@@ -29,32 +30,10 @@ constexpr double dialGap = 18;
 constexpr double valueColumn = 400;
 constexpr double valueWidth = 190;
 
-const QColor ink(0x20, 0x20, 0x20);
 const QColor quiet(0x55, 0x55, 0x55);
-const QColor accent(0, 45, 150); // the dial's own navy
 const QColor warning(180, 20, 20);
 const QColor rule(190, 200, 215);
 const QColor spanColor(0, 45, 150, 190);
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-QFont sans(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont mono(double points) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(points);
-    return font;
-}
 
 // Writes down the pages, one block below the other, starting a new page where
 // the next line would cross the bottom margin. Laid out twice: once to count

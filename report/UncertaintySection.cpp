@@ -1,5 +1,6 @@
 #include "UncertaintySection.h"
 
+#include "PageStyle.h"
 #include "SpeedHistogram.h"
 #include "UncertaintyOutput.h"
 #include "Xoshiro256.h"
@@ -18,27 +19,14 @@ namespace {
 constexpr double kilometersPerHour = 3.6;
 constexpr std::size_t histogramBins = 48;
 
-const QColor ink(0x20, 0x20, 0x20);
 const QColor quiet(0x60, 0x60, 0x60);
-const QColor accent(0, 45, 150);
 const QColor bandColor(0, 45, 150, 45);
 const QColor barColor(120, 150, 200);
 const QColor shortestColor(0, 120, 60);
 const QColor limitColor(190, 20, 20);
 
-QFont sans(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QString utf8(const std::string &text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString speed(double metersPerSecond, double factor = 1) {
-    return utf8(cli::hundredthsText(metersPerSecond * factor, DecimalSeparator{}));
+    return text(cli::hundredthsText(metersPerSecond * factor, DecimalSeparator{}));
 }
 
 QString pair(double metersPerSecond) {
@@ -145,10 +133,10 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
 
 double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
     Lines lines(painter, area, 300);
-    const QString percent = utf8(u.setup.coverageText) + QStringLiteral(" %");
+    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
     lines.add(QStringLiteral("Estimación (en las medias de los datos):"),
-              utf8(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
-                  utf8(u.estimate.kilometersPerHourText),
+              text(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
+                  text(u.estimate.kilometersPerHourText),
               sans(13, true), accent);
     lines.skip(2);
     const QFont font = sans(10);
@@ -160,10 +148,10 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
     lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
     if (u.limit) {
         lines.skip(4);
-        const QString limit = utf8(u.limit->limitText) + QStringLiteral(" km/h");
+        const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
         lines.add(QStringLiteral("Frente al límite de ") + limit + u':',
                   verdictText(u.limit->verdict) + QStringLiteral("   (P(v > ") + limit +
-                      QStringLiteral(") = ") + utf8(u.limit->probabilityText) + u')',
+                      QStringLiteral(") = ") + text(u.limit->probabilityText) + u')',
                   sans(13, true), accent);
         lines.paragraph(
             QStringLiteral("Regla de decisión, con p = ") + percent +
@@ -223,7 +211,7 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
         const double at = x(std::clamp(limit, low, high));
         painter.setPen(QPen(limitColor, 2));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        const QString label = QStringLiteral("límite ") + utf8(u.limit->limitText) +
+        const QString label = QStringLiteral("límite ") + text(u.limit->limitText) +
                               QStringLiteral(" km/h") +
                               (limit < low    ? QStringLiteral(" ←")
                                : limit > high ? QStringLiteral(" →")

@@ -1,5 +1,7 @@
 #include "ValidationPage.h"
 
+#include "PageStyle.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -14,33 +16,11 @@ namespace {
 constexpr double margin = 68; // about 18 mm, as the speed report
 constexpr double footerHeight = 24;
 
-const QColor ink(0x20, 0x20, 0x20);
 const QColor quiet(0x60, 0x60, 0x60);
-const QColor accent(0, 45, 150);
 const QColor rule(190, 200, 215);
 const QColor failed(170, 0, 0);
 const QColor passedColor(0, 110, 40);
 const QColor headerFill(227, 239, 255);
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-QFont sans(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont mono(double points) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(points);
-    return font;
-}
 
 QString pathText(const std::filesystem::path &path) {
     const std::u8string name = path.u8string();

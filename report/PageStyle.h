@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+namespace quarnel::report {
+
+// What every page of the report draws with alike: its ink, the dial's navy for
+// headings, its two fonts. Each page keeps its further colours to itself.
+
+inline constexpr QColor ink(0x20, 0x20, 0x20);
+inline constexpr QColor accent(0, 45, 150); // the dial's own navy
+
+// A UTF-8 text of the plain C++ side, for the painter.
+QString text(std::string_view utf8);
+
+// Arial, which the report program maps to a metric twin where it is missing.
+QFont sans(double points, bool bold = false);
+
+// The command line's font: a monospaced one, whichever the system has first.
+QFont mono(double points);
+
+} // namespace quarnel::report
