@@ -71,20 +71,6 @@ std::string processorName() {
     return name.empty() ? unknown : name;
 }
 
-std::optional<std::filesystem::path> ownProgramFile() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD size = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (size == 0)
-            return std::nullopt;
-        if (size < path.size()) {
-            path.resize(size);
-            return std::filesystem::path(path);
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 #else
 
 namespace {
@@ -131,14 +117,6 @@ std::string operatingSystemName() {
 std::string processorName() {
     const std::string name = fieldOf("/proc/cpuinfo", "model name", ':');
     return name.empty() ? unknown : name;
-}
-
-std::optional<std::filesystem::path> ownProgramFile() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::nullopt;
-    return path;
 }
 
 #endif

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace quarnel::cli {
@@ -15,8 +13,5 @@ std::string operatingSystemName();
 
 // The processor's model name, as the system reports it.
 std::string processorName();
-
-// The running program's own file; nothing when the system does not tell.
-std::optional<std::filesystem::path> ownProgramFile();
 
 } // namespace quarnel::cli

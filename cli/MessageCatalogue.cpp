@@ -6,7 +6,7 @@
 
 #include <windows.h>
 #else
-#include "ReportLauncher.h"
+#include "OwnProgramPath.h"
 
 #include <libintl.h>
 #endif

@@ -55,20 +55,6 @@ const wchar_t *argumentsPart(const wchar_t *line) {
 
 } // namespace
 
-std::optional<std::filesystem::path> ownProgramPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD size = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (size == 0)
-            return std::nullopt;
-        if (size < path.size()) {
-            path.resize(size);
-            return std::filesystem::path(path);
-        }
-        path.resize(path.size() * 2); // cut short: a longer buffer
-    }
-}
-
 int runReportProgram(char **, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report.exe");
     if (!found) {
@@ -101,14 +87,6 @@ int runReportProgram(char **, ProgramPathLookup ownPath) {
 }
 
 #else
-
-std::optional<std::filesystem::path> ownProgramPath() {
-    std::error_code error;
-    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::nullopt;
-    return path;
-}
 
 int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report");

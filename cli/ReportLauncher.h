@@ -1,14 +1,11 @@
 #pragma once
 
+#include "OwnProgramPath.h"
+
 #include <filesystem>
 #include <optional>
 
 namespace quarnel::cli {
-
-// The full path of the running program as the system records it
-// (/proc/self/exe on Linux, GetModuleFileNameW on Windows); nothing when the
-// system cannot tell (a chroot or container without /proc).
-std::optional<std::filesystem::path> ownProgramPath();
 
 using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 

@@ -3,6 +3,7 @@
 #include "ErrorText.h"
 #include "HostSystem.h"
 #include "JoinedText.h"
+#include "OwnProgramPath.h"
 #include "Sha256.h"
 #include "SpeedComputation.h"
 
@@ -74,7 +75,7 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
     statement.build = buildIdentity();
     statement.system = operatingSystemName();
     statement.processor = processorName();
-    if (const auto program = ownProgramFile())
+    if (const auto program = ownProgramPath())
         statement.installation = checkInstallation(program->parent_path());
     else
         statement.installation.listProblem = "the program cannot find its own file";
