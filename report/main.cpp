@@ -20,6 +20,7 @@
 #include <QDateTime>
 
 #include <clocale>
+#include <functional>
 #include <iostream>
 
 using namespace quarnel;
@@ -54,16 +55,19 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &mess
         std::cerr << message.toStdString() << '\n';
 }
 
-int writeReport(const cli::CommandLine &command, const report::ReportFacts &facts,
-                const char *programPath) {
+// Runs the drawing with the Qt application it needs and no window, and gives
+// its exit status. Qt reads no option of ours: the arguments are already read.
+int withWindowlessApplication(const char *programPath, const std::function<int()> &draw) {
     report::chooseWindowlessPlatform();
     qInstallMessageHandler(keepQtQuiet);
-    // Qt reads no option of ours: the arguments are already read.
     int qtArgc = 1;
     char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
-    QApplication app(qtArgc, qtArgv);
+    const QApplication app(qtArgc, qtArgv);
     installFontSubstitutes();
+    return draw();
+}
 
+int writeReport(const cli::CommandLine &command, const report::ReportFacts &facts) {
     const QString version = QStringLiteral(QUARNEL_VERSION);
     const report::PageHeader header{QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
                                     generationTime()};
@@ -88,15 +92,7 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
 
 // The validation statement of quarnel-calc --validate --report FILE.pdf, on
 // as many pages as its case table needs; the exit status is --validate's.
-int writeValidation(const cli::CommandLine &command, const cli::ValidationStatement &statement,
-                    const char *programPath) {
-    report::chooseWindowlessPlatform();
-    qInstallMessageHandler(keepQtQuiet);
-    int qtArgc = 1;
-    char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
-    QApplication app(qtArgc, qtArgv);
-    installFontSubstitutes();
-
+int writeValidation(const cli::CommandLine &command, const cli::ValidationStatement &statement) {
     const std::string_view path = command.reportPath;
     const QString generatedAt = generationTime();
     const auto failure = report::writePdfPage(
@@ -133,7 +129,9 @@ int main(int argc, char **argv) {
         const auto statement = cli::makeValidationStatement(command.casesPath);
         if (const auto *usage = std::get_if<cli::UsageError>(&statement))
             return cli::reportUsageError(*usage);
-        return writeValidation(command, std::get<cli::ValidationStatement>(statement), argv[0]);
+        return withWindowlessApplication(argv[0], [&] {
+            return writeValidation(command, std::get<cli::ValidationStatement>(statement));
+        });
     }
     if (command.mode != cli::Mode::report)
         return cli::reportUsageError(
@@ -155,5 +153,5 @@ int main(int argc, char **argv) {
         if (facts.implausible[i])
             std::cerr << report::plausibilityWarning(i, facts.typed[i]) << '\n';
     }
-    return writeReport(command, facts, argv[0]);
+    return withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
 }
