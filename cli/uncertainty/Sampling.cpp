@@ -6,11 +6,7 @@
 
 namespace quarnel::cli {
 
-double Sampler::standardNormal() {
-    if (hasSpare_) {
-        hasSpare_ = false;
-        return spareNormal_;
-    }
+Sampler::DiskPoint Sampler::pointInUnitDisk() {
     double u = 0;
     double v = 0;
     double w = 0;
@@ -19,6 +15,15 @@ double Sampler::standardNormal() {
         v = 2 * generator_.uniform() - 1;
         w = u * u + v * v;
     } while (w >= 1 || w == 0);
+    return {u, v, w};
+}
+
+double Sampler::standardNormal() {
+    if (hasSpare_) {
+        hasSpare_ = false;
+        return spareNormal_;
+    }
+    const auto [u, v, w] = pointInUnitDisk();
     // std::sqrt is correctly rounded on every platform.
     const double factor = std::sqrt(-2 * portableLog(w) / w);
     spareNormal_ = v * factor;
@@ -27,14 +32,7 @@ double Sampler::standardNormal() {
 }
 
 double Sampler::studentT(double nu) {
-    double u = 0;
-    double v = 0;
-    double w = 0;
-    do {
-        u = 2 * generator_.uniform() - 1;
-        v = 2 * generator_.uniform() - 1;
-        w = u * u + v * v;
-    } while (w >= 1 || w == 0);
+    const auto [u, v, w] = pointInUnitDisk();
     // w^(-2/nu) - 1 as expm1, which keeps its digits for many degrees of freedom.
     const double grown = portableExpMinusOne(-2 / nu * portableLog(w));
     return u * std::sqrt(nu * grown / w);

@@ -25,6 +25,15 @@ public:
     double draw(const Distribution &distribution);
 
 private:
+    // A point drawn uniformly inside the unit disk (centre left out), and its
+    // squared radius: the start of both polar methods.
+    struct DiskPoint {
+        double u;
+        double v;
+        double w;
+    };
+    DiskPoint pointInUnitDisk();
+
     Xoshiro256 generator_;
     double spareNormal_ = 0;
     bool hasSpare_ = false;
