@@ -39,6 +39,20 @@ qt_features=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_libpng=OFF
 )
+# Widgets that Quarnel never shows: the item views (and with them the combo
+# box, completer, file, font and input dialogs, calendar and date-time edits),
+# the graphics view, main windows and dock widgets, the MDI area, the other
+# dialogs, the Fusion style and style sheets. Off, they are not compiled at all
+# (about a fifth of Widgets); what the form, the message box and the report
+# use stays: labels, line and text edits, push buttons, group boxes, menus.
+qt_features+=(
+  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mainwindow=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF
+)
 # Platform plugins that never ship: the Direct2D one (a second copy of the
 # windows plugin, a sixth of the whole build), minimal and offscreen. Their
 # folders are left out of the source's plugin list, so that neither the build
