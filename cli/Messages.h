@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ void openMessageCatalogue();
 std::string translated(const char *english);
 
 // The pattern with "%1" … "%9" replaced by the arguments in order of number.
+std::string filled(std::string_view pattern, std::span<const std::string_view> arguments);
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // Marks a message for the catalogue where it is chosen before it is

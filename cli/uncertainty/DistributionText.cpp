@@ -2,53 +2,106 @@
 
 #include "CalcErrors.h"
 #include "IntervalText.h"
-#include "JoinedText.h"
+#include "Messages.h"
 #include "NumberText.h"
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace quarnel::cli {
 namespace {
 
-using Reason = std::string;
+using Reason = UsageError;
+
+// A word of a refusal that is itself in the catalogue (a parameter's name, the
+// list of forms): English in the message, the user's language where shown.
+struct Term {
+    const char *english;
+};
+using Part = std::variant<std::string_view, Term>;
+
+// The usage error of a pattern ("%1" is always the input's name).
+Reason refusal(const char *pattern, std::initializer_list<Part> parts) {
+    std::vector<std::string> shownTerms; // kept alive for the views below
+    shownTerms.reserve(parts.size());
+    std::vector<std::string_view> english;
+    std::vector<std::string_view> shown;
+    for (const Part &part : parts) {
+        if (const auto *term = std::get_if<Term>(&part)) {
+            english.emplace_back(term->english);
+            shown.emplace_back(shownTerms.emplace_back(translated(term->english)));
+        } else {
+            english.push_back(std::get<std::string_view>(part));
+            shown.push_back(std::get<std::string_view>(part));
+        }
+    }
+    return {filled(pattern, english), filled(translated(pattern), shown)};
+}
 
 struct Form {
     std::string_view prefix; // "normal"
     Distribution::Kind kind;
-    std::array<std::string_view, 3> parameters; // in the order they are typed
+    std::array<const char *, 3> parameters; // in the order they are typed
     std::size_t count;
 };
 
 constexpr std::array<Form, 3> forms{{
-    {"normal", Distribution::Kind::normal, {"MEAN", "SD", ""}, 2},
-    {"triangular", Distribution::Kind::triangular, {"LOW", "MODE", "HIGH"}, 3},
-    {"student", Distribution::Kind::student, {"MEAN", "S", "N"}, 3},
+    {"normal", Distribution::Kind::normal, {catalogued("MEAN"), catalogued("SD"), ""}, 2},
+    {"triangular",
+     Distribution::Kind::triangular,
+     {catalogued("LOW"), catalogued("MODE"), catalogued("HIGH")},
+     3},
+    {"student",
+     Distribution::Kind::student,
+     {catalogued("MEAN"), catalogued("S"), catalogued("N")},
+     3},
 }};
 
-constexpr std::string_view formsList =
-    "a number, LOW..HIGH, normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N";
+constexpr Term formsList{catalogued(
+    "a number, LOW..HIGH, normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N")};
 
-std::string quoted(std::string_view text) {
-    return joinedText({"'", text, "'"});
-}
+// Which number of the text a value is, for the message that refuses it.
+struct Place {
+    enum class Kind { whole, lowBound, highBound, parameter } kind;
+    const char *parameter = ""; // of a named form
+};
 
 // A parameter's value as the computation stores it: a double.
-std::variant<double, Reason> readParameter(std::string_view name, std::string_view text,
-                                           DecimalSeparator separator) {
-    const std::string label = name.empty() ? quoted(text) : joinedText({name, " ", quoted(text)});
+std::variant<double, Reason> readParameter(std::string_view name, Place place,
+                                           std::string_view text, DecimalSeparator separator) {
     long double value = 0;
+    bool isNumber = true;
     try {
         value = textToNumber(text, separator);
     } catch (const EConvertError &) {
-        return joinedText({label, " is not a number"});
+        isNumber = false;
     }
-    const double stored = static_cast<double>(value);
-    if (!std::isfinite(stored)) {
-        return joinedText({label, " lies beyond the range of a double"});
+    if (isNumber && std::isfinite(static_cast<double>(value))) {
+        return static_cast<double>(value);
     }
-    return stored;
+    switch (place.kind) {
+    case Place::Kind::whole:
+        return isNumber
+                   ? refusal("%1: '%2' lies beyond the range of a double", {name, text})
+                   : refusal("%1: '%2' is not a number (an input is %3)", {name, text, formsList});
+    case Place::Kind::lowBound:
+        return isNumber
+                   ? refusal("%1: low bound '%2' lies beyond the range of a double", {name, text})
+                   : refusal("%1: low bound '%2' is not a number", {name, text});
+    case Place::Kind::highBound:
+        return isNumber
+                   ? refusal("%1: high bound '%2' lies beyond the range of a double", {name, text})
+                   : refusal("%1: high bound '%2' is not a number", {name, text});
+    case Place::Kind::parameter:
+        break;
+    }
+    const Term parameter{place.parameter};
+    return isNumber
+               ? refusal("%1: %2 '%3' lies beyond the range of a double", {name, parameter, text})
+               : refusal("%1: %2 '%3' is not a number", {name, parameter, text});
 }
 
 std::vector<std::string_view> splitAtColons(std::string_view text) {
@@ -68,7 +121,7 @@ std::vector<std::string_view> splitAtColons(std::string_view text) {
 // exponent width shows.
 std::string probabilityText(double probability) {
     if (!(probability > 0 && probability <= 1)) {
-        return "an incalculable part";
+        return translated("an incalculable part");
     }
     int shift = 0; // probability * 10^shift in [10, 100)
     double scaled = probability;
@@ -104,11 +157,7 @@ std::string probabilityText(double probability) {
     return text;
 }
 
-Reason positiveRule(std::string_view what) {
-    return joinedText({what, " is not positive"});
-}
-
-std::variant<Distribution, Reason> readNamedForm(std::string_view text,
+std::variant<Distribution, Reason> readNamedForm(std::string_view name, std::string_view text,
                                                  DecimalSeparator separator) {
     const std::vector<std::string_view> parts = splitAtColons(text);
     const Form *form = nullptr;
@@ -118,33 +167,40 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view text,
         }
     }
     if (form == nullptr) {
-        return joinedText({quoted(text), " is not one of the forms ", formsList});
+        return refusal("%1: '%2' is not one of the forms %3", {name, text, formsList});
     }
     if (parts.size() - 1 != form->count) {
-        std::string shape(form->prefix);
+        std::string english(form->prefix);
+        std::string shown(form->prefix);
         for (std::size_t i = 0; i < form->count; ++i) {
-            shape.append(":").append(form->parameters[i]);
+            english.append(":").append(form->parameters[i]);
+            shown.append(":").append(translated(form->parameters[i]));
         }
-        return joinedText({quoted(text), " needs ", std::to_string(form->count), " numbers (",
-                           shape, "), not ", std::to_string(parts.size() - 1)});
+        const std::string count = std::to_string(form->count);
+        const std::string typed = std::to_string(parts.size() - 1);
+        const char *pattern = "%1: '%2' needs %3 numbers (%4), not %5";
+        return Reason{filled(pattern, {name, text, count, english, typed}),
+                      message(pattern, {name, text, count, shown, typed})};
     }
     std::array<double, 3> values{};
     for (std::size_t i = 0; i < form->count; ++i) {
-        auto value = readParameter(form->parameters[i], parts[i + 1], separator);
+        auto value = readParameter(name, {Place::Kind::parameter, form->parameters[i]},
+                                   parts[i + 1], separator);
         if (auto *reason = std::get_if<Reason>(&value)) {
             return std::move(*reason);
         }
         values[i] = std::get<double>(value);
     }
-    const auto label = [&](std::size_t i) {
-        return joinedText({form->parameters[i], " ", quoted(parts[i + 1])});
+    const auto parameter = [&](std::size_t i) { return Term{form->parameters[i]}; };
+    const auto notPositive = [&](std::size_t i) {
+        return refusal("%1: %2 '%3' is not positive", {name, parameter(i), parts[i + 1]});
     };
     Distribution distribution;
     distribution.kind = form->kind;
     switch (form->kind) {
     case Distribution::Kind::normal:
         if (!(values[1] > 0)) {
-            return positiveRule(label(1));
+            return notPositive(1);
         }
         distribution.a = values[0];
         distribution.b = values[1];
@@ -152,10 +208,12 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view text,
         break;
     case Distribution::Kind::triangular: // typed LOW:MODE:HIGH
         if (values[0] > values[2]) {
-            return joinedText({label(0), " is above ", label(2)});
+            return refusal("%1: %2 '%3' is above %4 '%5'",
+                           {name, parameter(0), parts[1], parameter(2), parts[3]});
         }
         if (values[1] < values[0] || values[1] > values[2]) {
-            return joinedText({label(1), " lies outside ", parts[1 + 0], "..", parts[1 + 2]});
+            return refusal("%1: %2 '%3' lies outside %4..%5",
+                           {name, parameter(1), parts[2], parts[1], parts[3]});
         }
         distribution.a = values[0];
         distribution.b = values[2];
@@ -167,10 +225,11 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view text,
         break;
     default: // student:MEAN:S:N
         if (!(values[1] > 0)) {
-            return positiveRule(label(1));
+            return notPositive(1);
         }
         if (!(values[2] >= 2) || values[2] != std::floor(values[2]) || values[2] > 1e15) {
-            return joinedText({label(2), " is not a whole number of at least 2"});
+            return refusal("%1: %2 '%3' is not a whole number of at least 2",
+                           {name, parameter(2), parts[3]});
         }
         distribution.a = values[0];
         distribution.b = values[1];
@@ -181,11 +240,11 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view text,
     return distribution;
 }
 
-std::variant<Distribution, Reason> readInterval(const IntervalText &interval,
+std::variant<Distribution, Reason> readInterval(std::string_view name, const IntervalText &interval,
                                                 DecimalSeparator separator) {
     std::array<double, 2> bounds{};
     for (const bool isLow : {true, false}) {
-        auto value = readParameter(isLow ? "low bound" : "high bound",
+        auto value = readParameter(name, {isLow ? Place::Kind::lowBound : Place::Kind::highBound},
                                    isLow ? interval.low : interval.high, separator);
         if (auto *reason = std::get_if<Reason>(&value)) {
             return std::move(*reason);
@@ -193,8 +252,8 @@ std::variant<Distribution, Reason> readInterval(const IntervalText &interval,
         bounds[isLow ? 0 : 1] = std::get<double>(value);
     }
     if (bounds[0] > bounds[1]) {
-        return joinedText(
-            {"low bound ", quoted(interval.low), " is above high bound ", quoted(interval.high)});
+        return usageError("%1: low bound '%2' is above high bound '%3'",
+                          {name, interval.low, interval.high});
     }
     Distribution distribution;
     distribution.kind =
@@ -206,20 +265,22 @@ std::variant<Distribution, Reason> readInterval(const IntervalText &interval,
     return distribution;
 }
 
-std::variant<Distribution, Reason> readForm(std::string_view text, DecimalSeparator separator) {
+std::variant<Distribution, Reason> readForm(std::string_view name, std::string_view text,
+                                            DecimalSeparator separator) {
     if (text.find(':') != std::string_view::npos) {
-        return readNamedForm(text, separator);
+        return readNamedForm(name, text, separator);
     }
     const auto interval = splitInterval(text);
     if (!interval) {
-        return joinedText({quoted(text), " holds more than one '..' (an interval is LOW..HIGH)"});
+        return usageError("%1: '%2' holds more than one '..' (an interval is LOW..HIGH)",
+                          {name, text});
     }
     if (interval->isInterval) {
-        return readInterval(*interval, separator);
+        return readInterval(name, *interval, separator);
     }
-    auto value = readParameter("", text, separator);
+    auto value = readParameter(name, {Place::Kind::whole}, text, separator);
     if (auto *reason = std::get_if<Reason>(&value)) {
-        return joinedText({*reason, " (an input is ", formsList, ")"});
+        return std::move(*reason);
     }
     Distribution distribution;
     distribution.a = std::get<double>(value);
@@ -229,19 +290,23 @@ std::variant<Distribution, Reason> readForm(std::string_view text, DecimalSepara
 
 } // namespace
 
-std::variant<Distribution, std::string> readDistribution(std::string_view text,
-                                                         DecimalSeparator separator) {
-    auto form = readForm(text, separator);
+std::variant<Distribution, UsageError>
+readDistribution(std::string_view name, std::string_view text, DecimalSeparator separator) {
+    auto form = readForm(name, text, separator);
     if (const auto *distribution = std::get_if<Distribution>(&form)) {
         if (distribution->kind == Distribution::Kind::fixed && !(distribution->a > 0)) {
-            return joinedText({quoted(text), " is not positive (a distance, a friction or a "
-                                             "weight is a positive quantity)"});
+            return usageError("%1: '%2' is not positive (a distance, a friction or a weight is a "
+                              "positive quantity)",
+                              {name, text});
         }
         const double mass = probabilityAtOrBelowZero(*distribution);
         if (!(mass <= largestMassAtOrBelowZero)) {
-            return joinedText({quoted(text), " puts ", probabilityText(mass),
-                               " of its probability at or below zero (at most 1e-06 may lie "
-                               "there: a distance, a friction or a weight is positive)"});
+            // The probability is a number of the program's own, with a point
+            // whatever the separator, as the 1e-06 beside it.
+            return usageError("%1: '%2' puts %3 of its probability at or below zero (at most "
+                              "1e-06 may lie there: a distance, a friction or a weight is "
+                              "positive)",
+                              {name, text, probabilityText(mass)});
         }
     }
     return form;

@@ -1,9 +1,11 @@
 #include "UncertaintyRun.h"
 
+#include "Messages.h"
 #include "SpeedUncertainty.h"
 #include "UncertaintyOutput.h"
 
 #include <iostream>
+#include <string>
 
 namespace quarnel::cli {
 
@@ -19,11 +21,12 @@ int runUncertainty(const CommandLine &command, Separators separators) {
     const auto &result = std::get<SpeedUncertainty>(outcome);
     writeSpeedUncertainty(std::cout, result, separators.texts);
     if (result.stopping == Stopping::adaptiveAtCap) {
-        std::cerr << "quarnel-calc: the adaptive procedure did not reach two significant digits "
-                     "of the standard uncertainty within "
-                  << adaptiveTrialCap
-                  << " trials; the lines above are for those trials (--trials M fixes the "
-                     "number of trials)\n";
+        std::cerr << message("quarnel-calc: the adaptive procedure did not reach two "
+                             "significant digits of the standard uncertainty within %1 trials; "
+                             "the lines above are for those trials (--trials M fixes the number "
+                             "of trials)",
+                             {std::to_string(adaptiveTrialCap)})
+                  << '\n';
         return 1;
     }
     return 0;

@@ -3,7 +3,6 @@
 #include "CalcErrors.h"
 #include "DistributionText.h"
 #include "InputNames.h"
-#include "JoinedText.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -39,12 +38,6 @@ std::optional<double> number(std::string_view text, DecimalSeparator separator) 
     }
 }
 
-UsageError optionError(std::string_view option, std::string_view rule, std::string_view text) {
-    // Its parts are English texts of the reader: shown as they are.
-    const std::string message = joinedText({option, " takes ", rule, ", not '", text, "'"});
-    return UsageError{message, message};
-}
-
 // The largest relative standard uncertainty of the common weight factor
 // 1 + R z that keeps its probability at or below zero within the inputs' rule.
 bool weightFactorPositive(double relative) {
@@ -62,10 +55,9 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
                      const UncertaintyOptionTexts &options, DecimalSeparator separator) {
     UncertaintySetup setup;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto input = readDistribution(texts[i], separator);
-        if (const auto *reason = std::get_if<std::string>(&input)) {
-            const std::string message = joinedText({inputNames[i], ": ", *reason});
-            return UsageError{message, message};
+        auto input = readDistribution(inputNames[i], texts[i], separator);
+        if (auto *refusal = std::get_if<UsageError>(&input)) {
+            return std::move(*refusal);
         }
         setup.inputs[i] = std::move(std::get<Distribution>(input));
     }
@@ -76,7 +68,8 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
         const auto percent = number(digits, separator);
         // At most 99.9 %: the adaptive procedure's blocks are then 10^5 trials.
         if (!percent || !(*percent > 0) || !(*percent <= 99.9)) {
-            return optionError("--coverage", "a percentage above 0 and at most 99.9", text);
+            return usageError("--coverage takes a percentage above 0 and at most 99.9, not '%1'",
+                              {text});
         }
         setup.coverage = *percent / 100;
         setup.coverageText = numberToText(*percent, separator);
@@ -85,25 +78,26 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
         const auto trials = wholeNumber(*options.trials);
         const std::uint64_t fewest = fewestTrials(setup.coverage);
         if (!trials || *trials < fewest || *trials > mostTrials) {
-            return optionError("--trials",
-                               joinedText({"a whole number of trials from ", std::to_string(fewest),
-                                           " (for this coverage) to ", std::to_string(mostTrials)}),
-                               *options.trials);
+            return usageError(
+                "--trials takes a whole number of trials from %1 (for this "
+                "coverage) to %2, not '%3'",
+                {std::to_string(fewest), std::to_string(mostTrials), *options.trials});
         }
         setup.trials = trials;
     }
     if (options.seed) {
         const auto seed = wholeNumber(*options.seed);
         if (!seed) {
-            return optionError("--seed", "a whole number from 0 to 18446744073709551615",
-                               *options.seed);
+            return usageError("--seed takes a whole number from 0 to 18446744073709551615, "
+                              "not '%1'",
+                              {*options.seed});
         }
         setup.seed = *seed;
     }
     if (options.limit) {
         const auto limit = number(*options.limit, separator);
         if (!limit || !(*limit > 0)) {
-            return optionError("--limit", "a positive speed in km/h", *options.limit);
+            return usageError("--limit takes a positive speed in km/h, not '%1'", {*options.limit});
         }
         setup.limit = limit;
         setup.limitText = numberToText(*limit, separator);
@@ -111,10 +105,10 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
     if (options.commonWeightError) {
         const auto percent = number(*options.commonWeightError, separator);
         if (!percent || !(*percent >= 0) || !weightFactorPositive(*percent / 100)) {
-            return optionError("--common-weight-error",
-                               "a relative standard uncertainty in percent, from 0 to about 21 "
-                               "(the weights' factor must stay positive)",
-                               *options.commonWeightError);
+            return usageError("--common-weight-error takes a relative standard uncertainty in "
+                              "percent, from 0 to about 21 (the weights' factor must stay "
+                              "positive), not '%1'",
+                              {*options.commonWeightError});
         }
         setup.commonWeightError = *percent / 100;
     }

@@ -40,8 +40,8 @@ class ReadDistributionTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadDistributionTest, ReadsTheFormAndItsNumbers) {
     const ReadCase &row = GetParam();
-    const auto read = readDistribution(row.text, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<Distribution>(read)) << std::get<std::string>(read);
+    const auto read = readDistribution("friction", row.text, DecimalSeparator{});
+    ASSERT_TRUE(std::holds_alternative<Distribution>(read)) << std::get<UsageError>(read).message;
     const auto &distribution = std::get<Distribution>(read);
     EXPECT_EQ(distribution.kind, row.kind);
     EXPECT_DOUBLE_EQ(distribution.a, row.a);
@@ -56,14 +56,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, ReadDistributionTest, testing::ValuesIn(readCase
 
 TEST(ReadDistributionTest, NumbersFollowTheSeparatorInForce) {
     const DecimalSeparator comma(U',');
-    const auto read = readDistribution("normal:9,5:0,25", comma);
+    const auto read = readDistribution("friction", "normal:9,5:0,25", comma);
     ASSERT_TRUE(std::holds_alternative<Distribution>(read));
     EXPECT_EQ(std::get<Distribution>(read).a, 9.5);
     EXPECT_EQ(std::get<Distribution>(read).b, 0.25);
-    const auto interval = readDistribution("9,5..10,5", comma);
+    const auto interval = readDistribution("friction", "9,5..10,5", comma);
     ASSERT_TRUE(std::holds_alternative<Distribution>(interval));
     EXPECT_EQ(std::get<Distribution>(interval).meanText, "10");
-    EXPECT_TRUE(std::holds_alternative<std::string>(readDistribution("normal:9.5:0.25", comma)));
+    EXPECT_TRUE(
+        std::holds_alternative<UsageError>(readDistribution("friction", "normal:9.5:0.25", comma)));
 }
 
 struct RefusalCase {
@@ -125,17 +126,19 @@ class RefuseDistributionTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefuseDistributionTest, GivesTheReason) {
     const RefusalCase &row = GetParam();
-    const auto read = readDistribution(row.text, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_EQ(std::get<std::string>(read), row.reason);
+    const auto read = readDistribution("friction", row.text, DecimalSeparator{});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(read));
+    EXPECT_EQ(std::get<UsageError>(read).message, std::string("friction: ") + row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, RefuseDistributionTest, testing::ValuesIn(refusalCases));
 
 TEST(RefuseDistributionTest, AcceptsWhatLeavesAtMostOneMillionthAtZero) {
-    EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("normal:4.9:1", {})));
-    EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("0..1", {})));
-    EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("student:0.7:0.03:5", {})));
+    EXPECT_TRUE(
+        std::holds_alternative<Distribution>(readDistribution("friction", "normal:4.9:1", {})));
+    EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("friction", "0..1", {})));
+    EXPECT_TRUE(std::holds_alternative<Distribution>(
+        readDistribution("friction", "student:0.7:0.03:5", {})));
 }
 
 } // namespace

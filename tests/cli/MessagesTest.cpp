@@ -145,6 +145,34 @@ const SpanishCase spanishCases[] = {
      2,
      "",
      "quarnel-calc: --batch aparece más de una vez\n"},
+    // The names of a distribution's numbers are those of the Spanish help.
+    {"UncertaintyParameter",
+     {"--uncertainty", "10", "student:0.7:0.03:1.5", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: friction: N «1.5» no es un número entero igual o mayor que 2\n"},
+    {"UncertaintyForm",
+     {"--uncertainty", "gauss:10:1", "0.7", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: distance: «gauss:10:1» no es ninguna de las formas un número, BAJO..ALTO, "
+     "normal:MEDIA:DT, triangular:BAJO:MODA:ALTO o student:MEDIA:S:N\n"},
+    {"UncertaintyCount",
+     {"--uncertainty", "10", "0.7", "triangular:900:1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: weight1: «triangular:900:1000» necesita 3 números "
+     "(triangular:BAJO:MODA:ALTO), no 2\n"},
+    {"UncertaintyOption",
+     {"--uncertainty", "--trials", "50", "10", "0.7", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: --trials lleva un número entero de simulaciones de 2000 (para esta "
+     "cobertura) a 100000000, no «50»\n"},
 };
 
 class SpanishLocaleTest : public testing::TestWithParam<SpanishCase> {};

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DecimalSeparator separator = fuzz::separatorFromByte(data[0]);
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
 
-    const auto read = readDistribution(text, separator);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
-        if (reason->empty()) {
+    const auto read = readDistribution("distance", text, separator);
+    if (const auto *refusal = std::get_if<UsageError>(&read)) {
+        if (refusal->message.empty() || refusal->shown.empty()) {
             std::abort();
         }
         return 0;
