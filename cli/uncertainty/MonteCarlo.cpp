@@ -3,6 +3,7 @@
 #include "CoverageInterval.h"
 #include "PortableMath.h"
 #include "Sampling.h"
+#include "SortDoubles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,7 +159,7 @@ Stopping runAdaptive(TrialDrawer &drawer, std::vector<double> &speeds, double co
         const std::size_t start = speeds.size();
         fillBlock(drawer, speeds, blockSize);
         const std::span<double> block(speeds.data() + start, blockSize);
-        std::sort(block.begin(), block.end());
+        sortDoubles(block);
         if (!allFinite(block)) {
             return Stopping::adaptive; // the caller reports the overflow
         }
@@ -219,7 +220,7 @@ TrialRun runTrials(const UncertaintySetup &setup) {
     } else {
         run.stopping = runAdaptive(drawer, run.speeds, setup.coverage);
     }
-    std::sort(run.speeds.begin(), run.speeds.end());
+    sortDoubles(run.speeds);
     run.overflowed = !allFinite(run.speeds);
     run.logVariances = drawer.logVariances(run.speeds.size());
     run.redraws = drawer.redraws();

@@ -1,10 +1,10 @@
 #include "PortableMath.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 
 namespace quarnel::cli {
@@ -15,6 +15,7 @@ constexpr double ln2High = 6.93147180369123816490e-01;
 constexpr double ln2Low = 1.90821492927058770002e-10;
 constexpr double inverseLn2 = 1.44269504088896338700e+00;
 constexpr double sqrtHalf = 0.70710678118654752440;
+constexpr double ln2 = 6.93147180559945309417e-01;
 
 // 1/n! for n = 0 .. 17, worked out by the compiler (constant evaluation rounds
 // to nearest whatever the run-time rounding mode, the same on every target).
@@ -37,34 +38,60 @@ constexpr std::array<double, 12> inverseOdds = [] {
     return table;
 }();
 
-// e^r for |r| <= ln 2 / 2 by its Taylor polynomial of degree 13 (the first term
-// left out is below 5e-18), in Horner form.
-double expNearZero(double r) {
-    double sum = inverseFactorials[13];
-    for (int n = 12; n >= 0; --n) {
-        sum = sum * r + inverseFactorials[std::size_t(n)];
+// The N coefficients of a table from the first'th on.
+template<std::size_t N, std::size_t first = 0, std::size_t M>
+constexpr std::array<double, N> coefficients(const std::array<double, M> &table) {
+    static_assert(first + N <= M);
+    std::array<double, N> c{};
+    for (std::size_t k = 0; k < N; ++k) {
+        c[k] = table[first + k];
     }
-    return sum;
+    return c;
+}
+
+// c[0] + c[1] z + ... + c[N-1] z^(N-1) by Estrin's scheme: each round joins
+// neighbouring pairs, c[2k] + c[2k+1] z, and squares z. The pairs of a round do
+// not wait for one another as Horner's steps do, so the processor works on
+// them at once; the order of the operations is fixed, and so are the bits.
+template<std::size_t N> constexpr double polynomial(std::array<double, N> c, double z) {
+    for (std::size_t n = N; n > 1; n = (n + 1) / 2) {
+        for (std::size_t k = 0; k < n / 2; ++k) {
+            c[k] = c[2 * k] + c[2 * k + 1] * z;
+        }
+        if (n % 2 == 1) {
+            c[n / 2] = c[n - 1];
+        }
+        z *= z;
+    }
+    return c[0];
+}
+
+// e^r for |r| <= ln 2 / 2 by its Taylor polynomial of degree 13 (the first term
+// left out is below 5e-18).
+double expNearZero(double r) {
+    static constexpr auto c = coefficients<14>(inverseFactorials);
+    return polynomial(c, r);
 }
 
 } // namespace
 
 namespace {
 
-// x = m 2^e with m in [sqrt(1/2), sqrt(2)), read from the bits (exact).
-double reduced(double x, int &exponent) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
+// x = m 2^e with m in [1, 2), read from the bits (exact); x finite and > 0.
+constexpr double mantissa(double x, int &exponent) {
+    auto bits = std::bit_cast<std::uint64_t>(x);
     int bias = 1023;
     if ((bits >> 52) == 0) { // subnormal: scale into the normal range first
-        x *= 0x1.0p54;
-        std::memcpy(&bits, &x, sizeof bits);
+        bits = std::bit_cast<std::uint64_t>(x * 0x1.0p54);
         bias += 54;
     }
     exponent = int(bits >> 52) - bias;
-    bits = (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u; // m in [1, 2)
-    double m = 0;
-    std::memcpy(&m, &bits, sizeof m);
+    return std::bit_cast<double>((bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
+}
+
+// x = m 2^e with m in [sqrt(1/2), sqrt(2)) (exact).
+constexpr double reduced(double x, int &exponent) {
+    double m = mantissa(x, exponent);
     if (m >= 2 * sqrtHalf) {
         m /= 2; // exact
         ++exponent;
@@ -73,7 +100,7 @@ double reduced(double x, int &exponent) {
 }
 
 // ln x with the series of atanh cut after `terms` odd powers.
-template<int terms> double logarithm(double x) {
+template<std::size_t terms> constexpr double logarithm(double x) {
     int exponent = 0;
     const double m = reduced(x, exponent);
     // ln m = 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...) with s = (m - 1)/(m + 1),
@@ -81,12 +108,7 @@ template<int terms> double logarithm(double x) {
     const double f = m - 1;
     const double s = f / (2 + f);
     const double s2 = s * s;
-    double series = inverseOdds[terms - 1];
-#pragma GCC unroll 12
-    for (int k = terms - 2; k >= 0; --k) {
-        series = series * s2 + inverseOdds[std::size_t(k)];
-    }
-    const double lnM = 2 * s * series;
+    const double lnM = 2 * s * polynomial(coefficients<terms>(inverseOdds), s2);
     const double e = exponent;
     return e * ln2High + (lnM + e * ln2Low);
 }
@@ -98,9 +120,39 @@ double portableLog(double x) {
     return logarithm<12>(x);
 }
 
-// Six terms leave out less than 2e-11 (of ln m).
+namespace {
+
+// For roughLog: m in [1, 2) falls in one of 128 equal cells, picked by its
+// first 7 fraction bits; each cell keeps 1/c for its centre c and -ln(1/c)
+// (worked out by the compiler with the full series, the same on every target).
+constexpr int cellBits = 7;
+struct LogCell {
+    double inverse;
+    double minusLogInverse;
+};
+constexpr std::array<LogCell, 1 << cellBits> logCells = [] {
+    std::array<LogCell, 1 << cellBits> cells{};
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        const double centre = 1 + (double(j) + 0.5) / double(cells.size());
+        cells[j].inverse = 1 / centre;
+        cells[j].minusLogInverse = -logarithm<12>(cells[j].inverse);
+    }
+    return cells;
+}();
+
+} // namespace
+
 double roughLog(double x) {
-    return logarithm<6>(x);
+    int exponent = 0;
+    const double m = mantissa(x, exponent);
+    const auto cell = std::size_t(std::bit_cast<std::uint64_t>(m) >> (52 - cellBits)) &
+                      ((std::size_t(1) << cellBits) - 1);
+    const LogCell &c = logCells[cell];
+    // ln m = ln(m/c) + ln c with r = m/c - 1, |r| <= 2^-8: ln(1 + r) by four
+    // terms of its series, leaving out less than |r|^5/5 < 2e-13.
+    const double r = m * c.inverse - 1;
+    const double lnOnePlusR = r * (1 + r * (-0.5 + r * (1.0 / 3 + r * -0.25)));
+    return double(exponent) * ln2 + (c.minusLogInverse + lnOnePlusR);
 }
 
 double portableExp(double x) {
@@ -118,8 +170,7 @@ double portableExp(double x) {
     }
     // 2^power built from its bits: the product is exact.
     const std::uint64_t bits = std::uint64_t(power + 1023) << 52;
-    double scale = 0;
-    std::memcpy(&scale, &bits, sizeof scale);
+    const double scale = std::bit_cast<double>(bits);
     return expNearZero(r) * scale;
 }
 
@@ -127,12 +178,9 @@ double portableExpMinusOne(double x) {
     if (std::fabs(x) >= 0.25) {
         return portableExp(x) - 1;
     }
-    // x + x^2/2! + ... + x^17/17!: the first term left out is below 1e-22 of x.
-    double sum = 0;
-    for (int n = 17; n >= 1; --n) {
-        sum = (sum + inverseFactorials[std::size_t(n)]) * x;
-    }
-    return sum;
+    // x (1 + x/2! + ... + x^16/17!): the first term left out is below 1e-22 of x.
+    static constexpr auto c = coefficients<17, 1>(inverseFactorials);
+    return x * polynomial(c, x);
 }
 
 } // namespace quarnel::cli

@@ -11,8 +11,9 @@ namespace quarnel::cli {
 // For finite x > 0.
 double portableLog(double x);
 
-// ln x within 2e-11 (plus the rounding of e ln 2), for
-// sums of logarithms that need no more: faster by half.
+// ln x within 1e-12 (plus the rounding of e ln 2), for sums of logarithms that
+// need no more (the shares in whole percents): a table of 128 cells and no
+// division, several times faster.
 double roughLog(double x);
 
 // For finite x; gives 0 or infinity beyond the double range.

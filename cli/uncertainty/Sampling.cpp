@@ -1,5 +1,6 @@
 #include "Sampling.h"
 
+#include "NormalZiggurat.h"
 #include "PortableMath.h"
 
 #include <cmath>
@@ -19,16 +20,7 @@ Sampler::DiskPoint Sampler::pointInUnitDisk() {
 }
 
 double Sampler::standardNormal() {
-    if (hasSpare_) {
-        hasSpare_ = false;
-        return spareNormal_;
-    }
-    const auto [u, v, w] = pointInUnitDisk();
-    // std::sqrt is correctly rounded on every platform.
-    const double factor = std::sqrt(-2 * portableLog(w) / w);
-    spareNormal_ = v * factor;
-    hasSpare_ = true;
-    return u * factor;
+    return zigguratNormal(generator_);
 }
 
 double Sampler::studentT(double nu) {

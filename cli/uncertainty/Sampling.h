@@ -10,8 +10,7 @@ namespace quarnel::cli {
 // every platform:
 // - rectangular: LOW + (HIGH - LOW) u;
 // - triangular: its inverse distribution function;
-// - normal: Marsaglia's polar method (each accepted pair gives two draws, the
-//   second kept for the next request);
+// - normal: the ziggurat method (NormalZiggurat);
 // - Student's t with nu degrees of freedom: Bailey's polar method,
 //   t = u sqrt(nu (w^(-2/nu) - 1) / w) for a point (u, v) in the unit disc,
 //   w = u^2 + v^2.
@@ -26,7 +25,7 @@ public:
 
 private:
     // A point drawn uniformly inside the unit disk (centre left out), and its
-    // squared radius: the start of both polar methods.
+    // squared radius: the start of Bailey's polar method.
     struct DiskPoint {
         double u;
         double v;
@@ -35,8 +34,6 @@ private:
     DiskPoint pointInUnitDisk();
 
     Xoshiro256 generator_;
-    double spareNormal_ = 0;
-    bool hasSpare_ = false;
 };
 
 } // namespace quarnel::cli

@@ -135,11 +135,11 @@ TEST(QuarnelCalcUncertaintyTest, CommaSeparatorFailsOnTheConstant) {
 // With --decimal-comma the inputs and every number printed use ",", and the
 // digits are those of the same inputs written with ".".
 TEST(QuarnelCalcUncertaintyTest, DecimalCommaGivesTheDigitsOfThePointForm) {
-    const ToolRun comma = runTool({{"LC_ALL", "C"}},
-                                  {"--decimal-comma", "--uncertainty", "--trials", "20000",
-                                   "--limit", "50,5", "9,5..10,5", "normal:0,7:0,02", "1000",
-                                   "1500"},
-                                  "");
+    const ToolRun comma =
+        runTool({{"LC_ALL", "C"}},
+                {"--decimal-comma", "--uncertainty", "--trials", "20000", "--limit", "50,5",
+                 "9,5..10,5", "normal:0,7:0,02", "1000", "1500"},
+                "");
     const ToolRun point = runTool({{"LC_ALL", "C"}},
                                   {"--uncertainty", "--trials", "20000", "--limit", "50.5",
                                    "9.5..10.5", "normal:0.7:0.02", "1000", "1500"},
@@ -181,15 +181,15 @@ TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseBytesOnEveryPlatform) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "estimate\t14.52 m/s\t52.27 km/h\n"
-                       "mean\t14.51 m/s\t52.25 km/h\n"
-                       "stdev\t0.42 m/s\t1.53 km/h\n"
-                       "interval\t90%\t13.84 m/s\t15.23 m/s\t49.84 km/h\t54.82 km/h\n"
-                       "shortest\t90%\t13.8 m/s\t15.19 m/s\t49.69 km/h\t54.67 km/h\n"
+                       "mean\t14.52 m/s\t52.26 km/h\n"
+                       "stdev\t0.43 m/s\t1.53 km/h\n"
+                       "interval\t90%\t13.85 m/s\t15.23 m/s\t49.84 km/h\t54.83 km/h\n"
+                       "shortest\t90%\t13.83 m/s\t15.21 m/s\t49.79 km/h\t54.77 km/h\n"
                        "share\tdistance\t75%\n"
-                       "share\tfriction\t21%\n"
+                       "share\tfriction\t22%\n"
                        "share\tweight1\t3%\n"
-                       "share\tweight2\t1%\n"
-                       "limit\t55 km/h\t0.0382\tnot exceeded\n"
+                       "share\tweight2\t0%\n"
+                       "limit\t55 km/h\t0.0381\tnot exceeded\n"
                        "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\t"
                        "procedure\tfixed\n");
 }
@@ -214,7 +214,7 @@ TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
             digest = (digest ^ ((bits >> (8 * k)) & 0xff)) * 0x100000001b3u;
         }
     }
-    EXPECT_EQ(digest, 4709110689041682403u);
+    EXPECT_EQ(digest, 11575490007298922588u);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// The generator, the portable elementary functions and the distribution
-// functions against published values and second methods.
+// The generator, the portable elementary functions, the normal draws and the
+// distribution functions against published values and second methods.
 #include <gtest/gtest.h>
 
 #include "Distribution.h"
+#include "NormalZiggurat.h"
 #include "PortableMath.h"
 #include "Xoshiro256.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -114,11 +116,22 @@ TEST(PortableMathTest, AgreesWithTheCLibraryWithinAFewUlps) {
     }
 }
 
-TEST(PortableMathTest, RoughLogarithmIsWithinTwoHundredthsOfANanoOfTheLibrary) {
+TEST(PortableMathTest, RoughLogarithmIsWithinAPicoOfTheLibrary) {
+    const auto expectClose = [](double x) {
+        ASSERT_NEAR(roughLog(x), std::log(x), 1e-12 + std::fabs(std::log(x)) * 1e-15) << x;
+    };
     Xoshiro256 generator(2);
     for (int k = 0; k < 100000; ++k) {
-        const double x = std::ldexp(generator.uniform() + 0.5, int(generator.next() % 40) - 20);
-        ASSERT_NEAR(roughLog(x), std::log(x), 2e-11 + std::fabs(std::log(x)) * 1e-15) << x;
+        expectClose(std::ldexp(generator.uniform() + 0.5, int(generator.next() % 40) - 20));
+    }
+    // The edges of the table's cells, the powers of two and the subnormals.
+    for (int cell = 0; cell <= 128; ++cell) {
+        const double edge = 1 + cell / 128.0;
+        expectClose(edge);
+        expectClose(std::nextafter(edge, 0.0));
+    }
+    for (const double x : {0x1.0p-1074, 0x1.8p-1060, 0x1.0p-1022, 0.5, 1e300}) {
+        expectClose(x);
     }
 }
 
@@ -177,3 +190,40 @@ TEST(DistributionFunctionTest, ProbabilityAtOrBelowZeroFromEachForm) {
 }
 
 } // namespace
+
+// The ziggurat's draws against the normal distribution function (std::erfc, a
+// second method): a chi-square test over 100 cells of equal probability, which
+// a wrong layer, wedge or tail would fail, and the share beyond r = 3.654,
+// which only the tail's own method draws.
+TEST(NormalZigguratTest, DrawsFollowTheNormalDistribution) {
+    constexpr int draws = 2'000'000;
+    constexpr int cells = 100;
+    std::vector<double> edges; // z with P(Z <= z) = k / cells
+    for (int k = 1; k < cells; ++k) {
+        double low = -10;
+        double high = 10;
+        for (int step = 0; step < 100; ++step) {
+            const double middle = (low + high) / 2;
+            (standardNormalCdf(middle) < double(k) / cells ? low : high) = middle;
+        }
+        edges.push_back(low);
+    }
+    std::vector<int> counts(cells, 0);
+    int beyondTailStart = 0;
+    Xoshiro256 generator(11);
+    for (int n = 0; n < draws; ++n) {
+        const double z = zigguratNormal(generator);
+        ++counts[std::size_t(std::upper_bound(edges.begin(), edges.end(), z) - edges.begin())];
+        beyondTailStart += std::fabs(z) > 3.6541528853610088;
+    }
+    const double expected = double(draws) / cells;
+    double chiSquare = 0;
+    for (const int count : counts) {
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    // 99 degrees of freedom: P(chi-square > 160) is below 1e-4.
+    EXPECT_LT(chiSquare, 160);
+    const double tailShare = 2 * standardNormalCdf(-3.6541528853610088); // 2.58e-4
+    const double tailExpected = tailShare * draws;
+    EXPECT_NEAR(beyondTailStart, tailExpected, 5 * std::sqrt(tailExpected));
+}
