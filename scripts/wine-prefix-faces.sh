@@ -10,10 +10,14 @@
 # wine reads fonts and these tables when its server starts: the server is
 # stopped at the end, so that the next program starts with them. Makes the
 # prefix first if it does not exist. Done once a prefix (a marker file).
+# Also, as on Windows, wine frames and activates its windows itself ("Managed"
+# off): the tests' X displays have no window manager, and a managed window
+# waited about 2 s for one to activate it (every Qt Test window, 464 s of the
+# Windows suite instead of 110 s).
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
 source "$(dirname "$0")/wine-env.sh"
-marker=$WINEPREFIX/.quarnel-windows-faces
+marker=$WINEPREFIX/.quarnel-windows-machine-2
 [ -e "$marker" ] && exit 0
 
 if [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
@@ -34,6 +38,7 @@ fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
   /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
   >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
 touch "$marker"
