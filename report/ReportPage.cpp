@@ -269,11 +269,19 @@ void writeShares(PageWriter &page, const std::vector<cli::InputShare> &shares,
     page.skip(10);
     page.paragraph(heading, sans(9.5, true), accent, 0, width);
     page.skip(3);
-    constexpr double barLeft = 135;
+    const auto label = [](const cli::InputShare &share) {
+        const InputRow &row = inputRows[inputIndex(share.name)];
+        return QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
+               QString::fromUtf8(row.symbol) + QStringLiteral(")");
+    };
+    // The bars start after the widest name ("Peso del vehículo 1 (m1)").
+    double barLeft = 0;
+    for (const cli::InputShare &share : shares) {
+        barLeft = std::max(barLeft, metrics.horizontalAdvance(label(share)) + 8);
+    }
     const double barWidth = width - barLeft - 45;
     QPainter &painter = page.painter();
     for (const cli::InputShare &share : shares) {
-        const InputRow &row = inputRows[inputIndex(share.name)];
         page.ensureRoom(metrics.lineSpacing() + 3);
         if (page.drawing()) {
             const double top = page.y();
@@ -286,10 +294,9 @@ void writeShares(PageWriter &page, const std::vector<cli::InputShare> &shares,
                                     barWidth * share.percent / 100.0, metrics.height() - 4));
             painter.setBrush(Qt::NoBrush);
         }
-        page.columns({{0, QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
-                              QString::fromUtf8(row.symbol) + QStringLiteral(")")},
-                      {barLeft + barWidth + 6, QString::number(share.percent) + u'%'}},
-                     font);
+        page.columns(
+            {{0, label(share)}, {barLeft + barWidth + 6, QString::number(share.percent) + u'%'}},
+            font);
         page.skip(3);
     }
 }

@@ -260,7 +260,10 @@ QString uncertaintyMethodNote(const cli::SpeedUncertainty &u) {
            QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +
            QStringLiteral("); semilla ") + QString::number(qulonglong(u.setup.seed)) +
            QStringLiteral(", generador ") + QString::fromLatin1(cli::Xoshiro256::name) +
-           QStringLiteral("; ") + QString::number(qulonglong(u.redraws)) +
+           QStringLiteral(" (normales por el zigurat de Marsaglia y Tsang, t de Student por el "
+                          "método polar de Bailey, logaritmo y exponencial propios del "
+                          "programa); ") +
+           QString::number(qulonglong(u.redraws)) +
            QStringLiteral(" valores no positivos extraídos de nuevo. Velocidad de cada ensayo en "
                           "doble precisión; la estimación, por el cálculo exacto en las medias. "
                           "Parte de cada dato: su varianza de ln x sobre la suma (ln v = ½ Σ ln "
