@@ -39,19 +39,24 @@ qt_features=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_libpng=OFF
 )
-# Widgets that Quarnel never shows: the item views (and with them the combo
-# box, completer, file, font and input dialogs, calendar and date-time edits),
-# the graphics view, main windows and dock widgets, the MDI area, the other
-# dialogs, the Fusion style and style sheets. Off, they are not compiled at all
-# (about a fifth of Widgets); what the form, the message box and the report
-# use stays: labels, line and text edits, push buttons, group boxes, menus.
+# Widgets that Quarnel never shows: the graphics view, dock widgets, the MDI
+# area, the file, font, colour, progress and error dialogs, the wizard, the
+# calendar and date-time edits, the item widgets, the Fusion style and style
+# sheets. Off, they are not compiled at all. What the form, the message box and
+# the report use stays, and what the Vista style plugin needs whatever the
+# features (Qt 6.4 includes or uses them unguarded there): the item views with
+# the tree view, the combo box and the input dialog; main windows and tool bars
+# (compat/removed_api.cpp).
 qt_features+=(
-  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mainwindow=OFF
-  -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_toolbox=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_commandlinkbutton=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_toolbox=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF
 )
 # Platform plugins that never ship: the Direct2D one (a second copy of the
 # windows plugin, a sixth of the whole build), minimal and offscreen. Their
@@ -100,6 +105,12 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "$built_from" ]; then
   fi
   for platform in "${unshipped_platforms[@]}"; do
     sed -i "/add_subdirectory($platform)/d" "$srcdir/src/plugins/platforms/CMakeLists.txt"
+  done
+  # Two private headers of the styles use QHash without including it, and
+  # with these features off nothing else brings it in.
+  for header in src/widgets/styles/qcommonstyle_p.h src/widgets/styles/qpixmapstyle_p_p.h; do
+    grep -q '^#include <QtCore/qhash.h>' "$srcdir/$header" ||
+      sed -i '0,/^#include/s//#include <QtCore\/qhash.h>\n#include/' "$srcdir/$header"
   done
 
   log "configuring Qt $qt_upstream for x86_64-w64-mingw32"
