@@ -99,8 +99,9 @@ constexpr double reduced(double x, int &exponent) {
     return m;
 }
 
-// ln x with the series of atanh cut after `terms` odd powers.
-template<std::size_t terms> constexpr double logarithm(double x) {
+// ln x with the series of atanh cut after twelve odd powers, which leave out
+// less than 1e-19.
+constexpr double logarithm(double x) {
     int exponent = 0;
     const double m = reduced(x, exponent);
     // ln m = 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...) with s = (m - 1)/(m + 1),
@@ -108,16 +109,15 @@ template<std::size_t terms> constexpr double logarithm(double x) {
     const double f = m - 1;
     const double s = f / (2 + f);
     const double s2 = s * s;
-    const double lnM = 2 * s * polynomial(coefficients<terms>(inverseOdds), s2);
+    const double lnM = 2 * s * polynomial(inverseOdds, s2);
     const double e = exponent;
     return e * ln2High + (lnM + e * ln2Low);
 }
 
 } // namespace
 
-// Twelve terms leave out less than 1e-19.
 double portableLog(double x) {
-    return logarithm<12>(x);
+    return logarithm(x);
 }
 
 namespace {
@@ -135,7 +135,7 @@ constexpr std::array<LogCell, 1 << cellBits> logCells = [] {
     for (std::size_t j = 0; j < cells.size(); ++j) {
         const double centre = 1 + (double(j) + 0.5) / double(cells.size());
         cells[j].inverse = 1 / centre;
-        cells[j].minusLogInverse = -logarithm<12>(cells[j].inverse);
+        cells[j].minusLogInverse = -logarithm(cells[j].inverse);
     }
     return cells;
 }();

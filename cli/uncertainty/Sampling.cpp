@@ -7,24 +7,19 @@
 
 namespace quarnel::cli {
 
-Sampler::DiskPoint Sampler::pointInUnitDisk() {
-    double u = 0;
-    double v = 0;
-    double w = 0;
-    do {
-        u = 2 * generator_.uniform() - 1;
-        v = 2 * generator_.uniform() - 1;
-        w = u * u + v * v;
-    } while (w >= 1 || w == 0);
-    return {u, v, w};
-}
-
 double Sampler::standardNormal() {
     return zigguratNormal(generator_);
 }
 
 double Sampler::studentT(double nu) {
-    const auto [u, v, w] = pointInUnitDisk();
+    // A point (u, v) drawn uniformly inside the unit disk, its centre left out.
+    double u = 0;
+    double w = 0;
+    do {
+        u = 2 * generator_.uniform() - 1;
+        const double v = 2 * generator_.uniform() - 1;
+        w = u * u + v * v;
+    } while (w >= 1 || w == 0);
     // w^(-2/nu) - 1 as expm1, which keeps its digits for many degrees of freedom.
     const double grown = portableExpMinusOne(-2 / nu * portableLog(w));
     return u * std::sqrt(nu * grown / w);

@@ -24,15 +24,6 @@ public:
     double draw(const Distribution &distribution);
 
 private:
-    // A point drawn uniformly inside the unit disk (centre left out), and its
-    // squared radius: the start of Bailey's polar method.
-    struct DiskPoint {
-        double u;
-        double v;
-        double w;
-    };
-    DiskPoint pointInUnitDisk();
-
     Xoshiro256 generator_;
 };
 
