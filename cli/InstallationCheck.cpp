@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace quarnel::cli {
@@ -28,13 +29,14 @@ fs::path fromUtf8(const std::string &name) {
     return fs::path(std::u8string(name.begin(), name.end()));
 }
 
+std::string utf8(const fs::path &path) {
+    const std::u8string text = path.generic_u8string();
+    return {text.begin(), text.end()};
+}
+
 // Reads "HASH  NAME" and "HASH *NAME" lines into the list's files.
-void readList(InstallationCheck &check, const fs::path &list) {
-    std::ifstream in(list, std::ios::binary);
-    if (!in) {
-        check.listProblem = "the list cannot be read";
-        return;
-    }
+void readList(InstallationCheck &check, const std::string &bytes) {
+    std::istringstream in(bytes);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -47,6 +49,7 @@ void readList(InstallationCheck &check, const fs::path &list) {
             (text[65] != ' ' && text[65] != '*')) {
             check.listProblem = joinedText(
                 {"line ", std::to_string(number), " of the list is not \"SHA-256  NAME\""});
+            check.files.clear();
             return;
         }
         check.files.push_back({std::string(text.substr(66)), "", std::string(text.substr(0, 64)),
@@ -56,32 +59,97 @@ void readList(InstallationCheck &check, const fs::path &list) {
         check.listProblem = "the list names no file";
 }
 
+bool sameFolder(const fs::path &a, const fs::path &b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+// The programs that lie in the folder, as the list names them from its base,
+// with the running program first whatever its name.
+std::vector<std::string> installedPrograms(const fs::path &runningProgram, const fs::path &base) {
+    const fs::path folder = runningProgram.parent_path();
+    std::vector<fs::path> found{runningProgram};
+    for (const char *name : programNames) {
+        std::error_code error;
+        const fs::path program = folder / name;
+        if (fs::is_regular_file(program, error) && !sameFolder(program, runningProgram))
+            found.push_back(program);
+    }
+    std::vector<std::string> names;
+    for (const fs::path &program : found)
+        names.push_back(utf8(fs::weakly_canonical(program).lexically_relative(
+            fs::weakly_canonical(base))));
+    return names;
+}
+
+void hashListedFiles(InstallationCheck &check, const fs::path &base) {
+    for (FileCheck &file : check.files) {
+        if (const auto digest = fileSha256Hex(base / fromUtf8(file.name))) {
+            file.sha256 = *digest;
+            file.state = *digest == file.listed ? FileState::asListed : FileState::differs;
+        }
+    }
+}
+
+// A program the list leaves out is as suspect as one whose bytes differ: the
+// running program's own line taken out would otherwise hide any change to it.
+void addUnlistedPrograms(InstallationCheck &check, const fs::path &runningProgram,
+                         const fs::path &base) {
+    for (const std::string &name : installedPrograms(runningProgram, base)) {
+        const bool listed = std::any_of(check.files.begin(), check.files.end(),
+                                        [&](const FileCheck &file) { return file.name == name; });
+        if (!listed)
+            check.files.push_back({name, fileSha256Hex(base / fromUtf8(name)).value_or(""), "",
+                                   FileState::notListed});
+    }
+}
+
 } // namespace
 
 bool InstallationCheck::passed() const {
     if (!list)
-        return true;
+        return buildFolder && listProblem.empty();
     return listProblem.empty() && std::all_of(files.begin(), files.end(), [](const FileCheck &f) {
                return f.state == FileState::asListed;
            });
 }
 
-InstallationCheck checkInstallation(const fs::path &programsFolder) {
+InstallationCheck checkInstallation(const fs::path &runningProgram,
+                                    const std::optional<fs::path> &buildFolder) {
     InstallationCheck check;
+    const fs::path programsFolder = runningProgram.parent_path();
     for (const HashListPlace &place : hashListPlaces) {
         const fs::path list = programsFolder / place.relativeToPrograms;
         std::error_code error;
         if (!fs::is_regular_file(list, error))
             continue;
         check.list = list.lexically_normal();
-        readList(check, list);
-        const fs::path base = programsFolder / place.baseFromPrograms;
-        for (FileCheck &file : check.files) {
-            if (const auto digest = fileSha256Hex(base / fromUtf8(file.name))) {
-                file.sha256 = *digest;
-                file.state = *digest == file.listed ? FileState::asListed : FileState::differs;
-            }
+        // A list names a few hundred files; anything far larger is no list.
+        constexpr std::uintmax_t largestList = 1 << 20;
+        if (fs::file_size(list, error) > largestList) {
+            check.listProblem = "the list is larger than 1 MiB";
+            return check;
         }
+        std::ifstream in(list, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        if (!in && !in.eof()) {
+            check.listProblem = "the list cannot be read";
+            return check;
+        }
+        check.listSha256 = sha256Hex(bytes);
+        readList(check, bytes);
+        if (!check.listProblem.empty())
+            return check;
+        const fs::path base = programsFolder / place.baseFromPrograms;
+        hashListedFiles(check, base);
+        addUnlistedPrograms(check, runningProgram, base);
+        return check;
+    }
+    check.buildFolder = buildFolder && sameFolder(programsFolder, *buildFolder);
+    if (!check.buildFolder) {
+        check.listProblem = "no list of hashes where an installation keeps it (sha256sums beside "
+                            "the programs, or ../share/quarnel/sha256sums)";
         return check;
     }
     for (const char *name : programNames) {

@@ -23,10 +23,11 @@ inline constexpr HashListPlace hashListPlaces[] = {
 };
 
 enum class FileState {
-    asListed, // its bytes are the ones that were built
-    differs,  // it is there, with other bytes
-    missing,  // listed, but not there (or not readable)
-    unlisted, // no list to compare with: a build folder
+    asListed,  // its bytes are the ones the list names
+    differs,   // it is there, with other bytes
+    missing,   // listed, but not there (or not readable)
+    notListed, // a program of the installation (the running one included) the list leaves out
+    unlisted,  // no list to compare with: the folder the programs were built in
 };
 
 struct FileCheck {
@@ -37,18 +38,26 @@ struct FileCheck {
 };
 
 struct InstallationCheck {
+    // The programs run from the folder they were built in: no list is made
+    // there, and the cases alone decide.
+    bool buildFolder = false;
     std::optional<std::filesystem::path> list; // the list found, if any
-    std::string listProblem;                   // a list that cannot be read or holds no file
+    std::string listSha256;                    // of the list's bytes, for a record kept elsewhere
+    std::string listProblem; // no list outside the build folder, or one that cannot be read
     std::vector<FileCheck> files;
 
-    // True without a list (the cases alone decide), and with a list whose
-    // every file is as listed.
+    // True in the build folder without a list, and with a list that names
+    // every program found and whose every file is as listed.
     bool passed() const;
 };
 
-// Compares the files of the installation around the given programs' folder
-// with the list found there. Without a list, hashes the programs that lie in
-// the folder (Quarnel, quarnel-calc, quarnel-report).
-InstallationCheck checkInstallation(const std::filesystem::path &programsFolder);
+// Compares the files of the installation around the running program (a full
+// path) with the list found there. Every program of the installation that
+// lies in the program's folder (Quarnel, quarnel-calc, quarnel-report), the
+// running one whatever its name, must be in the list. Without a list, the
+// installation fails unless buildFolder is the program's own folder, where
+// the programs that lie there are hashed and the check passes.
+InstallationCheck checkInstallation(const std::filesystem::path &runningProgram,
+                                    const std::optional<std::filesystem::path> &buildFolder);
 
 } // namespace quarnel::cli

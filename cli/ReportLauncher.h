@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace quarnel::cli {
 
@@ -20,5 +21,11 @@ using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 // a full path, as a bare name would run whatever program of that name lies in
 // the current folder.
 int runReportProgram(char **argv, ProgramPathLookup ownPath = ownProgramPath);
+
+// The same, with the report program as a child that reads the given text on
+// its standard input (what this program found, for the report to draw and
+// not compute again). Gives the child's exit status.
+int runReportProgramWithInput(char **argv, std::string_view input,
+                              ProgramPathLookup ownPath = ownProgramPath);
 
 } // namespace quarnel::cli

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 
 namespace quarnel::cli {
 namespace {
@@ -24,6 +25,16 @@ std::string fileText(const std::filesystem::path &file, bool &readable) {
 std::string utf8Name(const std::filesystem::path &path) {
     const std::u8string name = path.u8string();
     return {name.begin(), name.end()};
+}
+
+// The folder the programs were built in, where no list of hashes is made.
+std::optional<std::filesystem::path> buildFolder() {
+#ifdef QUARNEL_BUILD_PROGRAMS_FOLDER
+    const std::string_view folder = QUARNEL_BUILD_PROGRAMS_FOLDER;
+    return std::filesystem::path(std::u8string(folder.begin(), folder.end()));
+#else
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -76,7 +87,7 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
     statement.system = operatingSystemName();
     statement.processor = processorName();
     if (const auto program = ownProgramPath())
-        statement.installation = checkInstallation(program->parent_path());
+        statement.installation = checkInstallation(*program, buildFolder());
     else
         statement.installation.listProblem = "the program cannot find its own file";
 
@@ -95,6 +106,8 @@ std::string_view fileStateText(FileState state) {
         return "differs";
     case FileState::missing:
         return "missing";
+    case FileState::notListed:
+        return "not in the list";
     case FileState::unlisted:
         break;
     }
@@ -102,9 +115,9 @@ std::string_view fileStateText(FileState state) {
 }
 
 InstallationVerdict installationVerdict(const InstallationCheck &check) {
-    if (!check.list && check.listProblem.empty())
-        return {"not checked", "no list of hashes beside the program (a build folder): the cases "
-                               "alone decide"};
+    if (!check.list && check.passed())
+        return {"not checked", "the programs run from the folder they were built in, where no "
+                               "list of hashes is made: the cases alone decide"};
     if (!check.listProblem.empty())
         return {"FAIL", check.listProblem};
     std::string named;
@@ -115,8 +128,10 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
         named.append(fileStateText(file.state));
     }
     if (named.empty())
-        return {"ok", joinedText({"every file as the list ", utf8Name(*check.list), " gives it"})};
-    return {"FAIL", joinedText({named, ": this installation is not the one that was built"})};
+        return {"ok", joinedText({"every file is the one the list ", utf8Name(*check.list),
+                                  " names; a list changed together with the files cannot be seen "
+                                  "here: compare the list's SHA-256 with a record kept elsewhere"})};
+    return {"FAIL", joinedText({named, ": these files are not those the list names"})};
 }
 
 void writeValidationStatement(std::ostream &out, const ValidationStatement &statement) {
@@ -136,7 +151,11 @@ void writeValidationStatement(std::ostream &out, const ValidationStatement &stat
     line({"processor", statement.processor});
     line({"cases", statement.casesSource, statement.casesSha256});
     const InstallationCheck &installation = statement.installation;
-    line({"hashes", installation.list ? utf8Name(*installation.list) : "none"});
+    if (installation.list)
+        line({"hashes", utf8Name(*installation.list),
+              installation.listSha256.empty() ? "-" : installation.listSha256});
+    else
+        line({"hashes", "none"});
     for (const FileCheck &file : installation.files)
         line({"file", file.name, file.sha256.empty() ? "-" : file.sha256,
               fileStateText(file.state)});
@@ -148,6 +167,12 @@ void writeValidationStatement(std::ostream &out, const ValidationStatement &stat
               known.inputs[2], known.inputs[3], known.expected, outcome.obtained});
     }
     out << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
+}
+
+std::string validationStatementText(const ValidationStatement &statement) {
+    std::ostringstream out;
+    writeValidationStatement(out, statement);
+    return std::move(out).str();
 }
 
 } // namespace quarnel::cli

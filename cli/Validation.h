@@ -53,15 +53,22 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile);
 // lines ("key<TAB>value"), one line per case ("ok" or "FAIL", separator, four
 // inputs, expected, obtained) and last "N passed, M failed".
 void writeValidationStatement(std::ostream &out, const ValidationStatement &statement);
+std::string validationStatementText(const ValidationStatement &statement);
+
+// Reads back the text writeValidationStatement wrote, so that a page can show
+// the statement exactly as quarnel-calc made it without computing anything
+// itself. Gives a message naming the first line that does not fit, and
+// refuses a text whose marks or counts disagree with its cases.
+std::variant<ValidationStatement, std::string> readValidationStatement(std::string_view text);
 
 // The installation line's verdict and explanation, shared by the text and the page.
 struct InstallationVerdict {
-    std::string status; // "ok", "FAIL" or "not checked"
+    std::string status; // "ok", "FAIL" or "not checked" (the build folder)
     std::string explanation;
 };
 InstallationVerdict installationVerdict(const InstallationCheck &check);
 
-// "as listed", "differs", "missing", "no list"
+// "as listed", "differs", "missing", "not in the list", "no list"
 std::string_view fileStateText(FileState state);
 
 } // namespace quarnel::cli

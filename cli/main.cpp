@@ -109,8 +109,17 @@ int main(int argc, char **argv) {
         return cli::reportUsageError(*usage);
     }
     const cli::CommandLine &command = std::get<cli::CommandLine>(parsed);
-    if (command.mode == cli::Mode::report ||
-        (command.mode == cli::Mode::validate && !command.reportPath.empty())) {
+    if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
+        // The statement is this program's: it runs the cases and checks its
+        // own installation; the report program only draws what it is given.
+        const auto statement = cli::makeValidationStatement(command.casesPath);
+        if (const auto *usage = std::get_if<cli::UsageError>(&statement)) {
+            return cli::reportUsageError(*usage);
+        }
+        return cli::runReportProgramWithInput(
+            argv, cli::validationStatementText(std::get<cli::ValidationStatement>(statement)));
+    }
+    if (command.mode == cli::Mode::report) {
         return cli::runReportProgram(argv); // the page needs Qt; this program stays without
     }
     const int status = withSeparatorHint(command, run(command));

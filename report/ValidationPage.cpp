@@ -35,6 +35,8 @@ QString fileStateName(cli::FileState state) {
         return QStringLiteral("DISTINTO");
     case cli::FileState::missing:
         return QStringLiteral("FALTA");
+    case cli::FileState::notListed:
+        return QStringLiteral("NO LISTADO");
     case cli::FileState::unlisted:
         break;
     }
@@ -42,9 +44,14 @@ QString fileStateName(cli::FileState state) {
 }
 
 QString installationSentence(const cli::InstallationCheck &check) {
-    if (!check.list && check.listProblem.empty())
-        return QStringLiteral("Sin lista de hashes junto al programa (carpeta de compilación): la "
-                              "instalación no se comprueba y deciden solo los casos.");
+    if (!check.list && check.buildFolder)
+        return QStringLiteral("Los programas se ejecutan desde la carpeta en que se compilaron, "
+                              "donde no se hace lista de hashes: la instalación no se comprueba y "
+                              "deciden solo los casos.");
+    if (!check.list)
+        return QStringLiteral("Instalación NO conforme: no hay lista de hashes donde una "
+                              "instalación la guarda (sha256sums junto a los programas o "
+                              "../share/quarnel/sha256sums).");
     if (!check.listProblem.empty())
         return QStringLiteral("Instalación NO conforme: la lista de hashes no es válida (") +
                text(check.listProblem) + QStringLiteral(").");
@@ -53,10 +60,13 @@ QString installationSentence(const cli::InstallationCheck &check) {
         if (file.state != cli::FileState::asListed)
             named << text(file.name) + u' ' + fileStateName(file.state).toLower();
     if (named.isEmpty())
-        return QStringLiteral("Instalación conforme: cada archivo coincide con la lista ") +
-               pathText(*check.list) + u'.';
+        return QStringLiteral("Instalación conforme: cada archivo es el que nombra la lista ") +
+               pathText(*check.list) +
+               QStringLiteral(". La comprobación no puede ver una lista cambiada a la vez que los "
+                              "archivos: compare el SHA-256 de la lista con el que registró en la "
+                              "primera validación o con el que publica el proveedor.");
     return QStringLiteral("Instalación NO conforme (") + named.join(QStringLiteral(", ")) +
-           QStringLiteral("): no es la instalación que se compiló.");
+           QStringLiteral("): esos archivos no son los que nombra la lista.");
 }
 
 // An input as typed, quoted where blanks or emptiness would not show.
@@ -225,8 +235,10 @@ void writeHeading(PagesWriter &page, const cli::ValidationStatement &statement,
 void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement) {
     page.heading(QStringLiteral("Identificación de la instalación"));
     const cli::InstallationCheck &installation = statement.installation;
-    const QString list = installation.list ? pathText(*installation.list)
-                                           : QStringLiteral("ninguna (carpeta de compilación)");
+    const QString list =
+        installation.list ? pathText(*installation.list)
+        : installation.buildFolder ? QStringLiteral("ninguna (carpeta de compilación)")
+                                   : QStringLiteral("ninguna");
     const QString cases = statement.casesSource == "built-in"
                               ? QStringLiteral("la incorporada al programa")
                               : QStringLiteral("el archivo ") + text(statement.casesSource);
@@ -240,6 +252,8 @@ void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement)
         {QStringLiteral("Tabla de casos"), cases},
         {QStringLiteral("SHA-256 de la tabla"), text(statement.casesSha256)},
         {QStringLiteral("Lista de hashes"), list},
+        {QStringLiteral("SHA-256 de la lista"),
+         installation.listSha256.empty() ? QStringLiteral("—") : text(installation.listSha256)},
     };
     const QFont font = sans(9);
     for (const auto &[label, value] : rows) {
@@ -254,9 +268,7 @@ void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement)
     for (const cli::FileCheck &file : installation.files) {
         const bool good =
             file.state == cli::FileState::asListed || file.state == cli::FileState::unlisted;
-        QString digest = file.sha256.empty() ? QStringLiteral("—") : text(file.sha256);
-        if (file.state == cli::FileState::differs)
-            digest += QStringLiteral("\nen la lista: ") + text(file.listed);
+        const QString digest = file.sha256.empty() ? QStringLiteral("—") : text(file.sha256);
         page.keepTogether(28);
         page.row({{text(file.name), 140}, {digest, 440}, {fileStateName(file.state), 78}},
                  {sans(9), hash, sans(9, true)}, {ink, ink, good ? ink : failed}, true);

@@ -21,6 +21,7 @@
 
 #include <clocale>
 #include <functional>
+#include <variant>
 #include <iostream>
 
 using namespace quarnel;
@@ -90,6 +91,20 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
     return std::cout ? exitWritten : exitFailed;
 }
 
+// The statement quarnel-calc made, on standard input: the page shows what
+// quarnel-calc computed and found, never figures of this program's own.
+std::variant<cli::ValidationStatement, std::string> statementFromQuarnelCalc() {
+    constexpr std::size_t largestStatement = 16 << 20; // a few MB for the largest case table
+    std::string text;
+    char buffer[1 << 16];
+    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+        text.append(buffer, std::size_t(std::cin.gcount()));
+        if (text.size() > largestStatement)
+            return std::string("larger than 16 MiB");
+    }
+    return cli::readValidationStatement(text);
+}
+
 // The validation statement of quarnel-calc --validate --report FILE.pdf, on
 // as many pages as its case table needs; the exit status is --validate's.
 int writeValidation(const cli::CommandLine &command, const cli::ValidationStatement &statement) {
@@ -102,11 +117,12 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
             report::paintValidationStatement(painter, page, statement, generatedAt);
         });
     if (failure) {
-        std::cerr << "quarnel-calc: cannot write the report to '" << path << "': " << *failure
+        std::cerr << cli::message("quarnel-calc: cannot write the report to '%1': %2",
+                                  {path, *failure})
                   << '\n';
         return exitFailed;
     }
-    std::cout << "validation statement written to " << path << '\n'
+    std::cout << cli::message("validation statement written to %1", {path}) << '\n'
               << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
     std::cout.flush();
     return std::cout && statement.passed() ? exitWritten : exitFailed;
@@ -126,9 +142,14 @@ int main(int argc, char **argv) {
         return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
-        const auto statement = cli::makeValidationStatement(command.casesPath);
-        if (const auto *usage = std::get_if<cli::UsageError>(&statement))
-            return cli::reportUsageError(*usage);
+        const auto statement = statementFromQuarnelCalc();
+        if (const auto *problem = std::get_if<std::string>(&statement)) {
+            std::cerr << cli::message("quarnel-report: the validation statement handed over is "
+                                      "not one: %1",
+                                      {*problem})
+                      << '\n';
+            return exitFailed;
+        }
         return withWindowlessApplication(argv[0], [&] {
             return writeValidation(command, std::get<cli::ValidationStatement>(statement));
         });

@@ -32,7 +32,8 @@ printf 'not really the window\n' >"$debian/bin/Quarnel"
 calc_hash=$(sha256sum "$calc" | cut -d' ' -f1)
 validate "$debian/bin/quarnel-calc"
 check "debian: passes as made" test "$status" -eq 0
-check "debian: names the list" has_line "$(printf 'hashes\t%s' "$debian/share/quarnel/sha256sums")"
+list_hash=$(sha256sum "$debian/share/quarnel/sha256sums" | cut -d' ' -f1)
+check "debian: names the list and its SHA-256" has_line "$(printf 'hashes\t%s\t%s' "$debian/share/quarnel/sha256sums" "$list_hash")"
 check "debian: quarnel-calc's hash as listed" has_line "$(printf 'file\tbin/quarnel-calc\t%s\tas listed' "$calc_hash")"
 check "debian: installation ok" has_start "$(printf 'installation\tok\t')"
 
@@ -40,13 +41,37 @@ printf 'Not' | dd of="$debian/bin/Quarnel" bs=1 seek=0 conv=notrunc status=none
 validate "$debian/bin/quarnel-calc"
 check "debian: a changed byte fails" test "$status" -eq 1
 check "debian: the changed file is named" has_start "$(printf 'file\tbin/Quarnel\t[0-9a-f]\\{64\\}\tdiffers$')"
-check "debian: the installation line names it" has_start "$(printf 'installation\tFAIL\tbin/Quarnel differs: this installation is not the one that was built')"
+check "debian: the installation line names it" has_start "$(printf 'installation\tFAIL\tbin/Quarnel differs: these files are not those the list names')"
 check "debian: the cases still pass" has_start '[0-9]* passed, 0 failed$'
 
 rm "$debian/bin/Quarnel"
 validate "$debian/bin/quarnel-calc"
 check "debian: a deleted file fails" test "$status" -eq 1
 check "debian: the deleted file is named" has_line "$(printf 'file\tbin/Quarnel\t-\tmissing')"
+
+# The running program's own line taken out of the list: a change to it would
+# otherwise go unseen.
+printf 'not really the window\n' >"$debian/bin/Quarnel"
+(cd "$debian" && sha256sum bin/Quarnel >share/quarnel/sha256sums)
+validate "$debian/bin/quarnel-calc"
+check "debian: the program's own line missing fails" test "$status" -eq 1
+check "debian: and names it" has_line "$(printf 'file\tbin/quarnel-calc\t%s\tnot in the list' "$calc_hash")"
+
+# A program of the installation that the list leaves out fails as well.
+cp "$calc" "$debian/bin/quarnel-report"
+(cd "$debian" && sha256sum bin/Quarnel bin/quarnel-calc >share/quarnel/sha256sums)
+validate "$debian/bin/quarnel-calc"
+check "debian: an unlisted program fails" test "$status" -eq 1
+check "debian: and is named" has_line "$(printf 'file\tbin/quarnel-report\t%s\tnot in the list' "$calc_hash")"
+rm "$debian/bin/quarnel-report"
+
+# Outside the folder it was built in, a deleted list is a failure, not a
+# statement that nothing was checked.
+rm "$debian/share/quarnel/sha256sums"
+validate "$debian/bin/quarnel-calc"
+check "debian: a deleted list fails" test "$status" -eq 1
+check "debian: and says so" has_start "$(printf 'installation\tFAIL\tno list of hashes where an installation keeps it')"
+check "debian: hashes none" has_line "$(printf 'hashes\tnone')"
 
 # Windows: the list beside the programs, names from there.
 windows=$work/Quarnel-2.0
