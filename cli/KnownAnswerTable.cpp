@@ -29,7 +29,10 @@ readKnownAnswerTable(std::string_view text) {
             line.remove_suffix(1);
         if (line.empty() || line.starts_with('#'))
             continue;
-        const auto fields = split(line, '\t');
+        auto fields = split(line, '\t');
+        const bool range = fields.size() == 8 && fields[0] == "range";
+        if (range)
+            fields.erase(fields.begin());
         if (fields.size() != 7)
             return joinedText({"line ", std::to_string(number),
                                ": 7 tab-separated fields expected, found ",
@@ -39,7 +42,8 @@ readKnownAnswerTable(std::string_view text) {
                 {"line ", std::to_string(number), ": the separator is not one character"});
         if (fields[5].empty())
             return joinedText({"line ", std::to_string(number), ": no expected text"});
-        cases.push_back({std::string(fields[0]),
+        cases.push_back({range ? KnownAnswerCase::Kind::range : KnownAnswerCase::Kind::plain,
+                         std::string(fields[0]),
                          {std::string(fields[1]), std::string(fields[2]), std::string(fields[3]),
                           std::string(fields[4])},
                          std::string(fields[5]),

@@ -6,6 +6,7 @@
 #include "OwnProgramPath.h"
 #include "Sha256.h"
 #include "SpeedComputation.h"
+#include "SpeedRange.h"
 
 #include <algorithm>
 #include <fstream>
@@ -37,6 +38,26 @@ std::optional<std::filesystem::path> buildFolder() {
 #endif
 }
 
+// The text of a --range case: the corners and the shares, or the error.
+std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparator separator) {
+    const auto &in = knownAnswer.inputs;
+    const std::array<std::string_view, 4> texts = {in[0], in[1], in[2], in[3]};
+    const auto outcome = computeSpeedRange(texts, separator);
+    if (const auto *usage = std::get_if<UsageError>(&outcome))
+        return usage->message;
+    if (const auto *corner = std::get_if<CornerError>(&outcome))
+        return corner->text;
+    const SpeedRange &range = std::get<SpeedRange>(outcome);
+    std::string text = joinedText({range.lowest.metersPerSecondText, " ",
+                                   range.lowest.kilometersPerHourText, " .. ",
+                                   range.highest.metersPerSecondText, " ",
+                                   range.highest.kilometersPerHourText, ";"});
+    for (const InputShare &share : range.shares)
+        text.append(" ").append(share.name).append(" ").append(std::to_string(share.percent))
+            .append("%");
+    return text;
+}
+
 } // namespace
 
 int ValidationStatement::passedCount() const {
@@ -54,6 +75,8 @@ bool ValidationStatement::passed() const {
 
 std::string obtainedText(const KnownAnswerCase &knownAnswer) {
     const auto separator = DecimalSeparator::fromCharacter(knownAnswer.separator);
+    if (knownAnswer.kind == KnownAnswerCase::Kind::range)
+        return obtainedRangeText(knownAnswer, separator.value_or(DecimalSeparator()));
     const auto &in = knownAnswer.inputs;
     try {
         const SpeedResult result =
@@ -163,8 +186,13 @@ void writeValidationStatement(std::ostream &out, const ValidationStatement &stat
     line({"installation", verdict.status, verdict.explanation});
     for (const CaseOutcome &outcome : statement.outcomes) {
         const KnownAnswerCase &known = outcome.knownAnswer;
-        line({outcome.passed() ? "ok" : "FAIL", known.separator, known.inputs[0], known.inputs[1],
-              known.inputs[2], known.inputs[3], known.expected, outcome.obtained});
+        const std::string_view verdict = outcome.passed() ? "ok" : "FAIL";
+        if (known.kind == KnownAnswerCase::Kind::range)
+            line({verdict, "range", known.separator, known.inputs[0], known.inputs[1],
+                  known.inputs[2], known.inputs[3], known.expected, outcome.obtained});
+        else
+            line({verdict, known.separator, known.inputs[0], known.inputs[1], known.inputs[2],
+                  known.inputs[3], known.expected, outcome.obtained});
     }
     out << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
 }

@@ -73,13 +73,17 @@ bool readLine(ValidationStatement &statement, const std::vector<std::string_view
     } else if (is("installation", 3)) {
         installationStatus = f[1];
         installationText = f[2];
-    } else if ((key == "ok" || key == "FAIL") && f.size() == 8) {
+    } else if ((key == "ok" || key == "FAIL") &&
+               (f.size() == 8 || (f.size() == 9 && f[1] == "range"))) {
+        const std::size_t at = f.size() - 7; // a range case's kind comes first
         CaseOutcome outcome;
-        outcome.knownAnswer.separator = f[1];
+        if (at == 2)
+            outcome.knownAnswer.kind = KnownAnswerCase::Kind::range;
+        outcome.knownAnswer.separator = f[at];
         for (std::size_t i = 0; i < 4; ++i)
-            outcome.knownAnswer.inputs[i] = f[2 + i];
-        outcome.knownAnswer.expected = f[6];
-        outcome.obtained = f[7];
+            outcome.knownAnswer.inputs[i] = f[at + 1 + i];
+        outcome.knownAnswer.expected = f[at + 5];
+        outcome.obtained = f[at + 6];
         if (outcome.passed() != (key == "ok"))
             return false;
         statement.outcomes.push_back(std::move(outcome));

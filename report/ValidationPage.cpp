@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -292,9 +293,10 @@ void writeScope(PagesWriter &page) {
     page.line(QStringLiteral(
                   "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
                   "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
-                  "de fricción a lo largo de la trayectoria, el frenado anterior al choque ni la "
-                  "incertidumbre de los datos (para ella, quarnel-calc --range). No se comprueba "
-                  "aquí si el modelo conviene a un caso concreto."),
+                  "de fricción a lo largo de la trayectoria ni el frenado anterior al choque. La "
+                  "incertidumbre de los datos se trata aparte: sus cotas con quarnel-calc "
+                  "--range, su propagación por Monte Carlo con quarnel-calc --uncertainty. No se "
+                  "comprueba aquí si el modelo conviene a un caso concreto."),
               font);
     page.skip(4);
     page.line(QStringLiteral(
@@ -306,7 +308,11 @@ void writeScope(PagesWriter &page) {
                   "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
                   "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
                   "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
-                  "límites del formato extendido."),
+                  "límites del formato extendido. Los casos de intervalos comprueban, con el "
+                  "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
+                  "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
+                  "de la amplitud entre los datos y el error en una esquina. Lo que esta tabla no "
+                  "contiene no queda validado por ella."),
               font);
 }
 
@@ -327,18 +333,23 @@ void writeCaseTitles(PagesWriter &page) {
     page.skip(3);
 }
 
-void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
-    page.heading(QStringLiteral("Casos de respuesta conocida"));
+// One table of the cases of one kind, numbered as the statement lists them.
+void writeCaseTable(PagesWriter &page, const cli::ValidationStatement &statement,
+                    cli::KnownAnswerCase::Kind kind, const QString &heading) {
+    page.heading(heading);
     writeCaseTitles(page);
     const QFont font = sans(7);
     int number = 0;
     for (const cli::CaseOutcome &outcome : statement.outcomes) {
+        ++number;
         const cli::KnownAnswerCase &known = outcome.knownAnswer;
+        if (known.kind != kind)
+            continue;
         QStringList inputs;
         for (const std::string &input : known.inputs)
             inputs << shownInput(input);
         const std::vector<std::pair<QString, double>> cells = {
-            {QString::number(++number), caseColumns[0].width},
+            {QString::number(number), caseColumns[0].width},
             {text(known.separator), caseColumns[1].width},
             {inputs.join(QStringLiteral("; ")), caseColumns[2].width},
             {text(known.expected), caseColumns[3].width},
@@ -354,7 +365,7 @@ void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
         page.keepTogether(height + 3);
         if (page.pageNumber() != before) {
             // The table goes on under the statement's heading and its column titles.
-            page.line(title + QStringLiteral(" (continuación): casos de respuesta conocida"),
+            page.line(title + QStringLiteral(" (continuación): ") + heading.toLower(),
                       sans(11, true), accent);
             page.skip(6);
             writeCaseTitles(page);
@@ -362,6 +373,20 @@ void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
         page.row(cells, fonts, colors, true);
         page.thinRule(page.y() + 1);
         page.skip(3);
+    }
+}
+
+void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
+    using Kind = cli::KnownAnswerCase::Kind;
+    writeCaseTable(page, statement, Kind::plain, QStringLiteral("Casos de respuesta conocida"));
+    const bool ranges =
+        std::any_of(statement.outcomes.begin(), statement.outcomes.end(),
+                    [](const cli::CaseOutcome &o) { return o.knownAnswer.kind == Kind::range; });
+    if (ranges) {
+        page.skip(8);
+        writeCaseTable(page, statement, Kind::range,
+                       QStringLiteral("Casos de intervalos (quarnel-calc --range): velocidad "
+                                      "mínima .. máxima; reparto"));
     }
     page.skip(4);
     page.line(QStringLiteral("%1 correctos, %2 fallidos.")

@@ -372,14 +372,88 @@ BOUNDARY_CASES = [
 ]
 
 
+# ---- --range: the corners and the shares of the spread
+
+INPUT_NAMES = ("distance", "friction", "weight1", "weight2")
+
+
+def bounds_of(text):
+    """The (LOW, HIGH) texts of an input: an interval holds exactly one "..";
+    a single number is both bounds."""
+    if text.count("..") == 1 and "..." not in text:
+        low, high = text.split("..")
+        return low, high, True
+    return text, text, False
+
+
+def whole_percents(weights):
+    """Each weight's share of their sum in whole percents adding up to 100:
+    every share cut to a whole percent, the missing percents one each to the
+    largest remainders, the earlier first among remainders within 1E-9 of a
+    percent of each other."""
+    total = sum(weights)
+    exact = [w / total * 100 for w in weights]
+    percents = [int(e) for e in exact]
+    remainders = [e - int(e) for e in exact]
+    given = [False] * len(weights)
+    while sum(percents) < 100:
+        largest = max(r for r, g in zip(remainders, given) if not g)
+        i = next(i for i, r in enumerate(remainders)
+                 if not given[i] and r >= largest - decimal.Decimal("1E-9"))
+        given[i] = True
+        percents[i] += 1
+    return percents
+
+
+def compute_range(separator, texts):
+    """The lowest and highest speed (the corners (d LOW, mu LOW, m1 HIGH, m2
+    LOW) and the opposite one, each computed as one computation) and each
+    interval's share of ln(v_high / v_low) = 1/2 sum ln(HIGH / LOW)."""
+    bounds = [bounds_of(t) for t in texts]
+    corners = []
+    for name, low in (("lowest", True), ("highest", False)):
+        picks = [b[0] if (low if i != 2 else not low) else b[1] for i, b in enumerate(bounds)]
+        result = compute(separator, picks)
+        if result.startswith("E"):
+            return "%s corner (distance %s; friction %s; weight1 %s; weight2 %s): %s" % (
+                name, *picks, result)
+        corners.append(result)
+    decimal.getcontext().prec = 50
+    logs, names = [], []
+    for name, (low, high, interval) in zip(INPUT_NAMES, bounds):
+        if interval:
+            ln = lambda t: decimal.Decimal(read_number(t, separator).numerator).ln() - \
+                decimal.Decimal(read_number(t, separator).denominator).ln()
+            logs.append(ln(high) - ln(low))
+            names.append(name)
+    shares = " ".join("%s %d%%" % (n, p) for n, p in zip(names, whole_percents(logs)))
+    return "%s .. %s; %s" % (corners[0], corners[1], shares)
+
+
+RANGE_CASES = [
+    (".", "9.5..10.5", "0.65..0.8", "1000", "1500", "range: the worked example"),
+    (".", "10", "0.7", "950..1050", "1450..1550", "range: weight 1 falls, weight 2 grows"),
+    (".", "12..14", "0.55..0.7", "1180..1220", "1480..1520", "range: four intervals"),
+    (".", "9..11", "0.63..0.77", "900..1100", "1500", "range: three equal shares, the earlier first"),
+    (".", "8242641..8300000", "1", "784800", "1", "range: the lowest corner exactly on 14.355 m/s"),
+    (".", "1E40..2E40", "1", "19.62", "1", "range: an error at the lowest corner"),
+    (".", ".5..1", "1..5.", "1000", "1500", "range: bounds with a leading and trailing separator"),
+    (",", "9,5..10,5", "0,65..0,8", "1000", "1500", "range: separator ',': the constant fails"),
+]
+
+
 def table_lines():
     yield "# Known answers of quarnel-calc --validate, written by make_cases.py: do not edit.\n"
     yield "# separator\tdistance\tfriction\tweight1\tweight2\texpected\tchecks\n"
+    yield "# range\tseparator\tdistance\tfriction\tweight1\tweight2\texpected\tchecks\n"
     for separator, d, mu, m1, m2, note in CASES + BOUNDARY_CASES:
         for field in (separator, d, mu, m1, m2, note):
             assert "\t" not in field and "\n" not in field and field.isprintable()
         expected = compute(separator, (d, mu, m1, m2))
         yield "\t".join((separator, d, mu, m1, m2, expected, note)) + "\n"
+    for separator, d, mu, m1, m2, note in RANGE_CASES:
+        expected = compute_range(separator, (d, mu, m1, m2))
+        yield "\t".join(("range", separator, d, mu, m1, m2, expected, note)) + "\n"
 
 
 def check_the_model():
