@@ -10,6 +10,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the case file's JSON (header-only, also used by the Windows build)
+  nlohmann-json3-dev
   clang libclang-rt-dev
   # fonts the form asks for (metric-compatible stand-ins) and Qt's own
   # Spanish texts (the edit boxes' context menu)
