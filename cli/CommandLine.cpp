@@ -318,6 +318,11 @@ std::string usageText() {
                "  --help         show this help\n"
                "Each option may be given once.\n") +
            translated("\n"
+                      "Case files (JSON, .quarnel):\n"
+                      "  --open CASE    the inputs, options and case texts kept in a case file\n"
+                      "                 instead of the command line's; the output is that command\n"
+                      "                 line's. Beside it only --report FILE.pdf and --save FILE.\n") +
+           translated("\n"
                       "Example:\n"
                       "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"
                       "  lowest\t13.48 m/s\t48.53 km/h\n"

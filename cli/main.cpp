@@ -1,4 +1,5 @@
 #include "Batch.h"
+#include "CaseOpening.h"
 #include "CommandLine.h"
 #include "ErrorText.h"
 #include "Messages.h"
@@ -101,7 +102,12 @@ int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
     cli::openMessageCatalogue();
     const cli::Utf8StandardStreams streams;
-    const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    const std::vector<std::string> given = cli::utf8Arguments(argc, argv);
+    const auto expanded = cli::expandCaseArguments(given);
+    if (const auto *usage = std::get_if<cli::UsageError>(&expanded)) {
+        return cli::reportUsageError(*usage);
+    }
+    const std::vector<std::string> &arguments = std::get<cli::CaseArguments>(expanded).arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
     const auto parsed = cli::parseCommandLine(args);

@@ -38,15 +38,39 @@ std::string reproducingCommand(const cli::CommandLine &command, std::uint64_t se
     return line;
 }
 
+// The command that opens the case file again and writes the page.
+std::string caseFileCommand(const cli::CommandLine &command, const cli::OpenedCase &opened) {
+    std::string line = shellQuotedProgram(commandProgram());
+    line.append(" --open ").append(shellQuoted(opened.file));
+    line.append(" --report ").append(shellQuoted(commandReportPath(command.reportPath)));
+    return line;
+}
+
 // The value the computation stores for a text it has accepted.
 std::string storedValueText(std::string_view typed, DecimalSeparator separator) {
     return numberToText(static_cast<double>(textToNumber(typed, separator)), separator);
 }
 
+std::variant<ReportFacts, cli::UsageError, ComputationFailure>
+gatherCommandFacts(const cli::CommandLine &command);
+
 } // namespace
 
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command) {
+gatherReportFacts(const cli::CommandLine &command,
+                  const std::optional<cli::OpenedCase> &caseFile) {
+    auto facts = gatherCommandFacts(command);
+    if (auto *gathered = std::get_if<ReportFacts>(&facts); gathered && caseFile) {
+        gathered->caseFile = caseFile;
+        gathered->commandLine = caseFileCommand(command, *caseFile);
+    }
+    return facts;
+}
+
+namespace {
+
+std::variant<ReportFacts, cli::UsageError, ComputationFailure>
+gatherCommandFacts(const cli::CommandLine &command) {
     const Separators separators = cli::separatorsOf(command);
     ReportFacts facts;
     std::copy(command.inputs.begin(), command.inputs.end(), facts.typed.begin());
@@ -105,5 +129,7 @@ gatherReportFacts(const cli::CommandLine &command) {
         facts.values[i] = storedValueText(command.inputs[i], separators.texts);
     return facts;
 }
+
+} // namespace
 
 } // namespace quarnel::report

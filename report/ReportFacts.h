@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaseFields.h"
+#include "CaseOpening.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "RangeInputs.h"
@@ -38,6 +39,8 @@ struct ReportFacts {
     // estimate, values the inputs' means).
     std::optional<cli::SpeedUncertainty> uncertainty;
     std::string commandLine;                 // the quarnel-calc command that makes this page again
+    // The case file the page was made from, with its SHA-256.
+    std::optional<cli::OpenedCase> caseFile;
     CommandShell commandShell = hostShell(); // the shell it is written for
 };
 
@@ -51,8 +54,10 @@ struct ComputationFailure {
 // error of --range. An input holding ".." (or the option --range) makes the
 // page one of intervals; else it shows one computation as without options.
 // With --uncertainty the inputs and options follow its rules instead.
-// Failures carry the messages quarnel-calc gives for the same inputs.
+// Failures carry the messages quarnel-calc gives for the same inputs. A page
+// of a case file is made again by opening that file.
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command);
+gatherReportFacts(const cli::CommandLine &command,
+                  const std::optional<cli::OpenedCase> &caseFile = std::nullopt);
 
 } // namespace quarnel::report

@@ -484,6 +484,13 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     // (an Arabic name, say) must not carry the numbers after it along into
     // its own direction, so the whole line is shown left to right.
     page.paragraph(QChar(0x202D) + text(facts.commandLine) + QChar(0x202C), mono(8.5), ink, 12);
+    if (facts.caseFile) {
+        page.skip(2);
+        page.paragraph(QStringLiteral("Datos tomados del archivo de caso ") +
+                           text(facts.caseFile->file) + QStringLiteral(" (SHA-256 ") +
+                           text(facts.caseFile->sha256) + QStringLiteral(")."),
+                       sans(8.5), quiet);
+    }
     page.skip(6);
     page.paragraph(pageNumbers(roundingNote(), facts.separator), sans(8.5), quiet);
     if (facts.range) {

@@ -134,7 +134,12 @@ int main(int argc, char **argv) {
     std::setlocale(LC_ALL, "");
     cli::openMessageCatalogue();
     const cli::Utf8StandardStreams streams;
-    const std::vector<std::string> arguments = cli::utf8Arguments(argc, argv);
+    const std::vector<std::string> given = cli::utf8Arguments(argc, argv);
+    const auto expanded = cli::expandCaseArguments(given);
+    if (const auto *usage = std::get_if<cli::UsageError>(&expanded))
+        return cli::reportUsageError(*usage);
+    const cli::CaseArguments &caseArguments = std::get<cli::CaseArguments>(expanded);
+    const std::vector<std::string> &arguments = caseArguments.arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
     const auto parsed = cli::parseCommandLine(args);
@@ -158,7 +163,7 @@ int main(int argc, char **argv) {
         return cli::reportUsageError(
             cli::usageError("quarnel-report writes the page of quarnel-calc --report FILE.pdf"));
 
-    const auto gathered = report::gatherReportFacts(command);
+    const auto gathered = report::gatherReportFacts(command, caseArguments.opened);
     if (const auto *usage = std::get_if<cli::UsageError>(&gathered))
         return cli::reportUsageError(*usage);
     if (const auto *failure = std::get_if<report::ComputationFailure>(&gathered)) {

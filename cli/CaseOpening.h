@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "UsageError.h"
+#include "case/Case.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quarnel::cli {
+
+// A case file the command opened: its name as given, its SHA-256 (which a
+// page states, so that the file can be shown to be the one used) and the case.
+struct OpenedCase {
+    std::string file;
+    std::string sha256;
+    casefile::Case theCase;
+};
+
+// The arguments with --open FILE replaced by what the case file holds, as
+// the options and inputs of an ordinary command line, so that the case is
+// checked and computed exactly as that command line would be; and --save
+// FILE taken out, to be acted on after the work.
+struct CaseArguments {
+    std::vector<std::string> arguments;
+    std::optional<OpenedCase> opened;
+    std::optional<std::string> savePath;
+};
+
+// With --open, only options that do not change the case may be given beside
+// it (--report PAGE.pdf, --save FILE); a case file that cannot be read or is
+// no case file is a usage error naming the file (and where it is damaged).
+std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std::string> args);
+
+// The command-line arguments that give the case: its options, "--" and its
+// four inputs.
+std::vector<std::string> argumentsOfCase(const casefile::Case &theCase);
+
+// The case a command line computes: its inputs as typed, its options and case texts.
+casefile::Case caseOfCommand(const CommandLine &command);
+
+} // namespace quarnel::cli

@@ -1,0 +1,121 @@
+// quarnel-calc --open FILE: a case file gives the same output, bytes and exit
+// status as the command line it stands for; a file that is no case file is
+// named with what is wrong and where.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Scratch {
+    std::filesystem::path folder = uniqueScratchPath("quarnel-case");
+    Scratch() { std::filesystem::create_directories(folder); }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::string write(const std::string &name, const std::string &text) const {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+};
+
+// A case file written out by hand, as docs/case-file.md shows the form.
+std::string caseFile(const std::string &inputs, const std::string &rest = "") {
+    return R"({"format": "quarnel-case", "formatVersion": 1, "program": "a test",)"
+           R"( "decimalMark": ".", "separator": null, "inputs": )" +
+           inputs + rest + "}\n";
+}
+
+const std::string example =
+    R"({"distance": "10", "friction": "0.7", "weight1": "1000", "weight2": "1500"})";
+
+struct SameAsCommand {
+    const char *what;
+    std::string file;
+    std::vector<std::string> command;
+};
+
+TEST(CaseFileCommand, GivesTheOutputOfTheCommandItStandsFor) {
+    const SameAsCommand cases[] = {
+        {"one computation", caseFile(example), {"10", "0.7", "1000", "1500"}},
+        {"a computation error", caseFile(R"({"distance": "10", "friction": "0.7", )"
+                                         R"("weight1": "0", "weight2": "1500"})"),
+         {"10", "0.7", "0", "1500"}},
+        {"an input that is no number",
+         caseFile(R"({"distance": "abc", "friction": "0.7", "weight1": "1", "weight2": "1"})"),
+         {"abc", "0.7", "1", "1"}},
+        {"a range", caseFile(R"({"distance": "9.5..10.5", "friction": "0.65..0.8", )"
+                             R"("weight1": "1000", "weight2": "1500"})",
+                             R"(, "range": true)"),
+         {"--range", "9.5..10.5", "0.65..0.8", "1000", "1500"}},
+        {"decimal comma",
+         R"({"format": "quarnel-case", "formatVersion": 1, "program": "p", "decimalMark": ",",)"
+         R"( "inputs": {"distance": "9,5..10,5", "friction": "0,7", "weight1": "1000",)"
+         R"( "weight2": "1500"}, "range": true})",
+         {"--decimal-comma", "--range", "9,5..10,5", "0,7", "1000", "1500"}},
+        {"the Monte Carlo with its options",
+         caseFile(R"({"distance": "9.5..10.5", "friction": "normal:0.7:0.03", )"
+                  R"("weight1": "1000", "weight2": "1500"})",
+                  R"(, "uncertainty": {"trials": "20000", "seed": "3", "coverage": "90", )"
+                  R"("limit": "50", "commonWeightError": null})"),
+         {"--uncertainty", "--trials", "20000", "--seed", "3", "--coverage", "90", "--limit", "50",
+          "9.5..10.5", "normal:0.7:0.03", "1000", "1500"}},
+        {"a bad Monte Carlo option, checked as on the command line",
+         caseFile(example, R"(, "uncertainty": {"trials": "ten"})"),
+         {"--uncertainty", "--trials", "ten", "10", "0.7", "1000", "1500"}},
+    };
+    const Scratch scratch;
+    for (const auto &c : cases) {
+        const std::string file = scratch.write("case.quarnel", c.file);
+        const ToolRun opened = runTool({}, {"--open", file}, "");
+        const ToolRun direct = runTool({}, c.command, "");
+        EXPECT_EQ(opened.out, direct.out) << c.what;
+        EXPECT_EQ(opened.err, direct.err) << c.what;
+        EXPECT_EQ(opened.status, direct.status) << c.what;
+    }
+}
+
+TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
+    const Scratch scratch;
+    const std::string good = scratch.write("good.quarnel", caseFile(example));
+    const std::string damaged =
+        scratch.write("damaged.quarnel", "{\n  \"format\": \"quarnel-case\",\n  oops\n}\n");
+    const std::string newer =
+        scratch.write("newer.quarnel", R"({"format": "quarnel-case", "formatVersion": 9})");
+    const std::string misspelt = scratch.write("misspelt.quarnel", caseFile(example, R"(, "rnge": true)"));
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--open", damaged}, "quarnel-calc: --open: '" + damaged + "' is damaged at line 3, column 3"},
+        {{"--open", newer},
+         "quarnel-calc: --open: '" + newer +
+             "' is a case file of version 9, written by a newer Quarnel; this one reads up to "
+             "version 1"},
+        {{"--open", misspelt},
+         "quarnel-calc: --open: '" + misspelt + "' holds the key \"rnge\", which this version does not know"},
+        {{"--open", scratch.folder.string()},
+         "quarnel-calc: --open: '" + scratch.folder.string() + "' is not a case file that can be read"},
+        {{"--open", good, "10", "0.7", "1000", "1500"},
+         "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
+         "--report FILE.pdf and --save FILE may be given, not '10'"},
+        {{"--open", good, "--range"},
+         "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
+         "--report FILE.pdf and --save FILE may be given, not '--range'"},
+        {{"--open"}, "quarnel-calc: --open needs a case file"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runTool({}, c.args, "");
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);
+    }
+}
+
+} // namespace
