@@ -113,6 +113,10 @@ def mentions_program(line):
 def main():
     page, program_dir = sys.argv[1], os.path.abspath(sys.argv[2])
     environment = {"PATH": program_dir + os.pathsep + "/usr/bin:/bin", "HOME": "/nonexistent"}
+    # The sanitizer build's options (its suppressions) reach the programs.
+    for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        if name in os.environ:
+            environment[name] = os.environ[name]
     for setting in sys.argv[3:]:
         name, _, value = setting.partition("=")
         environment[name] = value
