@@ -83,7 +83,7 @@ empty_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/benc
 calc_qt=$(ldd "$calc_tool" | grep -c 'libQt' || true)
 report_ms=$(hyperfine_median_ms 20 "$calc_tool" --report "$scratch/informe.pdf" 10 0.7 1000 1500)
 echo "== quarnel-calc --uncertainty, whole process (hyperfine, medians)" >&2
-# The README's example: every input uncertain, one scale's error on both weights.
+# The example of docs/uncertainty.md: every input uncertain, one scale's error on both weights.
 uncertain_inputs=(--limit 50 --common-weight-error 1 9.5..10.5 student:0.7:0.03:5 normal:1000:10
   normal:1500:15)
 mc_million_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty --trials 1000000 \
@@ -152,7 +152,7 @@ row "quarnel-calc --validate --report" "$validate_report_ms ms ($validate_pages 
   "under 500 ms"
 row "--uncertainty, 10^6 trials, start to exit" "$mc_million_ms ms (CPU $mc_million_cpu_ms ms)" \
   "" "" "under 250 ms"
-row "--uncertainty, adaptive (README example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
+row "--uncertainty, adaptive (docs example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
   "" "" "under 1 s"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"

@@ -34,6 +34,8 @@ packages=(
   # the generator of --validate's known answers (exact rational arithmetic),
   # which a test runs again
   python3
+  # the Spanish user manual rendered into HTML
+  python3-markdown
 )
 if [ "${1:-}" = "windows" ]; then
   packages+=(

@@ -84,7 +84,7 @@ constexpr const char *weight2Warning =
     "range met in practice; the page marks it\n";
 
 // ---- the page's text: the known results of the worked examples and of the
-// README's --range example.
+// --range example of docs/command-line.md.
 
 struct PageCase {
     const char *name;
