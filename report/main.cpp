@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "Messages.h"
 #include "PageFooter.h"
+#include "PageStyle.h"
 #include "Plausibility.h"
 #include "ProcessArguments.h"
 #include "ReportFacts.h"
@@ -74,9 +75,15 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
                                     generationTime()};
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
+    const auto caseText = [&](cli::CaseField field) {
+        return report::text(facts.caseTexts[std::size_t(field)]);
+    };
+    const report::DocumentProperties properties{QStringLiteral("Informe de velocidad de impacto"),
+                                                QStringLiteral("quarnel-calc ") + version,
+                                                caseText(cli::CaseField::author),
+                                                caseText(cli::CaseField::caseNumber)};
     const auto failure =
-        report::writePdf(path, QStringLiteral("Informe de velocidad de impacto"),
-                         QStringLiteral("quarnel-calc ") + version,
+        report::writePdf(path, properties,
                          [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
                              report::paintReport(painter, page, newPage, facts, look, header);
                          });
