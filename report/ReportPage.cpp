@@ -484,8 +484,9 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
         // a reader of the page would take for a speed.
         const QString notice = QStringLiteral("Fuera de la escala\ndel indicador\n(") +
                                scaleText(look, facts.separator) + u')';
-        painter.setFont(sans(10, true));
-        const QRectF box(-dialSide * 0.34, dialSide * 0.08, dialSide * 0.68, dialSide * 0.3);
+        painter.setFont(sans(8.5, true));
+        // Over the centre, clear of the scale's labels.
+        const QRectF box(-dialSide * 0.24, -dialSide * 0.11, dialSide * 0.48, dialSide * 0.22);
         painter.setPen(QPen(warning, 1.2));
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(box, 6, 6);

@@ -79,8 +79,16 @@ public:
         const QFontMetricsF metrics(font, painter_.device());
         const double baseline = y_ + metrics.ascent();
         painter_.drawText(QPointF(area_.left(), baseline), label);
-        const double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
-        painter_.drawText(QPointF(area_.left() + x, baseline), value);
+        double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
+        double valueBaseline = baseline;
+        // A value too long for the room beside its label (speeds of many
+        // digits) goes under it, indented.
+        if (x + metrics.horizontalAdvance(value) > area_.width()) {
+            x = 12;
+            valueBaseline += metrics.lineSpacing();
+            y_ += metrics.lineSpacing();
+        }
+        painter_.drawText(QPointF(area_.left() + x, valueBaseline), value);
         y_ += metrics.lineSpacing() + 2;
     }
 
