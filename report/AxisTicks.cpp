@@ -39,8 +39,11 @@ AxisTicks axisTicks(double low, double high, std::size_t most) {
     const double step = tickStep(high - low);
     if (!(step > 0) || !std::isfinite(step))
         return ticks;
-    const double first = std::ceil(low / step);
-    const double last = std::floor(high / step);
+    // An end that is a multiple of the step is one, whatever the rounding of
+    // the quotient (0.1 ⁄ 0.05 need not give 2 exactly).
+    constexpr double slack = 1e-9;
+    const double first = std::ceil(low / step - slack);
+    const double last = std::floor(high / step + slack);
     if (!(std::fabs(first) < largestExactIndex && std::fabs(last) < largestExactIndex))
         return ticks;
     if (!(last >= first && last - first < double(most)))

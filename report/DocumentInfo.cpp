@@ -48,7 +48,8 @@ QByteArray withDocumentInfo(QByteArray pdf, const QString &author, const QString
     if (trailer < 0 || startXref < trailer || pdf.indexOf("\ntrailer\n") != trailer)
         return pdf;
     const qsizetype infoKey = pdf.indexOf("/Info ", trailer);
-    const auto info = infoKey < 0 || infoKey > startXref ? std::nullopt : numberAt(pdf, infoKey + 6);
+    const auto info =
+        infoKey < 0 || infoKey > startXref ? std::nullopt : numberAt(pdf, infoKey + 6);
     const auto xref = numberAt(pdf, startXref + 11);
     if (!info || !xref || xref->first <= 0 || xref->first >= trailer)
         return pdf;

@@ -41,8 +41,8 @@ std::array<bool, 4> outsidePracticalRanges(const std::array<cli::Distribution, 4
     return outside;
 }
 
-std::string plausibilityWarning(std::size_t input, std::string_view typed,
-                                CoveredValues covered, DecimalSeparator separator) {
+std::string plausibilityWarning(std::size_t input, std::string_view typed, CoveredValues covered,
+                                DecimalSeparator separator) {
     const std::string low = numberToText(covered.low, separator);
     const std::string high = numberToText(covered.high, separator);
     switch (input) {

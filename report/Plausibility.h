@@ -50,7 +50,7 @@ std::array<bool, 4> outsidePracticalRanges(const std::array<cli::Distribution, 4
 std::string plausibilityWarning(std::size_t input, std::string_view typed);
 
 // The same for an uncertain input, with the values it covers.
-std::string plausibilityWarning(std::size_t input, std::string_view typed,
-                                CoveredValues covered, DecimalSeparator separator);
+std::string plausibilityWarning(std::size_t input, std::string_view typed, CoveredValues covered,
+                                DecimalSeparator separator);
 
 } // namespace quarnel::report

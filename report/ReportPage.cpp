@@ -3,9 +3,9 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "NumberText.h"
 #include "PageFooter.h"
 #include "PageStyle.h"
-#include "NumberText.h"
 #include "ReportTexts.h"
 #include "UncertaintySection.h"
 
@@ -238,8 +238,8 @@ QString plausibilityNote(const ReportFacts &facts, std::size_t input) {
         note += QStringLiteral("; la distribución abarca de ") +
                 text(numberToText(covered.low, facts.separator)) + QStringLiteral(" a ") +
                 text(numberToText(covered.high, facts.separator)) + unitAfter(inputRows[input]) +
-                QStringLiteral(" (") +
-                coveredValuesNote(facts.uncertainty->setup.inputs[input]) + u')';
+                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->setup.inputs[input]) +
+                u')';
     }
     return pageNumbers(note, facts.separator);
 }
@@ -276,8 +276,7 @@ void writeInputs(PageWriter &page, const ReportFacts &facts) {
                          font);
         }
         if (facts.implausible[i])
-            page.paragraph(plausibilityNote(facts, i), sans(9.5, true), warning,
-                           valueColumn - 40);
+            page.paragraph(plausibilityNote(facts, i), sans(9.5, true), warning, valueColumn - 40);
     }
     if (shortened)
         page.paragraph(QStringLiteral("Los datos acortados con «…» figuran completos en la orden "
@@ -309,9 +308,10 @@ QString speedPair(const SpeedResult &result) {
 QString cornerText(const ReportFacts &facts, cli::Corner corner) {
     const BrakingTexts at = cli::cornerTexts(*facts.bounds, corner);
     const auto value = [](std::string_view typed) { return text(typed); };
-    return QStringLiteral("en esa esquina: d = ") + value(at.distance) + QStringLiteral(" m; μ = ") +
-           value(at.friction) + QStringLiteral("; m1 = ") + value(at.weight1) +
-           QStringLiteral(" kg; m2 = ") + value(at.weight2) + QStringLiteral(" kg");
+    return QStringLiteral("en esa esquina: d = ") + value(at.distance) +
+           QStringLiteral(" m; μ = ") + value(at.friction) + QStringLiteral("; m1 = ") +
+           value(at.weight1) + QStringLiteral(" kg; m2 = ") + value(at.weight2) +
+           QStringLiteral(" kg");
 }
 
 // The common speed of both vehicles after the impact.
@@ -498,7 +498,8 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
 QString dialCaption(const ReportFacts &facts, const DialLook &look) {
     const double shown = facts.result.kilometersPerHour;
     if (shown < look.scale.minimum || shown > look.scale.maximum)
-        return QStringLiteral("El indicador no puede mostrar ") + text(facts.result.kilometersPerHourText) +
+        return QStringLiteral("El indicador no puede mostrar ") +
+               text(facts.result.kilometersPerHourText) +
                QStringLiteral(": queda fuera de su escala (") + scaleText(look, facts.separator) +
                QStringLiteral(").");
     if (facts.uncertainty)
@@ -650,8 +651,8 @@ void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
 
 void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const ReportFacts &facts,
                  const DialLook &dialLook, const PageHeader &header) {
-    const PageIdentity identity{
-        text(facts.caseTexts[std::size_t(cli::CaseField::caseNumber)]), programIdentity()};
+    const PageIdentity identity{text(facts.caseTexts[std::size_t(cli::CaseField::caseNumber)]),
+                                programIdentity()};
     PageWriter counting(painter, page, nullptr, 0, identity);
     layOut(counting, facts, dialLook, header);
     PageWriter writer(painter, page, &newPage, counting.pages(), identity);

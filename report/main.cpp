@@ -82,11 +82,10 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
                                                 QStringLiteral("quarnel-calc ") + version,
                                                 caseText(cli::CaseField::author),
                                                 caseText(cli::CaseField::caseNumber)};
-    const auto failure =
-        report::writePdf(path, properties,
-                         [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
-                             report::paintReport(painter, page, newPage, facts, look, header);
-                         });
+    const auto failure = report::writePdf(
+        path, properties, [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
+            report::paintReport(painter, page, newPage, facts, look, header);
+        });
     if (failure) {
         std::cerr << cli::message("quarnel-calc: cannot write the report to '%1': %2",
                                   {path, *failure})

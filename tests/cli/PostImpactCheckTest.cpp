@@ -57,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SlideSpeedTest, testing::ValuesIn(slideCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SlideSpeedTest, WrittenWithTheDecimalComma) {
-    const auto check =
-        quarnel::cli::postImpactCheck(quarnel::BrakingTexts{"14,2", "0,62", "1320", "250"},
-                                      DecimalSeparator(','));
+    const auto check = quarnel::cli::postImpactCheck(
+        quarnel::BrakingTexts{"14,2", "0,62", "1320", "250"}, DecimalSeparator(','));
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->slide.kilometersPerHourText, "47,31 km/h");
     EXPECT_TRUE(check->speedBelow);
 }
 
 TEST(SlideSpeedTest, NothingWhenTheSpeedItselfOverflows) {
-    EXPECT_FALSE(quarnel::cli::postImpactCheck(BrakingInputs{1e300, 1e300, 1, 1}, DecimalSeparator{})
-                     .has_value());
+    EXPECT_FALSE(
+        quarnel::cli::postImpactCheck(BrakingInputs{1e300, 1e300, 1, 1}, DecimalSeparator{})
+            .has_value());
 }
 
 // Each corner against w at its own d and μ: the lowest corner (m1 high, m2

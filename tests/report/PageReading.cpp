@@ -55,8 +55,8 @@ PagePicture renderPage(const std::filesystem::path &pdf, int dotsPerInch, int pa
     const std::filesystem::path base = pdf.string() + "-picture";
     const std::string number = std::to_string(page);
     const std::string command = "pdftoppm -singlefile -f " + number + " -l " + number + " -r " +
-                                std::to_string(dotsPerInch) + " " +
-                                shellWord(pdf.string()) + " " + shellWord(base.string());
+                                std::to_string(dotsPerInch) + " " + shellWord(pdf.string()) + " " +
+                                shellWord(base.string());
     PagePicture picture;
     if (!commandOutput(command))
         return picture;

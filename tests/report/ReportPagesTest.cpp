@@ -86,8 +86,8 @@ TEST(ReportPagesTest, EveryPageNamesTheCaseTheProgramAndItsNumber) {
         GTEST_SKIP() << "poppler-utils missing";
     const Scratch scratch;
     const fs::path file = scratch.file("informe.pdf");
-    const ToolRun run =
-        report(file, {"--case", "AT-7/2026", "--notes", longNotes()}, {"10", "0.7", "1000", "1500"});
+    const ToolRun run = report(file, {"--case", "AT-7/2026", "--notes", longNotes()},
+                               {"10", "0.7", "1000", "1500"});
     ASSERT_EQ(run.status, 0) << run.err;
     const int pages = pageCount(file);
     ASSERT_GE(pages, 3);
@@ -118,8 +118,8 @@ TEST(ReportPagesTest, TextContinuedOnTheNextPageKeepsItsColour) {
     // going on (further down may come the command, which starts afresh).
     std::size_t dark = 0;
     const std::size_t row = std::size_t(page.width) * 3;
-    for (std::size_t i = row * std::size_t(page.height / 10); i < row * std::size_t(page.height / 2);
-         i += 3) {
+    for (std::size_t i = row * std::size_t(page.height / 10);
+         i < row * std::size_t(page.height / 2); i += 3) {
         const int lightest = std::max({page.rgb[i], page.rgb[i + 1], page.rgb[i + 2]});
         dark += lightest < 70 ? 1 : 0;
     }
@@ -190,9 +190,9 @@ TEST(ReportUncertaintyPageTest, DistributionsInWordsTheirSyntaxOnlyInTheCommand)
         GTEST_SKIP() << "poppler-utils missing";
     const Scratch scratch;
     const fs::path file = scratch.file("incertidumbre.pdf");
-    const ToolRun run = report(file, {"--uncertainty", "--trials", "20000"},
-                               {"triangular:11:12:13", "0.55..0.70", "normal:1200:30",
-                                "student:1500:40:5"});
+    const ToolRun run =
+        report(file, {"--uncertainty", "--trials", "20000"},
+               {"triangular:11:12:13", "0.55..0.70", "normal:1200:30", "student:1500:40:5"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = pageText(file);
     for (const char *words :

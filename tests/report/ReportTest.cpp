@@ -181,8 +181,7 @@ const PageCase pageCases[] = {
     // Off the dial's scale: the dial says so instead of showing 0.
     {"ThousandsDotInWeight",
      {"14.2", "0.62", "1.320", "1650"},
-     {"1672.81 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)",
-      "Fuera de la escala",
+     {"1672.81 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)", "Fuera de la escala",
       "El indicador no puede mostrar 1672.81 km/h: queda fuera de su escala (0–250 km/h)."},
      "quarnel-calc: warning: the weight of vehicle 1, 1.320 kg, lies outside 50 to 60,000 kg, "
      "the range met in practice; the page marks it\n"},

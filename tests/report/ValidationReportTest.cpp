@@ -94,10 +94,12 @@ TEST(ValidationReportTest, PagesHoldEveryCaseAndTheProgramsHash) {
     EXPECT_NE(text.find(hash[1].str()), std::string::npos) << hash[1] << " not in: " << text;
 
     std::smatch revisionLine;
-    ASSERT_TRUE(std::regex_search(validate.out, revisionLine, std::regex("\nrevision\t([^\n]*)\n")));
+    ASSERT_TRUE(
+        std::regex_search(validate.out, revisionLine, std::regex("\nrevision\t([^\n]*)\n")));
     const std::string revision = revisionLine[1].str();
     std::smatch programLine;
-    ASSERT_TRUE(std::regex_search(validate.out, programLine, std::regex("(^|\n)program\t([^\n]*)\n")));
+    ASSERT_TRUE(
+        std::regex_search(validate.out, programLine, std::regex("(^|\n)program\t([^\n]*)\n")));
     const std::string program = programLine[2].str();
 
     // The table goes on over pages, each with its heading and column titles.
