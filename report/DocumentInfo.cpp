@@ -1,9 +1,10 @@
 #include "DocumentInfo.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quarnel::report {
 namespace {
@@ -58,7 +59,7 @@ QByteArray withDocumentInfo(QByteArray pdf, const QString &author, const QString
     if (!pdf.mid(table, 7).startsWith("xref\n0 "))
         return pdf;
     const auto count = numberAt(pdf, table + 7);
-    if (!count || pdf.at(count->second) != '\n')
+    if (!count || count->second >= pdf.size() || pdf.at(count->second) != '\n')
         return pdf;
     const qsizetype firstEntry = count->second + 1;
     const long long objects = count->first;
@@ -74,20 +75,30 @@ QByteArray withDocumentInfo(QByteArray pdf, const QString &author, const QString
     if (pdf.mid(qsizetype(infoAt->first), opening.size()) != opening)
         return pdf;
     const qsizetype insertion = qsizetype(infoAt->first) + opening.size();
+    // A dictionary that has either entry already (a later Qt) is kept whole.
+    const qsizetype dictionaryEnd = pdf.indexOf(">>", insertion);
+    const QByteArray dictionary = pdf.mid(insertion, dictionaryEnd - insertion);
+    if (dictionaryEnd < 0 || dictionary.contains("/Author") || dictionary.contains("/Subject"))
+        return pdf;
 
     // Every object behind the insertion moves; the entries keep their width.
+    // All are read and checked before any is changed.
     const long long shift = entries.size();
+    std::vector<std::pair<qsizetype, QByteArray>> moved;
     for (long long object = 1; object < objects; ++object) {
         const qsizetype entry = firstEntry + qsizetype(object) * 20;
         const auto offset = entryOffset(object);
-        if (!offset || pdf.mid(entry + 10, 9) != " 00000 n ")
+        if (!offset || offset->second != entry + 10 || pdf.mid(entry + 10, 9) != " 00000 n ")
             return pdf;
         if (offset->first >= insertion) {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%010lld", offset->first + shift);
-            pdf.replace(entry, 10, QByteArray(digits, 10));
+            const QByteArray digits = QByteArray::number(offset->first + shift);
+            if (digits.size() > 10)
+                return pdf;
+            moved.emplace_back(entry, QByteArray(10 - digits.size(), '0') + digits);
         }
     }
+    for (const auto &[entry, digits] : moved)
+        pdf.replace(entry, 10, digits);
     pdf.replace(startXref + 11, xref->second - (startXref + 11),
                 QByteArray::number(xref->first + shift));
     pdf.insert(insertion, entries);

@@ -173,6 +173,10 @@ class PostImpactWarningTest : public testing::TestWithParam<WarningCase> {};
 TEST_P(PostImpactWarningTest, OnStandardErrorWithTheOutputUnchanged) {
     const WarningCase &row = GetParam();
     EnvironmentChanges environment = {{"LC_ALL", "C"}};
+#ifdef _WIN32
+    if (row.spanish)
+        GTEST_SKIP() << "the language follows the Windows settings there";
+#endif
     if (row.spanish)
         environment = {{"LOCPATH", QUARNEL_TEST_LOCALE_DIR},
                        {"LANG", "es_ES.UTF-8"},

@@ -220,9 +220,8 @@ std::string qtLikeDocument(bool withInfo = true) {
     const std::size_t table = pdf.size();
     pdf += "xref\n0 4\n0000000000 65535 f \n";
     for (const std::size_t offset : offsets) {
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
+        const std::string digits = std::to_string(offset);
+        pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
     }
     pdf += std::string("trailer\n<<\n/Size 4\n") + (withInfo ? "/Info 1 0 R\n" : "") +
            "/Root 2 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
@@ -288,6 +287,11 @@ TEST(DocumentInfoTest, NothingToAddOrNoDictionaryLeavesTheBytes) {
     const std::string noInfo = qtLikeDocument(false);
     EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(noInfo), QStringLiteral("a"), {})),
               noInfo);
+    // An author there already: nothing added twice.
+    std::string authored = written;
+    authored.insert(authored.find("/Title"), "/Author (x)\n");
+    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(authored), QStringLiteral("a"), {})),
+              authored);
     const std::string broken = written.substr(0, written.size() - 30);
     EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(broken), QStringLiteral("a"), {})),
               broken);
