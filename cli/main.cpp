@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ErrorText.h"
 #include "Messages.h"
+#include "PostImpactCheck.h"
 #include "ProcessArguments.h"
 #include "RangeBatch.h"
 #include "RangeOutput.h"
@@ -29,6 +30,10 @@ int computeOne(const cli::CommandLine &command, Separators separators) {
     try {
         const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
         std::cout << result.metersPerSecondText << '\t' << result.kilometersPerHourText << '\n';
+        const auto check = cli::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
+        if (check && check->speedBelow) {
+            std::cerr << cli::postImpactWarning(result, *check) << '\n';
+        }
         return exitComputed;
     } catch (const CalcError &error) {
         std::cerr << cli::errorText(error) << '\n';
@@ -45,7 +50,15 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
         std::cerr << corner->text << '\n';
         return exitCalcError;
     }
-    cli::writeSpeedRange(std::cout, std::get<cli::SpeedRange>(outcome));
+    const auto &range = std::get<cli::SpeedRange>(outcome);
+    cli::writeSpeedRange(std::cout, range);
+    // The bounds have been read once already, without fault.
+    const auto inputs = cli::readRangeInputs(command.inputs, separators.texts);
+    if (const auto *bounds = std::get_if<cli::RangeInputs>(&inputs)) {
+        if (const auto warning = cli::postImpactRangeWarning(*bounds, range, separators.texts)) {
+            std::cerr << *warning << '\n';
+        }
+    }
     return exitComputed;
 }
 

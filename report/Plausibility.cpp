@@ -1,6 +1,9 @@
 #include "Plausibility.h"
 
 #include "Messages.h"
+#include "NumberText.h"
+
+#include <cmath>
 
 namespace quarnel::report {
 
@@ -12,6 +15,52 @@ std::array<bool, 4> outsidePracticalRanges(const cli::RangeInputs &inputs) {
             outside[i] = outside[i] || bound < range.low || bound > range.high;
     }
     return outside;
+}
+
+CoveredValues coveredValues(const cli::Distribution &distribution) {
+    const auto &[kind, a, b, c, meanText] = distribution;
+    switch (kind) {
+    case cli::Distribution::Kind::fixed:
+        return {a, a};
+    case cli::Distribution::Kind::normal:
+        return {a - 3 * b, a + 3 * b};
+    case cli::Distribution::Kind::student:
+        return {a - 3 * b / std::sqrt(c), a + 3 * b / std::sqrt(c)};
+    default: // rectangular and triangular: LOW and HIGH
+        return {a, b};
+    }
+}
+
+std::array<bool, 4> outsidePracticalRanges(const std::array<cli::Distribution, 4> &inputs) {
+    std::array<bool, 4> outside{};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const PracticalRange range = practicalRanges[i];
+        const CoveredValues covered = coveredValues(inputs[i]);
+        outside[i] = (range.low > 0 && covered.low < range.low) || covered.high > range.high;
+    }
+    return outside;
+}
+
+std::string plausibilityWarning(std::size_t input, std::string_view typed, CoveredValues covered,
+                                DecimalSeparator separator) {
+    const std::string low = numberToText(covered.low, separator);
+    const std::string high = numberToText(covered.high, separator);
+    switch (input) {
+    case 0:
+        return cli::message("quarnel-calc: warning: the distance %1 reaches from %2 to %3 m, "
+                            "above 300 m, more than is met in practice; the page marks it",
+                            {typed, low, high});
+    case 1:
+        return cli::message("quarnel-calc: warning: the friction coefficient %1 reaches from %2 "
+                            "to %3, outside 0.1 to 1.2, the range met in practice; the page marks "
+                            "it",
+                            {typed, low, high});
+    default:
+        return cli::message("quarnel-calc: warning: the weight of vehicle %1, %2, reaches from "
+                            "%3 to %4 kg, outside 50 to 60,000 kg, the range met in practice; the "
+                            "page marks it",
+                            {input == 2 ? "1" : "2", typed, low, high});
+    }
 }
 
 std::string plausibilityWarning(std::size_t input, std::string_view typed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalSeparator.h"
+#include "Distribution.h"
 #include "RangeInputs.h"
 
 #include <array>
@@ -28,8 +30,27 @@ inline constexpr std::array<PracticalRange, 4> practicalRanges = {{
 // For each input, whether one of its bounds lies outside its practical range.
 std::array<bool, 4> outsidePracticalRanges(const cli::RangeInputs &inputs);
 
+// The values an input of --uncertainty is checked by: a fixed value itself;
+// the ends of a rectangular or triangular distribution; the mean ± 3 standard
+// deviations of a normal one and ± 3 S ⁄ √N of Student's t (the scale of the
+// mean of N measurements).
+struct CoveredValues {
+    double low = 0;
+    double high = 0;
+};
+CoveredValues coveredValues(const cli::Distribution &distribution);
+
+// For each input of --uncertainty, whether its covered values reach outside
+// its practical range (a lower limit of 0 is none: a normal's mean − 3 SD may
+// lie below zero, which the distribution's cut already handles).
+std::array<bool, 4> outsidePracticalRanges(const std::array<cli::Distribution, 4> &inputs);
+
 // The warning of standard error for an input outside its range, in the user's
 // language, naming the value as typed.
 std::string plausibilityWarning(std::size_t input, std::string_view typed);
+
+// The same for an uncertain input, with the values it covers.
+std::string plausibilityWarning(std::size_t input, std::string_view typed, CoveredValues covered,
+                                DecimalSeparator separator);
 
 } // namespace quarnel::report

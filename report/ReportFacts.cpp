@@ -1,6 +1,7 @@
 #include "ReportFacts.h"
 
 #include "CommandPlace.h"
+#include "DistributionWords.h"
 #include "ErrorText.h"
 #include "NumberText.h"
 #include "Plausibility.h"
@@ -89,8 +90,17 @@ gatherCommandFacts(const cli::CommandLine &command) {
         auto &found = std::get<cli::SpeedUncertainty>(outcome);
         facts.commandLine = reproducingCommand(command, found.setup.seed);
         facts.result = found.estimate;
-        for (std::size_t i = 0; i < facts.values.size(); ++i)
-            facts.values[i] = storedValueText(found.setup.inputs[i].meanText, separators.texts);
+        const auto &inputs = found.setup.inputs;
+        for (std::size_t i = 0; i < facts.values.size(); ++i) {
+            facts.values[i] = storedValueText(inputs[i].meanText, separators.texts);
+            facts.inputWords[i] = distributionWords(inputs[i], facts.typed[i], separators.texts);
+            facts.covered[i] = coveredValues(inputs[i]);
+        }
+        facts.implausible = outsidePracticalRanges(inputs);
+        facts.postImpact =
+            cli::postImpactCheck(BrakingTexts{inputs[0].meanText, inputs[1].meanText,
+                                              inputs[2].meanText, inputs[3].meanText},
+                                 separators.texts);
         facts.uncertainty = std::move(found);
         return facts;
     }
@@ -113,6 +123,7 @@ gatherCommandFacts(const cli::CommandLine &command) {
         if (intervals) {
             facts.bounds = inputs;
             facts.range = std::move(std::get<cli::SpeedRange>(range));
+            facts.cornerChecks = cli::postImpactCornerChecks(inputs, separators.texts);
             return facts;
         }
         // --range with four single numbers: one computation, which has just
@@ -127,6 +138,8 @@ gatherCommandFacts(const cli::CommandLine &command) {
     }
     for (std::size_t i = 0; i < command.inputs.size(); ++i)
         facts.values[i] = storedValueText(command.inputs[i], separators.texts);
+    const auto &in = command.inputs;
+    facts.postImpact = cli::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
     return facts;
 }
 

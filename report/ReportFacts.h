@@ -4,6 +4,8 @@
 #include "CaseOpening.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
+#include "Plausibility.h"
+#include "PostImpactCheck.h"
 #include "RangeInputs.h"
 #include "ShellQuote.h"
 #include "SpeedComputation.h"
@@ -29,8 +31,18 @@ struct ReportFacts {
     // With intervals: the inputs' bounds and the lowest and highest speed.
     std::optional<cli::RangeInputs> bounds;
     std::optional<cli::SpeedRange> range;
-    // Inputs with a bound outside the values met in practice.
+    // Inputs with a bound (for a distribution, a covered value) outside the
+    // values met in practice.
     std::array<bool, 4> implausible{};
+    // With --uncertainty: each input in Spanish words with its numbers, and
+    // the values each is checked by.
+    std::array<std::string, 4> inputWords;
+    std::array<CoveredValues, 4> covered{};
+    // The common speed of both vehicles after the impact, against the result:
+    // of the one computation (with --uncertainty, at the means), or of each
+    // corner with intervals.
+    std::optional<cli::PostImpactCheck> postImpact;
+    cli::CornerChecks cornerChecks;
     // The decimal mark of every number on the page: "," with --decimal-comma.
     DecimalSeparator separator;
     // The case texts as given (a field not given is empty).

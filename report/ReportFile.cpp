@@ -1,5 +1,6 @@
 #include "ReportFile.h"
 
+#include "DocumentInfo.h"
 #include "FileReplacement.h"
 #include "PdfSoftMasks.h"
 
@@ -11,14 +12,14 @@
 namespace quarnel::report {
 
 std::optional<std::string>
-writePdf(std::string_view path, const QString &title, const QString &creator,
+writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint) {
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&page);
-        writer.setTitle(title);
-        writer.setCreator(creator);
+        writer.setTitle(properties.title);
+        writer.setCreator(properties.creator);
         // One unit a pixel of the window at 96 per inch, where fonts given
         // in points have the sizes they have on the screen.
         writer.setResolution(96);
@@ -31,14 +32,15 @@ writePdf(std::string_view path, const QString &title, const QString &creator,
         paint(painter, area.size(), [&writer] { writer.newPage(); });
         painter.end();
     }
-    return replaceFile(path, withLuminositySoftMasks(page.data()));
+    return replaceFile(path, withDocumentInfo(withLuminositySoftMasks(page.data()),
+                                              properties.author, properties.subject));
 }
 
 std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
                                         const QString &creator,
                                         const std::function<void(QPainter &, QSizeF)> &paint) {
     return writePdf(
-        path, title, creator,
+        path, {title, creator, {}, {}},
         [&paint](QPainter &painter, QSizeF page, const NewPage &) { paint(painter, page); });
 }
 

@@ -15,6 +15,15 @@ namespace quarnel::report {
 // Starts the next page of the document being painted.
 using NewPage = std::function<void()>;
 
+// The document's properties (its information dictionary); an empty author or
+// subject is left out.
+struct DocumentProperties {
+    QString title;
+    QString creator;
+    QString author;
+    QString subject;
+};
+
 // Writes an A4 PDF to the path (as replaceFile takes it: the bytes given on
 // POSIX systems, UTF-8 on Windows), painted by the given function in pixels at
 // 96 per inch over the whole page; the function starts any further page
@@ -25,7 +34,7 @@ using NewPage = std::function<void()>;
 // missing folder, a folder at the path, a read-only file, no permission, a
 // full disk), nothing when it was.
 std::optional<std::string>
-writePdf(std::string_view path, const QString &title, const QString &creator,
+writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint);
 
 // Writes an A4 PDF to the path (as replaceFile takes it: the bytes

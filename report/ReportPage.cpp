@@ -3,6 +3,8 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "NumberText.h"
+#include "PageFooter.h"
 #include "PageStyle.h"
 #include "ReportTexts.h"
 #include "UncertaintySection.h"
@@ -40,11 +42,13 @@ const QColor spanColor(0, 45, 150, 190);
 // the pages (nothing drawn), then to draw them numbered.
 class PageWriter {
 public:
-    PageWriter(QPainter &painter, QSizeF page, const NewPage *newPage, int pageCount)
+    PageWriter(QPainter &painter, QSizeF page, const NewPage *newPage, int pageCount,
+               const PageIdentity &identity)
         : painter_(painter)
         , page_(page)
         , newPage_(newPage)
         , pageCount_(pageCount)
+        , identity_(identity)
         , left_(sideMargin)
         , width_(page.width() - 2 * sideMargin)
         , y_(topMargin) {}
@@ -91,11 +95,14 @@ public:
             lines.push_back(line);
         }
         layout.endLayout();
-        painter_.setPen(color);
         for (const QTextLine &line : lines) {
             ensureRoom(line.height());
-            if (drawing())
+            // Set for every line: a new page on the way draws its own heading
+            // and rule, in their colours.
+            if (drawing()) {
+                painter_.setPen(color);
                 line.draw(&painter_, QPointF(left_ + indent, y_ - line.y()));
+            }
             y_ += line.height();
         }
     }
@@ -131,36 +138,39 @@ public:
     }
 
     // Numbers the last page.
-    void finish() { drawPageNumber(); }
+    void finish() { drawFooter(); }
 
 private:
     void breakPage() {
-        drawPageNumber();
+        drawFooter();
         if (drawing())
             (*newPage_)();
         ++pageNumber_;
         y_ = topMargin;
-        paragraph(QStringLiteral("Informe de velocidad de impacto (continuación)"), sans(9), quiet);
+        QString continued = QStringLiteral("Informe de velocidad de impacto (continuación)");
+        if (!identity_.caseText.isEmpty())
+            continued += QStringLiteral(" · ") + identity_.caseText;
+        // One line: a long case text is shortened here and stands whole on
+        // the first page.
+        const QFont font = sans(9);
+        paragraph(metrics(font).elidedText(continued, Qt::ElideRight, width_), font, quiet);
         skip(6);
         ruleLine();
         skip(4);
         pageTop_ = y_;
     }
 
-    void drawPageNumber() {
-        if (!drawing())
-            return;
-        painter_.setFont(sans(8.5));
-        painter_.setPen(quiet);
-        const QRectF area(left_, page_.height() - bottomMargin + 24, width_, 20);
-        painter_.drawText(area, Qt::AlignRight | Qt::AlignTop,
-                          QStringLiteral("Página %1 de %2").arg(pageNumber_).arg(pageCount_));
+    void drawFooter() {
+        if (drawing())
+            paintPageFooter(painter_, QRectF(left_, page_.height() - bottomMargin + 24, width_, 20),
+                            identity_, pageNumber_, pageCount_);
     }
 
     QPainter &painter_;
     QSizeF page_;
     const NewPage *newPage_;
     int pageCount_;
+    const PageIdentity &identity_;
     int pageNumber_ = 1;
     double pageTop_ = topMargin;
     double left_;
@@ -201,25 +211,72 @@ void writeCase(PageWriter &page, const ReportFacts &facts) {
     }
 }
 
+// How the values an uncertain input is checked by were found.
+QString coveredValuesNote(const cli::Distribution &distribution) {
+    switch (distribution.kind) {
+    case cli::Distribution::Kind::normal:
+        return QStringLiteral("media ± 3 desviaciones típicas");
+    case cli::Distribution::Kind::student:
+        return QStringLiteral("media ± 3 s ⁄ √N");
+    default:
+        return QStringLiteral("sus extremos");
+    }
+}
+
+// " kg" after a number of the input; nothing for the friction coefficient.
+QString unitAfter(const InputRow &row) {
+    const QString unit = QString::fromUtf8(row.unit);
+    return unit == QStringLiteral("—") ? QString() : u'\u00A0' + unit;
+}
+
+// The warning beside an input outside the values met in practice; for an
+// uncertain input, with the values it covers.
+QString plausibilityNote(const ReportFacts &facts, std::size_t input) {
+    QString note = QStringLiteral("▲ Aviso: ") + QString::fromUtf8(inputRows[input].practicalRange);
+    if (facts.uncertainty && facts.uncertainty->setup.inputs[input].uncertain()) {
+        const CoveredValues covered = facts.covered[input];
+        note += QStringLiteral("; la distribución abarca de ") +
+                text(numberToText(covered.low, facts.separator)) + QStringLiteral(" a ") +
+                text(numberToText(covered.high, facts.separator)) + unitAfter(inputRows[input]) +
+                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->setup.inputs[input]) +
+                u')';
+    }
+    return pageNumbers(note, facts.separator);
+}
+
 void writeInputs(PageWriter &page, const ReportFacts &facts) {
-    page.heading(QStringLiteral("Datos (tal como se escribieron)"), 70);
+    page.heading(facts.uncertainty ? QStringLiteral("Datos y sus distribuciones")
+                                   : QStringLiteral("Datos (tal como se escribieron)"),
+                 70);
     const QFont font = sans(10);
     const QFontMetricsF metrics = page.metrics(font);
     bool shortened = false;
     for (std::size_t i = 0; i < inputRows.size(); ++i) {
         const InputRow &row = inputRows[i];
-        const QString typed = text(facts.typed[i]);
-        const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
-        shortened = shortened || shown != typed;
-        page.columns({{0, QString::fromUtf8(row.name)},
-                      {valueColumn - 40, QString::fromUtf8(row.symbol)},
-                      {valueColumn, shown},
-                      {valueColumn + valueWidth + 10, QString::fromUtf8(row.unit)}},
-                     font);
+        const QString unit = QString::fromUtf8(row.unit);
+        if (facts.uncertainty) {
+            // In words, wrapped in the value's column; the typed form stands
+            // in the command at the foot.
+            page.ensureRoom(metrics.lineSpacing());
+            const double top = page.y();
+            page.columns({{0, QString::fromUtf8(row.name)},
+                          {valueColumn - 40, QString::fromUtf8(row.symbol)},
+                          {valueColumn + valueWidth + 10, unit}},
+                         font);
+            page.skip(top - page.y());
+            page.paragraph(text(facts.inputWords[i]), font, ink, valueColumn, valueWidth);
+        } else {
+            const QString typed = text(facts.typed[i]);
+            const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
+            shortened = shortened || shown != typed;
+            page.columns({{0, QString::fromUtf8(row.name)},
+                          {valueColumn - 40, QString::fromUtf8(row.symbol)},
+                          {valueColumn, shown},
+                          {valueColumn + valueWidth + 10, unit}},
+                         font);
+        }
         if (facts.implausible[i])
-            page.paragraph(QStringLiteral("▲ Aviso: ") +
-                               pageNumbers(QString::fromUtf8(row.practicalRange), facts.separator),
-                           sans(9.5, true), warning, valueColumn - 40);
+            page.paragraph(plausibilityNote(facts, i), sans(9.5, true), warning, valueColumn - 40);
     }
     if (shortened)
         page.paragraph(QStringLiteral("Los datos acortados con «…» figuran completos en la orden "
@@ -246,11 +303,40 @@ QString speedPair(const SpeedResult &result) {
            text(result.kilometersPerHourText);
 }
 
+// The corner's values with their names and units: "d = 9,5 m; μ = 0,65; m1 =
+// 1000 kg; m2 = 1500 kg", each bound as typed (in the page's mark).
 QString cornerText(const ReportFacts &facts, cli::Corner corner) {
     const BrakingTexts at = cli::cornerTexts(*facts.bounds, corner);
-    return QStringLiteral("en la esquina d ") + text(at.distance) + QStringLiteral("; μ ") +
-           text(at.friction) + QStringLiteral("; m1 ") + text(at.weight1) +
-           QStringLiteral("; m2 ") + text(at.weight2);
+    const auto value = [](std::string_view typed) { return text(typed); };
+    return QStringLiteral("en esa esquina: d = ") + value(at.distance) +
+           QStringLiteral(" m; μ = ") + value(at.friction) + QStringLiteral("; m1 = ") +
+           value(at.weight1) + QStringLiteral(" kg; m2 = ") + value(at.weight2) +
+           QStringLiteral(" kg");
+}
+
+// The common speed of both vehicles after the impact.
+void writeSlideSpeed(PageWriter &page, const std::optional<cli::PostImpactCheck> &check,
+                     const QString &where, double width) {
+    if (check)
+        page.paragraph(QStringLiteral("Velocidad común de ambos tras el choque") + where +
+                           QStringLiteral(", w = √(2·μ·g·d): ") + speedPair(check->slide),
+                       sans(9), quiet, 0, width);
+}
+
+// The warning for a result below w; `extent` says where it holds.
+void writePostImpactWarning(PageWriter &page, const ReportFacts &facts, const QString &extent,
+                            double width) {
+    page.paragraph(
+        pageNumbers(QStringLiteral("▲ Aviso: ") +
+                        (extent.isEmpty() ? QStringLiteral("La") : extent + QStringLiteral(" la")) +
+                        QStringLiteral(" velocidad del vehículo 1 en el impacto queda por "
+                                       "debajo de w, y no puede ser menor: la cantidad de "
+                                       "movimiento del choque da m1·v = (m1 + m2)·w, y con ella "
+                                       "v ≥ w. Con el vehículo 2 más ligero que el 1 (m2 < m1), "
+                                       "el modelo de este informe no se ajusta a los datos (g = "
+                                       "9.81 m/s²)."),
+                    facts.separator),
+        sans(9.5, true), warning, 0, width);
 }
 
 // The position of an input named as quarnel-calc names it ("friction").
@@ -323,6 +409,14 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
                            : QStringLiteral("Velocidad del vehículo 1 en el impacto:"),
                        sans(11, true), accent, 0, width);
         page.paragraph(speedPair(facts.result), sans(17, true), accent, 0, width);
+        page.skip(4);
+        writeSlideSpeed(page, facts.postImpact,
+                        facts.uncertainty ? QStringLiteral(" en las medias") : QString(), width);
+        if (facts.postImpact && facts.postImpact->speedBelow)
+            writePostImpactWarning(page, facts,
+                                   facts.uncertainty ? QStringLiteral("En las medias de los datos,")
+                                                     : QString(),
+                                   width);
         // Beside the dial, where the single result leaves room.
         writeModel(page, facts, width);
         return;
@@ -336,10 +430,36 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         page.paragraph(speedPair(lowest ? range.lowest : range.highest), sans(14, true), accent, 0,
                        width);
         page.paragraph(cornerText(facts, corner), sans(9), quiet, 0, width);
+        writeSlideSpeed(page, lowest ? facts.cornerChecks.lowest : facts.cornerChecks.highest,
+                        QStringLiteral(" en esa esquina"), width);
         page.skip(6);
     }
+    // Each corner against w at that corner: v ⁄ w = √(m2 ⁄ m1), so the highest
+    // corner lies below w when every point of the intervals does, the lowest
+    // when some point does.
+    const auto below = [](const std::optional<cli::PostImpactCheck> &check) {
+        return check && check->speedBelow;
+    };
+    if (below(facts.cornerChecks.highest))
+        writePostImpactWarning(page, facts,
+                               QStringLiteral("En todo el intervalo (también en la esquina de la "
+                                              "velocidad máxima),"),
+                               width);
+    else if (below(facts.cornerChecks.lowest))
+        writePostImpactWarning(page, facts,
+                               QStringLiteral("En parte de los intervalos (en la esquina de la "
+                                              "velocidad mínima y donde m2 < m1),"),
+                               width);
+    if (below(facts.cornerChecks.lowest))
+        page.skip(6);
     writeShares(page, range.shares,
                 QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"), width);
+}
+
+// "0–250 km/h": the dial's scale.
+QString scaleText(const DialLook &look, DecimalSeparator separator) {
+    return text(numberToText(look.scale.minimum, separator)) + QStringLiteral("–") +
+           text(numberToText(look.scale.maximum, separator)) + QStringLiteral(" km/h");
 }
 
 void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
@@ -357,17 +477,31 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     else if (facts.range)
         paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
                       facts.range->highest.kilometersPerHour, spanColor);
-    // As in the window, a speed off the scale leaves the needle where it was: at 0.
-    paintDialValueLayers(painter, look, dialSide, onScale ? shown : look.scale.minimum,
-                         dialSeparatorText(facts.separator));
+    if (onScale) {
+        paintDialValueLayers(painter, look, dialSide, shown, dialSeparatorText(facts.separator));
+    } else {
+        // No needle and no readout: the window would leave them at 0, which
+        // a reader of the page would take for a speed.
+        const QString notice = QStringLiteral("Fuera de la escala\ndel indicador\n(") +
+                               scaleText(look, facts.separator) + u')';
+        painter.setFont(sans(8.5, true));
+        // Over the centre, clear of the scale's labels.
+        const QRectF box(-dialSide * 0.24, -dialSide * 0.11, dialSide * 0.48, dialSide * 0.22);
+        painter.setPen(QPen(warning, 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 6, 6);
+        painter.drawText(box, Qt::AlignCenter, notice);
+    }
     painter.restore();
 }
 
 QString dialCaption(const ReportFacts &facts, const DialLook &look) {
     const double shown = facts.result.kilometersPerHour;
     if (shown < look.scale.minimum || shown > look.scale.maximum)
-        return QStringLiteral("La velocidad queda fuera de la escala del velocímetro (0 a 250 "
-                              "km/h): como en la ventana, la aguja no se mueve.");
+        return QStringLiteral("El indicador no puede mostrar ") +
+               text(facts.result.kilometersPerHourText) +
+               QStringLiteral(": queda fuera de su escala (") + scaleText(look, facts.separator) +
+               QStringLiteral(").");
     if (facts.uncertainty)
         return QStringLiteral("Aguja y lectura: la estimación; banda: el intervalo de cobertura "
                               "simétrico.");
@@ -418,19 +552,20 @@ void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
     page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
                  260);
     const double findings = measuredHeight([&](QPainter &painter) {
-        return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty);
+        return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
+                                        facts.separator);
     });
     page.ensureRoom(findings);
     if (page.drawing())
         paintUncertaintyFindings(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
-                                 uncertainty);
+                                 uncertainty, facts.separator);
     page.skip(findings + 8);
     constexpr double histogramHeight = 180;
     page.ensureRoom(histogramHeight);
     if (page.drawing())
         paintSpeedHistogram(page.painter(),
                             QRectF(page.left(), page.y(), page.width(), histogramHeight),
-                            uncertainty);
+                            uncertainty, facts.separator);
     page.skip(histogramHeight);
     if (!uncertainty.shares.empty())
         writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
@@ -523,9 +658,11 @@ void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
 
 void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const ReportFacts &facts,
                  const DialLook &dialLook, const PageHeader &header) {
-    PageWriter counting(painter, page, nullptr, 0);
+    const PageIdentity identity{text(facts.caseTexts[std::size_t(cli::CaseField::caseNumber)]),
+                                programIdentity()};
+    PageWriter counting(painter, page, nullptr, 0, identity);
     layOut(counting, facts, dialLook, header);
-    PageWriter writer(painter, page, &newPage, counting.pages());
+    PageWriter writer(painter, page, &newPage, counting.pages(), identity);
     layOut(writer, facts, dialLook, header);
 }
 

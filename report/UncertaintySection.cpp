@@ -1,5 +1,6 @@
 #include "UncertaintySection.h"
 
+#include "AxisTicks.h"
 #include "PageStyle.h"
 #include "SpeedHistogram.h"
 #include "UncertaintyOutput.h"
@@ -25,21 +26,31 @@ const QColor barColor(120, 150, 200);
 const QColor shortestColor(0, 120, 60);
 const QColor limitColor(190, 20, 20);
 
-QString speed(double metersPerSecond, double factor = 1) {
-    return text(cli::hundredthsText(metersPerSecond * factor, DecimalSeparator{}));
-}
+// Speeds with the page's decimal mark, rounded as quarnel-calc prints them.
+class SpeedTexts {
+public:
+    explicit SpeedTexts(DecimalSeparator separator)
+        : separator_(separator) {}
 
-QString pair(double metersPerSecond) {
-    return speed(metersPerSecond) + QStringLiteral(" m/s   ") +
-           speed(metersPerSecond, kilometersPerHour) + QStringLiteral(" km/h");
-}
+    QString speed(double metersPerSecond, double factor = 1) const {
+        return text(cli::hundredthsText(metersPerSecond * factor, separator_));
+    }
 
-QString span(const cli::CoverageInterval &interval) {
-    return speed(interval.low) + QStringLiteral(" – ") + speed(interval.high) +
-           QStringLiteral(" m/s   ") + speed(interval.low, kilometersPerHour) +
-           QStringLiteral(" – ") + speed(interval.high, kilometersPerHour) +
-           QStringLiteral(" km/h");
-}
+    QString pair(double metersPerSecond) const {
+        return speed(metersPerSecond) + QStringLiteral(" m/s   ") +
+               speed(metersPerSecond, kilometersPerHour) + QStringLiteral(" km/h");
+    }
+
+    QString span(const cli::CoverageInterval &interval) const {
+        return speed(interval.low) + QStringLiteral(" – ") + speed(interval.high) +
+               QStringLiteral(" m/s   ") + speed(interval.low, kilometersPerHour) +
+               QStringLiteral(" – ") + speed(interval.high, kilometersPerHour) +
+               QStringLiteral(" km/h");
+    }
+
+private:
+    DecimalSeparator separator_;
+};
 
 QString verdictText(cli::LimitVerdict verdict) {
     switch (verdict) {
@@ -68,8 +79,16 @@ public:
         const QFontMetricsF metrics(font, painter_.device());
         const double baseline = y_ + metrics.ascent();
         painter_.drawText(QPointF(area_.left(), baseline), label);
-        const double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
-        painter_.drawText(QPointF(area_.left() + x, baseline), value);
+        double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
+        double valueBaseline = baseline;
+        // A value too long for the room beside its label (speeds of many
+        // digits) goes under it, indented.
+        if (x + metrics.horizontalAdvance(value) > area_.width()) {
+            x = 12;
+            valueBaseline += metrics.lineSpacing();
+            y_ += metrics.lineSpacing();
+        }
+        painter_.drawText(QPointF(area_.left() + x, valueBaseline), value);
         y_ += metrics.lineSpacing() + 2;
     }
 
@@ -92,17 +111,6 @@ private:
     double y_;
 };
 
-// A round step of about a fifth of the width: 1, 2 or 5 times a power of ten.
-double tickStep(double width) {
-    const double rough = width / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
-
 // The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
 // and the limit when it lies near, with a little room on both sides.
 std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
@@ -114,9 +122,14 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
         {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
     double high = std::max(
         {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
-    if (!(high - low > 0.02)) {
-        low -= 1;
-        high += 1;
+    // Trials all alike (or alike to the last bits of a large speed): a span
+    // around them that the axis can still divide.
+    const double least = std::max(0.02, 1e-9 * std::max(std::fabs(low), std::fabs(high)));
+    if (!(high - low > least)) {
+        const double centre = low + (high - low) / 2;
+        const double half = std::max(1.0, 1e-6 * std::fabs(centre));
+        low = centre - half;
+        high = centre + half;
     }
     if (u.limit) {
         const double width = high - low;
@@ -131,7 +144,11 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
 
 } // namespace
 
-double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
+double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u,
+                                DecimalSeparator separator) {
+    const SpeedTexts speeds(separator);
+    const auto pair = [&](double v) { return speeds.pair(v); };
+    const auto span = [&](const cli::CoverageInterval &interval) { return speeds.span(interval); };
     Lines lines(painter, area, 300);
     const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
     lines.add(QStringLiteral("Estimación (en las medias de los datos):"),
@@ -162,7 +179,8 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
     return lines.used();
 }
 
-void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
+void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u,
+                         DecimalSeparator separator) {
     const auto [low, high] = shownRange(u);
     std::vector<double> kmh(u.sortedSpeeds.size());
     std::transform(u.sortedSpeeds.begin(), u.sortedSpeeds.end(), kmh.begin(),
@@ -223,10 +241,10 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
     // The axis with round ticks.
     painter.setPen(QPen(ink, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    const double step = tickStep(high - low);
-    for (double tick = std::ceil(low / step) * step; tick <= high; tick += step) {
+    const AxisTicks ticks = axisTicks(low, high);
+    for (const double tick : ticks.values) {
         painter.drawLine(QPointF(x(tick), plot.bottom()), QPointF(x(tick), plot.bottom() + 4));
-        const QString label = QString::number(tick, 'g', 6);
+        const QString label = text(axisLabel(tick, ticks.step, separator));
         painter.drawText(QPointF(x(tick) - metrics.horizontalAdvance(label) / 2,
                                  plot.bottom() + 4 + metrics.ascent()),
                          label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecimalSeparator.h"
 #include "SpeedUncertainty.h"
 
 #include <QRectF>
@@ -14,12 +15,15 @@ namespace quarnel::report {
 // two coverage intervals and, with a limit, the verdict with P(v > L) and the
 // decision rule. Drawn from the area's top left; gives the height used.
 double paintUncertaintyFindings(QPainter &painter, QRectF area,
-                                const cli::SpeedUncertainty &uncertainty);
+                                const cli::SpeedUncertainty &uncertainty,
+                                DecimalSeparator separator);
 
 // A histogram of the trials' speeds in km/h with the probabilistically
 // symmetric coverage interval (a band), the shortest one (dashed lines), the
 // estimate and the limit marked, and a line of legend below; fills the area.
-void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &uncertainty);
+// Every number with the given decimal mark.
+void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &uncertainty,
+                         DecimalSeparator separator);
 
 // The heading of the shares' bars and the note on the method (JCGM 101, the
 // trials, the seed and the generator).

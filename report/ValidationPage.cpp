@@ -1,5 +1,6 @@
 #include "ValidationPage.h"
 
+#include "PageFooter.h"
 #include "PageStyle.h"
 
 #include <QFont>
@@ -408,12 +409,11 @@ void writeSignatures(PagesWriter &page) {
     }
 }
 
+// The foot of the speed report's pages: the statement's title in place of
+// the case, the program and its revision, the page's number.
 void paintFooter(QPainter &painter, QSizeF page, int number, int count) {
-    painter.setFont(sans(8));
-    painter.setPen(quiet);
-    painter.drawText(QRectF(margin, page.height() - margin, page.width() - 2 * margin, 16),
-                     Qt::AlignRight,
-                     QStringLiteral("%1 · página %2 de %3").arg(title).arg(number).arg(count));
+    paintPageFooter(painter, QRectF(margin, page.height() - margin, page.width() - 2 * margin, 16),
+                    PageIdentity{title, programIdentity()}, number, count);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "CommandLine.h"
 #include "FontSubstitutes.h"
 #include "Messages.h"
+#include "PageFooter.h"
+#include "PageStyle.h"
 #include "Plausibility.h"
 #include "ProcessArguments.h"
 #include "ReportFacts.h"
@@ -70,16 +72,21 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
 
 int writeReport(const cli::CommandLine &command, const report::ReportFacts &facts) {
     const QString version = QStringLiteral(QUARNEL_VERSION);
-    const report::PageHeader header{QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
+    const report::PageHeader header{QStringLiteral("Quarnel v2.0 · ") + report::programIdentity(),
                                     generationTime()};
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
-    const auto failure =
-        report::writePdf(path, QStringLiteral("Informe de velocidad de impacto"),
-                         QStringLiteral("quarnel-calc ") + version,
-                         [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
-                             report::paintReport(painter, page, newPage, facts, look, header);
-                         });
+    const auto caseText = [&](cli::CaseField field) {
+        return report::text(facts.caseTexts[std::size_t(field)]);
+    };
+    const report::DocumentProperties properties{QStringLiteral("Informe de velocidad de impacto"),
+                                                QStringLiteral("quarnel-calc ") + version,
+                                                caseText(cli::CaseField::author),
+                                                caseText(cli::CaseField::caseNumber)};
+    const auto failure = report::writePdf(
+        path, properties, [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
+            report::paintReport(painter, page, newPage, facts, look, header);
+        });
     if (failure) {
         std::cerr << cli::message("quarnel-calc: cannot write the report to '%1': %2",
                                   {path, *failure})
@@ -176,8 +183,20 @@ int main(int argc, char **argv) {
     // Values outside those met in practice are marked on the page; the page
     // is written all the same.
     for (std::size_t i = 0; i < facts.implausible.size(); ++i) {
-        if (facts.implausible[i])
-            std::cerr << report::plausibilityWarning(i, facts.typed[i]) << '\n';
+        if (!facts.implausible[i])
+            continue;
+        const bool uncertain = facts.uncertainty && facts.uncertainty->setup.inputs[i].uncertain();
+        std::cerr << (uncertain ? report::plausibilityWarning(i, facts.typed[i], facts.covered[i],
+                                                              facts.separator)
+                                : report::plausibilityWarning(i, facts.typed[i]))
+                  << '\n';
+    }
+    if (facts.range) {
+        if (const auto warning =
+                cli::postImpactRangeWarning(*facts.bounds, *facts.range, facts.separator))
+            std::cerr << *warning << '\n';
+    } else if (facts.postImpact && facts.postImpact->speedBelow) {
+        std::cerr << cli::postImpactWarning(facts.result, *facts.postImpact) << '\n';
     }
     return withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
 }

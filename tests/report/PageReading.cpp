@@ -21,11 +21,12 @@ std::optional<std::string> commandOutput(const std::string &command) {
     return out;
 }
 
-std::string pageText(const std::filesystem::path &pdf) {
-    const auto raw = commandOutput("pdftotext -enc UTF-8 " + shellWord(pdf.string()) + " -");
+namespace {
+
+std::string blanksJoined(const std::string &raw) {
     std::string text;
     bool blank = false;
-    for (const char c : raw.value_or("")) {
+    for (const char c : raw) {
         const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
         if (space && !blank)
             text += ' ';
@@ -36,10 +37,26 @@ std::string pageText(const std::filesystem::path &pdf) {
     return text;
 }
 
-PagePicture renderPage(const std::filesystem::path &pdf, int dotsPerInch) {
+} // namespace
+
+std::string pageText(const std::filesystem::path &pdf) {
+    return blanksJoined(
+        commandOutput("pdftotext -enc UTF-8 " + shellWord(pdf.string()) + " -").value_or(""));
+}
+
+std::string pageText(const std::filesystem::path &pdf, int page) {
+    const std::string number = std::to_string(page);
+    return blanksJoined(commandOutput("pdftotext -enc UTF-8 -f " + number + " -l " + number + " " +
+                                      shellWord(pdf.string()) + " -")
+                            .value_or(""));
+}
+
+PagePicture renderPage(const std::filesystem::path &pdf, int dotsPerInch, int page) {
     const std::filesystem::path base = pdf.string() + "-picture";
-    const std::string command = "pdftoppm -singlefile -r " + std::to_string(dotsPerInch) + " " +
-                                shellWord(pdf.string()) + " " + shellWord(base.string());
+    const std::string number = std::to_string(page);
+    const std::string command = "pdftoppm -singlefile -f " + number + " -l " + number + " -r " +
+                                std::to_string(dotsPerInch) + " " + shellWord(pdf.string()) + " " +
+                                shellWord(base.string());
     PagePicture picture;
     if (!commandOutput(command))
         return picture;

@@ -79,6 +79,19 @@ std::string withoutBlanks(std::string text) {
     return text;
 }
 
+// quarnel-calc's warning for an impact speed below the common speed w after
+// the impact, both in km/h as printed.
+std::string postImpactWarning(const std::string &speed, const std::string &slide) {
+    return "quarnel-calc: warning: the impact speed " + speed + " km/h lies below " + slide +
+           " km/h, the speed sqrt(2 mu g d) at which both vehicles slid off together after the "
+           "impact; the impact speed of vehicle 1 cannot be lower (momentum: m1 v = (m1 + m2) "
+           "w), so the model does not fit these inputs (weight 2 below weight 1)\n";
+}
+
+constexpr const char *postImpactNotice =
+    "▲ Aviso: La velocidad del vehículo 1 en el impacto queda por debajo de w, y no puede ser "
+    "menor";
+
 constexpr const char *weight2Warning =
     "quarnel-calc: warning: the weight of vehicle 2, 1 kg, lies outside 50 to 60,000 kg, the "
     "range met in practice; the page marks it\n";
@@ -109,20 +122,67 @@ const PageCase pageCases[] = {
      "",
      {},
      {"Intervalos:", "Aviso", "Conclusiones", "Identificación del caso"}},
-    {"EqualWeights", {"25", "0.75", "1200", "1200"}, {"19.18 m/s 69.05 km/h"}},
-    {"LighterSecondVehicle", {"12.5", "0.8", "1500", "900"}, {"10.85 m/s 39.06 km/h"}},
+    // Equal weights: the speed is the common speed after the impact, w, and
+    // not below it.
+    {"EqualWeights",
+     {"25", "0.75", "1200", "1200"},
+     {"19.18 m/s 69.05 km/h", "w = √(2·μ·g·d): 19.18 m/s 69.05 km/h"},
+     "",
+     {},
+     {"Aviso"}},
+    // w = √(19.62 × 0.8 × 12.5) = 14.0071 m/s, 50.4256 km/h.
+    {"LighterSecondVehicle",
+     {"12.5", "0.8", "1500", "900"},
+     {"10.85 m/s 39.06 km/h", "w = √(2·μ·g·d): 14.01 m/s 50.43 km/h", postImpactNotice,
+      "(m1 + m2)·w"},
+     postImpactWarning("39.06", "50.43")},
+    // w = √19.62 = 4.4294 m/s, 15.9459 km/h.
     {"TieRoundsToEven",
      {"1", "1", "1255.68", "1"},
-     {"0.12 m/s 0.45 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)"},
-     weight2Warning},
+     {"0.12 m/s 0.45 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)",
+      "4.43 m/s 15.95 km/h", postImpactNotice},
+     weight2Warning + postImpactWarning("0.45", "15.95")},
+    // The example of a lighter second vehicle: 20.59 km/h below 47.31 km/h.
+    {"PostImpactSpeedAbove",
+     {"14.2", "0.62", "1320", "250"},
+     {"5.72 m/s 20.59 km/h", "w = √(2·μ·g·d): 13.14 m/s 47.31 km/h", postImpactNotice},
+     postImpactWarning("20.59", "47.31")},
     {"ReadmeRange",
      {"9.5..10.5", "0.65..0.8", "1000", "1500"},
      {"13.48 m/s 48.53 km/h", "15.72 m/s 56.6 km/h", "33%", "67%", "9.5..10.5", "0.65..0.8",
-      "es una cota del peor caso", "no un intervalo de confianza"}},
+      "es una cota del peor caso", "no un intervalo de confianza",
+      "en esa esquina: d = 9.5 m; μ = 0.65; m1 = 1000 kg; m2 = 1500 kg",
+      "en esa esquina: d = 10.5 m; μ = 0.8; m1 = 1000 kg; m2 = 1500 kg"},
+     "",
+     {},
+     {"Aviso", "en la esquina d"}},
+    // m2 < m1 at the lowest corner only: part of the intervals lies below w.
+    {"RangePartlyBelowTheCommonSpeed",
+     {"10", "0.7", "1000..1200", "1100"},
+     {"en esa esquina: d = 10 m; μ = 0.7; m1 = 1200 kg; m2 = 1100 kg",
+      "w = √(2·μ·g·d): 11.72 m/s 42.19 km/h", "▲ Aviso: En parte de los intervalos"},
+     "quarnel-calc: warning: at the lowest corner the impact speed 40.39 km/h lies below 42.19 "
+     "km/h, the speed sqrt(2 mu g d) at which both vehicles slid off together at that corner; "
+     "the impact speed of vehicle 1 cannot be lower (momentum: m1 v = (m1 + m2) w), so the model "
+     "does not fit part of the intervals (weight 2 below weight 1)\n",
+     {},
+     {"En todo el intervalo"}},
+    {"RangeWhollyBelowTheCommonSpeed",
+     {"14,0..14,4", "0,58..0,62", "1320", "250..300"},
+     {"en esa esquina: d = 14,0 m; μ = 0,58; m1 = 1320 kg; m2 = 250 kg",
+      "▲ Aviso: En todo el intervalo"},
+     "quarnel-calc: warning: at the highest corner the impact speed 22,71 km/h lies below 47,65 "
+     "km/h, the speed sqrt(2 mu g d) at which both vehicles slid off together at that corner; "
+     "the impact speed of vehicle 1 cannot be lower (momentum: m1 v = (m1 + m2) w), so the model "
+     "fits no point of the intervals (weight 2 below weight 1 throughout)\n",
+     {"--decimal-comma"},
+     {"En parte de"}},
     // A Spanish thousands dot read as a decimal point: computed, and marked.
+    // Off the dial's scale: the dial says so instead of showing 0.
     {"ThousandsDotInWeight",
      {"14.2", "0.62", "1.320", "1650"},
-     {"1672.81 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)"},
+     {"1672.81 km/h", "▲ Aviso: fuera de lo habitual (de 50 a 60 000 kg)", "Fuera de la escala",
+      "El indicador no puede mostrar 1672.81 km/h: queda fuera de su escala (0–250 km/h)."},
      "quarnel-calc: warning: the weight of vehicle 1, 1.320 kg, lies outside 50 to 60,000 kg, "
      "the range met in practice; the page marks it\n"},
     {"FrictionAndDistanceOutsidePractice",
@@ -142,8 +202,9 @@ const PageCase pageCases[] = {
     {"DecimalComma",
      {"12,5", "0,8", "1500", "900"},
      {"10,85 m/s 39,06 km/h", "v = √(900 · 0,8 · 12,5 · 19,62 ⁄ 1500)", "g = 9,81 m/s²",
-      "km/h = m/s × 3,6", "--decimal-comma -- 12,5 0,8 1500 900", "12,335 puede mostrarse 12,33"},
-     "",
+      "km/h = m/s × 3,6", "--decimal-comma -- 12,5 0,8 1500 900", "12,335 puede mostrarse 12,33",
+      "14,01 m/s 50,43 km/h"},
+     postImpactWarning("39,06", "50,43"),
      {"--decimal-comma"},
      {"19.62", "9.81"}},
 };
@@ -446,6 +507,38 @@ TEST(ReportDialTest, NeedleStandsAtTheSpeedOnTheScale) {
     const double expected = 125 + (415 - 125) * 51.67 / 250; // 184.94
     EXPECT_NEAR(angle, expected, 0.5);
     EXPECT_GT(tipDistance, rimRadius / 2); // the needle reaches toward the scale
+}
+
+// Above the scale the dial shows no needle at 0 (nor a readout): nothing of
+// the needle's colour runs out from the middle, and the page says why.
+TEST(ReportDialTest, AboveTheScaleNoNeedleAndTheReasonSaid) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    ASSERT_EQ(report(file, {"14.2", "0.62", "1.320", "1650"}).status, 0);
+    const PagePicture page = renderPage(file, 200);
+    ASSERT_GT(page.width, 0);
+    const std::vector<Patch> rims = patchesOfColour(page, 112, 128, 144, 16);
+    ASSERT_GE(rims.size(), 1u);
+    const auto [left, right] =
+        std::minmax_element(rims[0].pixels.begin(), rims[0].pixels.end(),
+                            [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto [top, bottom] =
+        std::minmax_element(rims[0].pixels.begin(), rims[0].pixels.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; });
+    const double cx = (left->first + right->first) / 2.0;
+    const double cy = (top->second + bottom->second) / 2.0;
+    const double rimRadius = (right->first - left->first) / 2.0;
+    for (const Patch &patch : patchesOfColour(page, 175, 210, 255, 8)) {
+        for (const auto &[x, y] : patch.pixels)
+            EXPECT_GT(std::hypot(x - cx, y - cy), rimRadius / 3) << "needle colour at the middle";
+    }
+    const std::string text = pageText(file);
+    EXPECT_NE(text.find("El indicador no puede mostrar 1672.81 km/h: queda fuera de su escala "
+                        "(0–250 km/h)."),
+              std::string::npos)
+        << text;
 }
 
 // ---- failures: the messages and exit statuses of the other modes, and the

@@ -95,6 +95,15 @@ TEST(ValidationReportTest, PagesHoldEveryCaseAndTheProgramsHash) {
         << validate.out;
     EXPECT_NE(text.find(hash[1].str()), std::string::npos) << hash[1] << " not in: " << text;
 
+    std::smatch revisionLine;
+    ASSERT_TRUE(
+        std::regex_search(validate.out, revisionLine, std::regex("\nrevision\t([^\n]*)\n")));
+    const std::string revision = revisionLine[1].str();
+    std::smatch programLine;
+    ASSERT_TRUE(
+        std::regex_search(validate.out, programLine, std::regex("(^|\n)program\t([^\n]*)\n")));
+    const std::string program = programLine[2].str();
+
     // The table goes on over pages, each with its heading and column titles.
     const std::string info = commandOutput("pdfinfo '" + file.string() + "'").value_or("");
     std::smatch pages;
@@ -106,8 +115,11 @@ TEST(ValidationReportTest, PagesHoldEveryCaseAndTheProgramsHash) {
             commandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
                           " '" + file.string() + "' -")
                 .value_or("");
-        EXPECT_NE(pageOnly.find("página " + std::to_string(page) + " de " + std::to_string(count)),
+        EXPECT_NE(pageOnly.find("Página " + std::to_string(page) + " de " + std::to_string(count)),
                   std::string::npos)
+            << pageOnly;
+        // Every page names the program and the source revision --validate prints.
+        EXPECT_NE(pageOnly.find(program + " · revisión " + revision), std::string::npos)
             << pageOnly;
         // The table does not fit on the first page: the second goes on with it,
         // under the heading and the column titles.

@@ -1,0 +1,300 @@
+// The plain parts of the page on their own: the histogram's ticks, the
+// distributions in words, the values an uncertain input is checked by, and
+// the document's information dictionary.
+#include "AxisTicks.h"
+#include "DistributionWords.h"
+#include "DocumentInfo.h"
+#include "Plausibility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quarnel::DecimalSeparator;
+using quarnel::cli::Distribution;
+using Kind = quarnel::cli::Distribution::Kind;
+
+// ---- ticks: a round step, whole multiples of it, a bounded count.
+
+struct TickCase {
+    const char *name;
+    double low;
+    double high;
+    double step;                   // 0: no ticks
+    std::vector<double> multiples; // the ticks over the step
+};
+
+void PrintTo(const TickCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const TickCase tickCases[] = {
+    {"Speeds", 41.3, 59.2, 5, {9, 10, 11}},
+    {"WholeEnds", 40, 60, 5, {8, 9, 10, 11, 12}},
+    {"Hundredths", 0.1, 0.35, 0.05, {2, 3, 4, 5, 6, 7}},
+    {"TenToTheSixteen", 1.0e16, 1.1e16, 2e14, {50, 51, 52, 53, 54, 55}},
+    // Beyond 2^53 the multiples of a step of 0.5 are no longer distinct.
+    {"SpanBelowThePrecision", 1e16, 1e16 + 2, 0, {}},
+    {"NoSpan", 50, 50, 0, {}},
+    {"Reversed", 60, 40, 0, {}},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 1, 0, {}},
+    {"Infinite", 0, std::numeric_limits<double>::infinity(), 0, {}},
+};
+
+class AxisTicksTest : public testing::TestWithParam<TickCase> {};
+
+TEST_P(AxisTicksTest, RoundStepWholeMultiplesBoundedCount) {
+    const TickCase &row = GetParam();
+    const quarnel::report::AxisTicks ticks = quarnel::report::axisTicks(row.low, row.high);
+    ASSERT_EQ(ticks.values.size(), row.multiples.size());
+    EXPECT_LE(ticks.values.size(), 12u);
+    if (row.multiples.empty())
+        return;
+    EXPECT_DOUBLE_EQ(ticks.step, row.step);
+    for (std::size_t k = 0; k < row.multiples.size(); ++k)
+        EXPECT_NEAR(ticks.values[k], row.multiples[k] * row.step,
+                    1e-12 * std::fabs(ticks.values[k]))
+            << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, AxisTicksTest, testing::ValuesIn(tickCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AxisTicksTest, NeverMoreThanAsked) {
+    // A width of 10 gives a step of 2 and six ticks: with at most four, none.
+    EXPECT_EQ(quarnel::report::axisTicks(0, 10).values.size(), 6u);
+    EXPECT_TRUE(quarnel::report::axisTicks(0, 10, 4).values.empty());
+}
+
+struct LabelCase {
+    double value;
+    double step;
+    char mark;
+    const char *label;
+};
+
+TEST(AxisTicksTest, LabelsCarryTheDigitsOfTheStepAndTheMark) {
+    const LabelCase cases[] = {
+        {45, 5, '.', "45"},
+        {0.25, 0.05, ',', "0,25"},
+        {50.05, 0.01, ',', "50,05"},
+        {1.0e16, 2e14, ',', "1,00×10¹⁶"},
+        {1.02e16, 2e14, '.', "1.02×10¹⁶"},
+        {3e9, 1e9, ',', "3×10⁹"},
+        {9.996e15, 1e13, ',', "1,00×10¹⁶"},
+    };
+    for (const LabelCase &row : cases)
+        EXPECT_EQ(quarnel::report::axisLabel(row.value, row.step, DecimalSeparator(row.mark)),
+                  row.label)
+            << row.value;
+}
+
+// ---- distributions in Spanish words, with the page's mark.
+
+Distribution distribution(Kind kind, double a, double b = 0, double c = 0) {
+    Distribution made;
+    made.kind = kind;
+    made.a = a;
+    made.b = b;
+    made.c = c;
+    return made;
+}
+
+TEST(DistributionWordsTest, EachFormInWordsWithItsNumbers) {
+    const DecimalSeparator comma(',');
+    const auto words = [&](const Distribution &d, const char *typed = "") {
+        return quarnel::report::distributionWords(d, typed, comma);
+    };
+    EXPECT_EQ(words(distribution(Kind::normal, 0.62, 0.04)),
+              "normal, media 0,62, desviación típica 0,04");
+    EXPECT_EQ(words(distribution(Kind::student, 0.62, 0.04, 5)),
+              "media de 5 ensayos 0,62, s = 0,04, t de Student con 4 grados de libertad");
+    EXPECT_EQ(words(distribution(Kind::student, 0.62, 0.04, 2)),
+              "media de 2 ensayos 0,62, s = 0,04, t de Student con 1 grado de libertad");
+    EXPECT_EQ(words(distribution(Kind::rectangular, 9.5, 10.5)), "rectangular entre 9,5 y 10,5");
+    // Typed LOW:MODE:HIGH, kept as LOW, HIGH, MODE.
+    EXPECT_EQ(words(distribution(Kind::triangular, 9.5, 10.5, 10)),
+              "triangular entre 9,5 y 10,5, moda 10");
+    EXPECT_EQ(words(distribution(Kind::fixed, 1.32), "1,320"), "1,320");
+}
+
+// ---- the values an uncertain input is checked by, and the check at the
+// edges of the practical ranges.
+
+TEST(CoveredValuesTest, EndsOrThreeStandardDeviations) {
+    using quarnel::report::coveredValues;
+    const auto normal = coveredValues(distribution(Kind::normal, 0.62, 0.04));
+    EXPECT_DOUBLE_EQ(normal.low, 0.62 - 0.12);
+    EXPECT_DOUBLE_EQ(normal.high, 0.62 + 0.12);
+    // 40 ⁄ √4 = 20: 1500 ± 60.
+    const auto student = coveredValues(distribution(Kind::student, 1500, 40, 4));
+    EXPECT_DOUBLE_EQ(student.low, 1440);
+    EXPECT_DOUBLE_EQ(student.high, 1560);
+    const auto triangular = coveredValues(distribution(Kind::triangular, 9, 11, 10));
+    EXPECT_DOUBLE_EQ(triangular.low, 9);
+    EXPECT_DOUBLE_EQ(triangular.high, 11);
+    const auto fixed = coveredValues(distribution(Kind::fixed, 1.32));
+    EXPECT_DOUBLE_EQ(fixed.low, 1.32);
+    EXPECT_DOUBLE_EQ(fixed.high, 1.32);
+}
+
+struct RangeCheckCase {
+    const char *name;
+    std::array<Distribution, 4> inputs;
+    std::array<bool, 4> outside;
+};
+
+void PrintTo(const RangeCheckCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const Distribution d10 = distribution(Kind::fixed, 10);
+const Distribution mu07 = distribution(Kind::fixed, 0.7);
+const Distribution w1000 = distribution(Kind::fixed, 1000);
+
+const RangeCheckCase rangeCheckCases[] = {
+    {"AllInside", {d10, mu07, w1000, w1000}, {false, false, false, false}},
+    {"ThousandsDotInAWeight",
+     {d10, mu07, distribution(Kind::normal, 1.32, 0.01), w1000},
+     {false, false, true, false}},
+    // A distance has no lower limit besides zero: 10 − 3 × 4 < 0 is no warning.
+    {"DistanceBelowZeroIsNoWarning",
+     {distribution(Kind::normal, 10, 4), mu07, w1000, w1000},
+     {false, false, false, false}},
+    {"DistanceAtItsEdge",
+     {distribution(Kind::rectangular, 250, 300), mu07, w1000, w1000},
+     {false, false, false, false}},
+    {"DistanceJustBeyond",
+     {distribution(Kind::rectangular, 250, 300.5), mu07, w1000, w1000},
+     {true, false, false, false}},
+    {"FrictionAtItsEdges",
+     {d10, distribution(Kind::rectangular, 0.1, 1.2), w1000, w1000},
+     {false, false, false, false}},
+    // 0.15 − 3 × 0.03 = 0.06, below 0.1.
+    {"FrictionTailBelow",
+     {d10, distribution(Kind::normal, 0.15, 0.03), w1000, w1000},
+     {false, true, false, false}},
+    {"WeightAtItsLowerEdge",
+     {d10, mu07, w1000, distribution(Kind::triangular, 50, 60, 55)},
+     {false, false, false, false}},
+    {"WeightJustBelow",
+     {d10, mu07, w1000, distribution(Kind::triangular, 49.5, 60, 55)},
+     {false, false, false, true}},
+    {"WeightAboveByItsTail",
+     {d10, mu07, distribution(Kind::student, 59900, 100, 4), w1000},
+     {false, false, true, false}},
+};
+
+class PracticalRangesTest : public testing::TestWithParam<RangeCheckCase> {};
+
+TEST_P(PracticalRangesTest, CoveredValuesAgainstThePracticalRanges) {
+    const RangeCheckCase &row = GetParam();
+    EXPECT_EQ(quarnel::report::outsidePracticalRanges(row.inputs), row.outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PracticalRangesTest, testing::ValuesIn(rangeCheckCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- the information dictionary: entries added where Qt 6.4 writes the
+// dictionary (the first object), every offset behind them moved.
+
+// A document laid out as Qt 6.4 writes one: the information dictionary
+// first, then the other objects, one cross-reference table, the trailer.
+std::string qtLikeDocument(bool withInfo = true) {
+    std::string pdf = "%PDF-1.4\n%\xC3\xA2\xC3\xA3\n";
+    std::vector<std::size_t> offsets;
+    const std::string objects[] = {
+        "<<\n/Title (\xFE\xFF\0I)\n/Creator (\xFE\xFF\0q)\n/Producer (Qt 6.4.2)\n>>\n",
+        "<<\n/Type /Catalog\n/Pages 3 0 R\n>>\n",
+        "<<\n/Type /Pages\n/Kids [\n]\n/Count 0\n>>\n",
+    };
+    for (std::size_t k = 0; k < std::size(objects); ++k) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "endobj\n";
+    }
+    const std::size_t table = pdf.size();
+    pdf += "xref\n0 4\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        const std::string digits = std::to_string(offset);
+        pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
+    }
+    pdf += std::string("trailer\n<<\n/Size 4\n") + (withInfo ? "/Info 1 0 R\n" : "") +
+           "/Root 2 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// Each cross-reference entry names the offset of "N 0 obj".
+void expectOffsetsHold(const std::string &pdf) {
+    const auto start = pdf.rfind("startxref\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t table = std::stoul(pdf.substr(start + 10));
+    ASSERT_EQ(pdf.substr(table, 9), "xref\n0 4\n");
+    for (std::size_t object = 1; object < 4; ++object) {
+        const std::size_t offset = std::stoul(pdf.substr(table + 9 + object * 20, 10));
+        EXPECT_EQ(pdf.substr(offset, 8), std::to_string(object) + " 0 obj\n") << object;
+    }
+}
+
+QByteArray bytes(const std::string &text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+std::string string(const QByteArray &data) {
+    return std::string(data.constData(), std::size_t(data.size()));
+}
+
+// A PDF text string written out by hand: the byte-order mark, each UTF-16
+// unit high byte first, "(", ")" and "\\" escaped.
+std::string textString(const std::u16string &value) {
+    std::string out = "(\xFE\xFF";
+    for (const char16_t unit : value) {
+        for (const char byte : {char(unit >> 8), char(unit & 0xFF)}) {
+            if (byte == '(' || byte == ')' || byte == '\\')
+                out += '\\';
+            out += byte;
+        }
+    }
+    return out + ")";
+}
+
+TEST(DocumentInfoTest, AuthorAndSubjectAddedOffsetsMoved) {
+    const std::string written = qtLikeDocument();
+    expectOffsetsHold(written);
+    const std::string pdf = string(quarnel::report::withDocumentInfo(
+        bytes(written), QStringLiteral("Núñez (TIP)"), QStringLiteral("AT-1\\2026")));
+    expectOffsetsHold(pdf);
+    const std::string entries =
+        "/Author " + textString(u"Núñez (TIP)") + "\n/Subject " + textString(u"AT-1\\2026") + "\n";
+    const std::string opening = "1 0 obj\n<<\n";
+    ASSERT_TRUE(written.find(opening) != std::string::npos);
+    // The written document with the entries after the dictionary's opening,
+    // but for the cross-reference table and startxref.
+    std::string expected = written;
+    expected.insert(written.find(opening) + opening.size(), entries);
+    const auto table = [](const std::string &text) { return text.substr(0, text.find("xref\n")); };
+    EXPECT_EQ(table(pdf), table(expected));
+    EXPECT_EQ(pdf.size(), expected.size());
+}
+
+TEST(DocumentInfoTest, NothingToAddOrNoDictionaryLeavesTheBytes) {
+    const std::string written = qtLikeDocument();
+    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(written), {}, {})), written);
+    const std::string noInfo = qtLikeDocument(false);
+    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(noInfo), QStringLiteral("a"), {})),
+              noInfo);
+    // An author there already: nothing added twice.
+    std::string authored = written;
+    authored.insert(authored.find("/Title"), "/Author (x)\n");
+    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(authored), QStringLiteral("a"), {})),
+              authored);
+    const std::string broken = written.substr(0, written.size() - 30);
+    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(broken), QStringLiteral("a"), {})),
+              broken);
+}
+
+} // namespace
