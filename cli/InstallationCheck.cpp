@@ -1,5 +1,6 @@
 #include "InstallationCheck.h"
 
+#include "BoundedFile.h"
 #include "JoinedText.h"
 #include "Sha256.h"
 
@@ -30,11 +31,15 @@ fs::path fromUtf8(const std::string &name) {
 
 // Reads "HASH  NAME" and "HASH *NAME" lines into the list's files.
 void readList(InstallationCheck &check, const fs::path &list) {
-    std::ifstream in(list, std::ios::binary);
-    if (!in) {
-        check.listProblem = "the list cannot be read";
+    // A list of every file of an installation is some tens of kilobytes.
+    const auto content = boundedFileContent(list, 1 << 20);
+    if (const auto *refusal = std::get_if<FileRefusal>(&content)) {
+        check.listProblem = *refusal == FileRefusal::tooLarge   ? "the list is larger than 1 MiB"
+                            : *refusal == FileRefusal::notAFile ? "the list is not a regular file"
+                                                                : "the list cannot be read";
         return;
     }
+    std::istringstream in(std::get<std::string>(content));
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
