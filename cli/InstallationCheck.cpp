@@ -5,7 +5,6 @@
 #include "Sha256.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace quarnel::cli {
