@@ -3,6 +3,7 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "InvisibleCharacters.h"
 #include "PageStyle.h"
 #include "ReportTexts.h"
 #include "UncertaintySection.h"
@@ -480,10 +481,7 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
                        : QStringLiteral("Para obtener de nuevo este informe:"),
                    sans(9), quiet);
     page.skip(2);
-    // A command is read in the order it is typed: right-to-left text in it
-    // (an Arabic name, say) must not carry the numbers after it along into
-    // its own direction, so the whole line is shown left to right.
-    page.paragraph(QChar(0x202D) + text(facts.commandLine) + QChar(0x202C), mono(8.5), ink, 12);
+    page.paragraph(text(shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
     page.skip(6);
     page.paragraph(pageNumbers(roundingNote(), facts.separator), sans(8.5), quiet);
     if (facts.range) {

@@ -333,6 +333,71 @@ TEST_P(ReportFileNameTest, WrittenUnderTheBytesGivenAndMadeAgainByThePagesComman
 INSTANTIATE_TEST_SUITE_P(Names, ReportFileNameTest, testing::ValuesIn(nameCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// ---- invisible characters in a case text: the page's command shows each
+// one as an escape, in the order it was typed (pdftotext reads the page in
+// the order it is drawn), and run by sh it makes the same page again.
+
+struct InvisibleCase {
+    const char *name;
+    std::string option;
+    std::string value;
+    std::string quoted; // as the page's command must show it
+};
+
+void PrintTo(const InvisibleCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const InvisibleCase invisibleCases[] = {
+    {"RightToLeftOverrideInNotes", "--notes", "bc\u202Eab",
+     "'bc'\"$(printf '\\342\\200\\256')\"'ab'"},
+    {"NoBreakSpaceInCase", "--case", "Atestado\u00A02026/0457",
+     "'Atestado'\"$(printf '\\302\\240')\"'2026/0457'"},
+    {"ZeroWidthSpaceInAuthor", "--author", "Agente\u200B12345",
+     "'Agente'\"$(printf '\\342\\200\\213')\"'12345'"},
+    {"IsolateLeftOpenInPlace", "--place", "\u2067A-6", "\"$(printf '\\342\\201\\247')\"'A-6'"},
+};
+
+// The page's text without the time it was made.
+std::string timelessText(const fs::path &page) {
+    std::string text = pageText(page);
+    const auto at = text.find("Generado el ");
+    if (at != std::string::npos)
+        text.erase(at, text.find(')', at) + 1 - at);
+    return text;
+}
+
+class ReportInvisibleTest : public testing::TestWithParam<InvisibleCase> {};
+
+TEST_P(ReportInvisibleTest, ThePagesCommandShowsItAndMakesThePageAgain) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const InvisibleCase &row = GetParam();
+    const ScratchFolder folder;
+    const std::vector<std::string> inFolder = {"sh", "-c", "cd \"$0\" && exec \"$@\"",
+                                               folder.path().string()};
+    const ToolRun run = runToolThrough(
+        inFolder, {},
+        {"--report", "informe.pdf", row.option, row.value, "--", "10", "0.7", "1000", "1500"}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const fs::path page = folder.path() / "informe.pdf";
+    const std::string first = timelessText(page);
+    const std::string command = "quarnel-calc --report informe.pdf " + row.option + " " +
+                                row.quoted + " -- 10 0.7 1000 1500";
+    ASSERT_NE(first.find(command), std::string::npos) << first;
+
+    fs::remove(page);
+    const fs::path programs = fs::path(QUARNEL_CALC_PATH).parent_path();
+    const auto rerun = commandOutput("cd " + shellWord(folder.path().string()) + " && PATH=" +
+                                     shellWord(programs.string()) + ":\"$PATH\" " + command);
+    ASSERT_TRUE(rerun.has_value()) << command;
+    EXPECT_EQ(*rerun, "report written to informe.pdf\n");
+    EXPECT_EQ(timelessText(page), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaseTexts, ReportInvisibleTest, testing::ValuesIn(invisibleCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A link to an earlier page stays a link, and the file it leads to gets the
 // new page.
 TEST(ReportFileTest, ThroughASymbolicLink) {
