@@ -3,10 +3,15 @@
 #include "Messages.h"
 
 #ifdef Q_OS_WIN
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QString>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +58,56 @@ bool namesADevice(const QString &name) {
     return device.match(base).hasMatch();
 }
 
+// The path as Windows' file functions take it at any length (\\?\C:\…):
+// a folder's path and a 250-character name pass MAX_PATH together.
+std::wstring extendedPath(const QString &path) {
+    const QString whole = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (whole.startsWith(QStringLiteral("\\\\?\\")))
+        return whole.toStdWString();
+    if (whole.startsWith(QStringLiteral("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + whole.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + whole).toStdWString();
+}
+
+std::string systemReason(DWORD error = GetLastError()) {
+    wchar_t *text = nullptr;
+    const DWORD size = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString reason = size > 0 ? QString::fromWCharArray(text, qsizetype(size)).trimmed()
+                              : QStringLiteral("error %1").arg(error);
+    LocalFree(text);
+    return reason.toStdString();
+}
+
+// A new file in the folder, made by this call alone (CREATE_NEW). Its name
+// has a fixed length, so it fits wherever the target's name does.
+HANDLE createTemporary(const QString &folder, QString &name) {
+    std::random_device source;
+    constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + QStringLiteral("/.quarnel-");
+        for (int i = 0; i < 10; ++i)
+            name += QChar(digits[source() % 36]);
+        const HANDLE file = CreateFileW(extendedPath(name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool writeAll(HANDLE file, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
@@ -62,19 +117,24 @@ std::optional<std::string> replaceFile(std::string_view path, QByteArrayView byt
         return notARegularFileReason();
     if (existing.isFile() && !existing.isWritable())
         return readOnlyReason();
-    QSaveFile file(name);
-    const auto failure = [&file] { return file.errorString().toStdString(); };
-    // QSaveFile itself refuses a folder, and an existing file it may not write.
-    if (!file.open(QIODevice::WriteOnly))
-        return failure();
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const std::string reason = failure();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return failure();
-    return std::nullopt;
+    // A link keeps leading to the new page.
+    const QString target = existing.isSymbolicLink() ? existing.symLinkTarget() : name;
+    QString temporary;
+    const HANDLE file = createTemporary(QFileInfo(target).absolutePath(), temporary);
+    if (file == INVALID_HANDLE_VALUE)
+        return systemReason();
+    const bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+    std::optional<std::string> failure;
+    if (!written)
+        failure = systemReason();
+    if (!CloseHandle(file) && !failure)
+        failure = systemReason();
+    if (!failure && !MoveFileExW(extendedPath(temporary).c_str(), extendedPath(target).c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failure = systemReason();
+    if (failure)
+        DeleteFileW(extendedPath(temporary).c_str());
+    return failure;
 }
 
 #else
