@@ -398,6 +398,24 @@ TEST_P(ReportInvisibleTest, ThePagesCommandShowsItAndMakesThePageAgain) {
 INSTANTIATE_TEST_SUITE_P(CaseTexts, ReportInvisibleTest, testing::ValuesIn(invisibleCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// With standard output closed, the page is still written, the line that
+// names it is said to be lost (on standard error, status 1), and it lands in
+// no file that the program or Qt opened in its place.
+TEST(ReportFileTest, ClosedStandardOutputIsSaid) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path page = folder.path() / "informe.pdf";
+    const ToolRun run =
+        runToolThrough({"sh", "-c", "exec \"$@\" >&-", "sh"}, {{"LC_ALL", "C"}},
+                       {"--report", page.string(), "10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quarnel-calc: cannot write to standard output: it is closed\n");
+    EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
+    EXPECT_EQ(contents(page).find("report written"), std::string::npos);
+    EXPECT_NE(pageText(page).find("14.35 m/s"), std::string::npos);
+}
+
 // A link to an earlier page stays a link, and the file it leads to gets the
 // new page.
 TEST(ReportFileTest, ThroughASymbolicLink) {
