@@ -16,8 +16,9 @@ using RowComputation =
 
 // Reads CSV rows of four input fields, separated by the delimiter, and writes each with its result
 // columns, after a header row distance,friction,weight1,weight2 and the result names. A row without
-// four fields gets its reason in the last column. Blank lines are skipped. True when every row was
-// computed.
+// four fields gets its reason in the last column, as does one longer than maximumCsvRecordBytes
+// (its fields left empty; the run goes on). A NUL byte ends the reading with a row saying so.
+// Blank lines are skipped. True when every row was computed.
 bool runBatchRows(std::istream &in, std::ostream &out, char delimiter,
                   std::span<const std::string_view> resultNames, const RowComputation &compute);
 

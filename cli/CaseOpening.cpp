@@ -1,11 +1,11 @@
 #include "CaseOpening.h"
 
+#include "BoundedFile.h"
 #include "Sha256.h"
 #include "case/CaseFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace quarnel::cli {
 namespace {
@@ -31,25 +31,14 @@ fs::path pathOf(const std::string &name) {
     return fs::path(std::u8string(name.begin(), name.end()));
 }
 
-// The bytes of a case file, read only when it is a regular file of at most
-// the size a case file can have.
+// The bytes of a case file: a regular file of at most the size a case file can have.
 std::variant<std::string, UsageError> caseFileBytes(const std::string &name) {
-    std::error_code error;
-    const fs::path path = pathOf(name);
-    if (!fs::is_regular_file(path, error))
-        return usageError("--open: '%1' is not a case file that can be read", {name});
-    if (fs::file_size(path, error) > casefile::largestCaseFile)
+    auto content = boundedFileContent(pathOf(name), casefile::largestCaseFile);
+    if (auto *bytes = std::get_if<std::string>(&content))
+        return std::move(*bytes);
+    if (std::get<FileRefusal>(content) == FileRefusal::tooLarge)
         return usageError("--open: '%1' is larger than a case file can be (1 MiB)", {name});
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    char buffer[1 << 14];
-    while (in && bytes.size() <= casefile::largestCaseFile) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, std::size_t(in.gcount()));
-    }
-    if (!in.eof() || bytes.size() > casefile::largestCaseFile)
-        return usageError("--open: '%1' is not a case file that can be read", {name});
-    return bytes;
+    return usageError("--open: '%1' is not a case file that can be read", {name});
 }
 
 UsageError problemText(const std::string &name, const casefile::CaseFileProblem &problem) {

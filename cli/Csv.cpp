@@ -12,19 +12,32 @@ bool needsQuotes(const std::string &field, char delimiter) {
 
 } // namespace
 
-bool CsvReader::readQuoted(std::string &field) {
+void CsvReader::keep(std::string &field, char c, CsvRecord &record) {
+    if (taken_ < maximumCsvRecordBytes) {
+        field.push_back(c);
+        ++taken_;
+    } else {
+        record.tooLong = true;
+    }
+}
+
+CsvReader::QuotedEnd CsvReader::readQuoted(std::string &field, CsvRecord &record) {
     for (;;) {
         const auto c = in_.sbumpc();
         if (Traits::eq_int_type(c, Traits::eof())) {
-            return false;
+            return QuotedEnd::endOfInput;
         }
-        if (Traits::to_char_type(c) != '"') {
-            field.push_back(Traits::to_char_type(c));
+        const char ch = Traits::to_char_type(c);
+        if (ch == '\0') {
+            return QuotedEnd::notText;
+        }
+        if (ch != '"') {
+            keep(field, ch, record);
         } else if (Traits::eq_int_type(in_.sgetc(), Traits::to_int_type('"'))) {
             in_.sbumpc();
-            field.push_back('"');
+            keep(field, '"', record);
         } else {
-            return true;
+            return QuotedEnd::closed;
         }
     }
 }
@@ -45,10 +58,11 @@ std::optional<CsvRecord> CsvReader::next() {
         atStart_ = false;
         field = skipByteOrderMark();
     }
-    if (field.empty() && Traits::eq_int_type(in_.sgetc(), Traits::eof())) {
+    if (stopped_ || (field.empty() && Traits::eq_int_type(in_.sgetc(), Traits::eof()))) {
         return std::nullopt;
     }
     CsvRecord record;
+    taken_ = field.size();
     bool atFieldStart = field.empty();
     for (;;) {
         const auto c = in_.sbumpc();
@@ -56,14 +70,25 @@ std::optional<CsvRecord> CsvReader::next() {
             break;
         }
         const char ch = Traits::to_char_type(c);
+        if (ch == '\0') {
+            record.notText = true;
+            break;
+        }
         if (ch == '"' && atFieldStart) {
             atFieldStart = false;
-            if (!readQuoted(field)) {
-                record.wellFormed = false;
+            const QuotedEnd end = readQuoted(field, record);
+            record.notText = end == QuotedEnd::notText;
+            if (end != QuotedEnd::closed) {
+                record.wellFormed = end != QuotedEnd::endOfInput;
                 break;
             }
         } else if (ch == delimiter_) {
-            record.fields.push_back(std::move(field));
+            if (taken_ < maximumCsvRecordBytes) {
+                record.fields.push_back(std::move(field));
+                ++taken_;
+            } else {
+                record.tooLong = true;
+            }
             field.clear();
             atFieldStart = true;
         } else if (ch == '\n') {
@@ -72,11 +97,12 @@ std::optional<CsvRecord> CsvReader::next() {
             in_.sbumpc();
             break;
         } else {
-            field.push_back(ch);
+            keep(field, ch, record);
             atFieldStart = false;
         }
     }
     record.fields.push_back(std::move(field));
+    stopped_ = record.notText;
     return record;
 }
 

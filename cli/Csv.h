@@ -9,9 +9,17 @@
 
 namespace quarnel::cli {
 
+// The longest record the reader keeps, in bytes, delimiters included. Rows of
+// --batch are four numbers: a longer record is no row of them, and its bytes
+// beyond this are read and dropped, so that no input makes the reader grow
+// without bound.
+constexpr std::size_t maximumCsvRecordBytes = 65536;
+
 struct CsvRecord {
     std::vector<std::string> fields;
     bool wellFormed = true; // false when a quoted field is not closed
+    bool tooLong = false;   // longer than maximumCsvRecordBytes: the fields hold its start
+    bool notText = false;   // holds a NUL byte (UTF-16 or binary data): the reading stops there
 };
 
 // Reads RFC 4180 records: fields separated by "," (or another delimiter, such
@@ -20,7 +28,8 @@ struct CsvRecord {
 // quote, "" standing for one quote. Lenient where the RFC is strict: a quote
 // inside an unquoted field, or text after a closing quote, is kept as it is.
 // A UTF-8 byte-order mark at the start of the input (spreadsheets write one
-// in "CSV UTF-8") is skipped.
+// in "CSV UTF-8") is skipped. After a record that is not text, next() gives
+// nothing: such an input has no more rows to read (/dev/zero has no end).
 class CsvReader {
 public:
     explicit CsvReader(std::istream &in, char delimiter = ',')
@@ -31,7 +40,11 @@ public:
     std::optional<CsvRecord> next();
 
 private:
-    bool readQuoted(std::string &field); // false at an end of input inside quotes
+    enum class QuotedEnd { closed, endOfInput, notText };
+    QuotedEnd readQuoted(std::string &field, CsvRecord &record);
+
+    // Keeps the byte while the record has room for it; marks it too long otherwise.
+    void keep(std::string &field, char c, CsvRecord &record);
 
     // Skips a byte-order mark; gives the bytes read that were not one.
     std::string skipByteOrderMark();
@@ -39,6 +52,8 @@ private:
     std::streambuf &in_;
     char delimiter_;
     bool atStart_ = true;
+    bool stopped_ = false;  // a record that was not text was read
+    std::size_t taken_ = 0; // bytes of the current record kept
 };
 
 // Writes one record ended by LF, the fields separated by the delimiter, quoting

@@ -1,11 +1,10 @@
 #include "InstallationCheck.h"
 
+#include "BoundedFile.h"
 #include "JoinedText.h"
 #include "Sha256.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace quarnel::cli {
@@ -124,19 +123,15 @@ InstallationCheck checkInstallation(const fs::path &runningProgram,
         if (!fs::is_regular_file(list, error))
             continue;
         check.list = list.lexically_normal();
-        // A list names a few hundred files; anything far larger is no list.
-        constexpr std::uintmax_t largestList = 1 << 20;
-        if (fs::file_size(list, error) > largestList) {
-            check.listProblem = "the list is larger than 1 MiB";
+        // A list of every file of an installation is some tens of kilobytes.
+        const auto content = boundedFileContent(list, 1 << 20);
+        if (const auto *refusal = std::get_if<FileRefusal>(&content)) {
+            check.listProblem = *refusal == FileRefusal::tooLarge   ? "the list is larger than 1 MiB"
+                                : *refusal == FileRefusal::notAFile ? "the list is not a regular file"
+                                                                    : "the list cannot be read";
             return check;
         }
-        std::ifstream in(list, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        if (!in && !in.eof()) {
-            check.listProblem = "the list cannot be read";
-            return check;
-        }
+        const std::string &bytes = std::get<std::string>(content);
         check.listSha256 = sha256Hex(bytes);
         readList(check, bytes);
         if (!check.listProblem.empty())

@@ -1,5 +1,6 @@
 #include "Validation.h"
 
+#include "BoundedFile.h"
 #include "ErrorText.h"
 #include "HostSystem.h"
 #include "JoinedText.h"
@@ -9,19 +10,11 @@
 #include "SpeedRange.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 
 namespace quarnel::cli {
 namespace {
-
-std::string fileText(const std::filesystem::path &file, bool &readable) {
-    std::ifstream in(file, std::ios::binary);
-    readable = bool(in);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string utf8Name(const std::filesystem::path &path) {
     const std::u8string name = path.u8string();
@@ -56,6 +49,22 @@ std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparat
         text.append(" ").append(share.name).append(" ").append(std::to_string(share.percent))
             .append("%");
     return text;
+// A table of one's own: a regular file of a size a table of cases has.
+std::variant<std::string, UsageError> readCasesFile(const std::filesystem::path &file) {
+    auto content = boundedFileContent(file, maximumCasesFileBytes);
+    if (auto *text = std::get_if<std::string>(&content))
+        return std::move(*text);
+    switch (std::get<FileRefusal>(content)) {
+    case FileRefusal::notAFile:
+        return usageError("the cases '%1' are not a regular file (a folder, a device or a pipe)",
+                          {utf8Name(file)});
+    case FileRefusal::tooLarge:
+        return usageError("the cases '%1' are larger than %2 bytes",
+                          {utf8Name(file), std::to_string(maximumCasesFileBytes)});
+    case FileRefusal::unreadable:
+        break;
+    }
+    return usageError("cannot read the cases '%1'", {utf8Name(file)});
 }
 
 } // namespace
@@ -92,10 +101,10 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
     ValidationStatement statement;
     std::string table;
     if (casesFile) {
-        bool readable = false;
-        table = fileText(*casesFile, readable);
-        if (!readable)
-            return usageError("cannot read the cases '%1'", {utf8Name(*casesFile)});
+        auto content = readCasesFile(*casesFile);
+        if (const auto *refusal = std::get_if<UsageError>(&content))
+            return *refusal;
+        table = std::move(std::get<std::string>(content));
         statement.casesSource = utf8Name(*casesFile);
     } else {
         table = builtInKnownAnswerTable();

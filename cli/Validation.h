@@ -5,6 +5,7 @@
 #include "KnownAnswerTable.h"
 #include "UsageError.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -43,9 +44,14 @@ struct ValidationStatement {
 // display texts separated by a blank, or "EClass: message".
 std::string obtainedText(const KnownAnswerCase &knownAnswer);
 
+// The largest table of cases taken from a file, in bytes: a table of
+// thousands of cases, and no more than the program reads whole.
+inline constexpr std::size_t maximumCasesFileBytes = 1 << 20;
+
 // Runs the built-in cases, or those of the given table file, and checks the
-// installation around the running program. A table that cannot be read or is
-// not a table gives a usage error.
+// installation around the running program. A table that cannot be read, is
+// not a regular file, is larger than maximumCasesFileBytes or is not a table
+// gives a usage error.
 std::variant<ValidationStatement, UsageError>
 makeValidationStatement(const std::optional<std::filesystem::path> &casesFile);
 

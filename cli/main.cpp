@@ -11,6 +11,8 @@
 #include "SeparatorHint.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "StandardInput.h"
+#include "StandardStreams.h"
 #include "UncertaintyRun.h"
 #include "Validation.h"
 
@@ -62,11 +64,18 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
     return exitComputed;
 }
 
-int computeBatch(const cli::CommandLine &command, Separators separators) {
+int computeBatch(const cli::CommandLine &command, Separators separators, bool inputClosed) {
+    if (const auto problem = cli::batchInputProblem(inputClosed)) {
+        return cli::reportUsageError(*problem);
+    }
     const char delimiter = cli::csvDelimiterOf(command);
     const bool allComputed = command.range
                                  ? cli::runRangeBatch(std::cin, std::cout, separators, delimiter)
                                  : cli::runBatch(std::cin, std::cout, separators, delimiter);
+    if (const auto failure = cli::inputReadFailure()) {
+        std::cerr << *failure << '\n';
+        return exitCalcError;
+    }
     return allComputed ? exitComputed : exitCalcError;
 }
 
@@ -81,7 +90,7 @@ int validate(const cli::CommandLine &command) {
     return made.passed() ? exitComputed : exitCalcError;
 }
 
-int run(const cli::CommandLine &command) {
+int run(const cli::CommandLine &command, const cli::StandardStreams &streams) {
     if (command.mode == cli::Mode::help) {
         std::cout << cli::usageText();
         return exitComputed;
@@ -91,7 +100,7 @@ int run(const cli::CommandLine &command) {
     }
     const Separators separators = cli::separatorsOf(command);
     if (command.mode == cli::Mode::batch) {
-        return computeBatch(command, separators);
+        return computeBatch(command, separators, streams.inputClosed());
     }
     if (command.uncertainty.requested) {
         return cli::runUncertainty(command, separators);
@@ -109,12 +118,7 @@ int withSeparatorHint(const cli::CommandLine &command, int status) {
     return status;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    std::setlocale(LC_ALL, "");
-    cli::openMessageCatalogue();
-    const cli::Utf8StandardStreams streams;
+int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
     const std::vector<std::string> given = cli::utf8Arguments(argc, argv);
     const auto expanded = cli::expandCaseArguments(given);
     if (const auto *usage = std::get_if<cli::UsageError>(&expanded)) {
@@ -141,7 +145,18 @@ int main(int argc, char **argv) {
     if (command.mode == cli::Mode::report) {
         return cli::runReportProgram(argv); // the page needs Qt; this program stays without
     }
-    const int status = withSeparatorHint(command, run(command));
-    std::cout.flush();
-    return std::cout ? status : exitCalcError;
+    return withSeparatorHint(command, run(command, streams));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const cli::StandardStreams streams; // before anything opens a file
+    std::setlocale(LC_ALL, "");
+    cli::openMessageCatalogue();
+    const int status = [&] {
+        const cli::Utf8StandardStreams utf8;
+        return runCommandLine(argc, argv, streams);
+    }();
+    return streams.finished(status);
 }

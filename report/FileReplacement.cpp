@@ -3,17 +3,27 @@
 #include "Messages.h"
 
 #ifdef Q_OS_WIN
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QString>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <utility>
+#include <variant>
 #endif
 
 namespace quarnel::report {
@@ -24,66 +34,227 @@ std::string readOnlyReason() {
     return cli::translated("the file is read-only; it was left as it is");
 }
 
+// The reason given for a target that is not a file to replace, in the user's
+// language.
+std::string notARegularFileReason() {
+    return cli::translated("it is not a regular file (a folder, a device, a pipe or a socket); it "
+                           "was left as it is");
+}
+
 } // namespace
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// Windows' device names (NUL, CON, COM1 …, with or without an extension, in
+// any folder) and paths into its device namespace (\\.\PIPE\…) name no file.
+bool namesADevice(const QString &name) {
+    if (name.startsWith(QStringLiteral("\\\\.\\")) || name.startsWith(QStringLiteral("//./")))
+        return true;
+    const QString base = QFileInfo(name).fileName().section(u'.', 0, 0).trimmed().toUpper();
+    static const QRegularExpression device(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(COM|LPT)[0-9\u00B9\u00B2\u00B3])$"));
+    return device.match(base).hasMatch();
+}
+
+// The path as Windows' file functions take it at any length (\\?\C:\…):
+// a folder's path and a 250-character name pass MAX_PATH together.
+std::wstring extendedPath(const QString &path) {
+    const QString whole = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (whole.startsWith(QStringLiteral("\\\\?\\")))
+        return whole.toStdWString();
+    if (whole.startsWith(QStringLiteral("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + whole.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + whole).toStdWString();
+}
+
+std::string systemReason(DWORD error = GetLastError()) {
+    wchar_t *text = nullptr;
+    const DWORD size = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString reason = size > 0 ? QString::fromWCharArray(text, qsizetype(size)).trimmed()
+                              : QStringLiteral("error %1").arg(error);
+    LocalFree(text);
+    return reason.toStdString();
+}
+
+// A new file in the folder, made by this call alone (CREATE_NEW). Its name
+// has a fixed length, so it fits wherever the target's name does.
+HANDLE createTemporary(const QString &folder, QString &name) {
+    std::random_device source;
+    constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + QStringLiteral("/.quarnel-");
+        for (int i = 0; i < 10; ++i)
+            name += QChar(digits[source() % 36]);
+        const HANDLE file = CreateFileW(extendedPath(name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool writeAll(HANDLE file, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
     const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
-    if (const QFileInfo existing(name); existing.isFile() && !existing.isWritable())
+    const QFileInfo existing(name);
+    if (namesADevice(name) || (existing.exists() && !existing.isFile()))
+        return notARegularFileReason();
+    if (existing.isFile() && !existing.isWritable())
         return readOnlyReason();
-    QSaveFile file(name);
-    const auto failure = [&file] { return file.errorString().toStdString(); };
-    // QSaveFile itself refuses a folder, and an existing file it may not write.
-    if (!file.open(QIODevice::WriteOnly))
-        return failure();
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const std::string reason = failure();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return failure();
-    return std::nullopt;
+    // A link keeps leading to the new page.
+    const QString target = existing.isSymbolicLink() ? existing.symLinkTarget() : name;
+    QString temporary;
+    const HANDLE file = createTemporary(QFileInfo(target).absolutePath(), temporary);
+    if (file == INVALID_HANDLE_VALUE)
+        return systemReason();
+    const bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+    std::optional<std::string> failure;
+    if (!written)
+        failure = systemReason();
+    if (!CloseHandle(file) && !failure)
+        failure = systemReason();
+    if (!failure && !MoveFileExW(extendedPath(temporary).c_str(), extendedPath(target).c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failure = systemReason();
+    if (failure)
+        DeleteFileW(extendedPath(temporary).c_str());
+    return failure;
 }
 
 #else
 
 namespace {
 
-std::string systemReason() {
-    return std::strerror(errno);
+std::string systemReason(int error = errno) {
+    return std::strerror(error);
 }
 
-// A new file beside the target, made by this call alone (O_EXCL), with the
-// permissions that the user's umask gives a new file.
-int createTemporaryBeside(const std::string &target, std::string &name) {
+std::string changedReason() {
+    return cli::translated("another program changed the file while the report was written; it "
+                           "was left as it is");
+}
+
+std::string untrustedLinkReason() {
+    return cli::translated("it is a link that another user may have placed in a shared folder; it "
+                           "was not followed");
+}
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1)
+        : fd_(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept
+        : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// A name in a folder held open: the folder's later renaming or replacing does
+// not move the name elsewhere.
+struct PlaceInFolder {
+    Descriptor folder;
+    std::string name;
+};
+
+// The folder part of the path opened by the kernel (which follows its links
+// by its own rules) and the last part, which rename never follows.
+std::optional<PlaceInFolder> openPlace(int base, std::string_view path) {
+    const auto slash = path.rfind('/');
+    std::string folder = slash == std::string_view::npos ? std::string(".")
+                         : slash == 0                    ? std::string("/")
+                                                         : std::string(path.substr(0, slash));
+    Descriptor fd(openat(base, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return std::nullopt;
+    return PlaceInFolder{std::move(fd), std::string(path.substr(slash + 1))};
+}
+
+// The kernel's protected_symlinks rule: a link in a sticky folder that anyone
+// may write is followed only when it belongs to the user or to the folder's
+// owner; another user could have put it there to turn the write elsewhere.
+bool mayFollow(const struct stat &folder, const struct stat &link) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The place the page goes to: the path itself, or, where it is a link that
+// may be followed, the file the link leads to, so that the link keeps
+// pointing at the new page (as QSaveFile does). rename replaces a link rather
+// than following it, so only the last part of each path is followed here.
+std::variant<PlaceInFolder, std::string> targetPlace(std::string_view path) {
+    auto place = openPlace(AT_FDCWD, path);
+    for (int depth = 0; place; ++depth) {
+        struct stat entry {};
+        if (place->name.empty() || place->name == "." || place->name == "..")
+            return notARegularFileReason();
+        if (fstatat(place->folder.get(), place->name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(entry.st_mode))
+            return std::move(*place);
+        struct stat folder {};
+        if (fstat(place->folder.get(), &folder) != 0)
+            return systemReason();
+        if (!mayFollow(folder, entry))
+            return untrustedLinkReason();
+        if (depth == 40)
+            return systemReason(ELOOP);
+        std::string text(PATH_MAX, '\0');
+        const ssize_t size =
+            readlinkat(place->folder.get(), place->name.c_str(), text.data(), text.size());
+        if (size <= 0 || std::size_t(size) == text.size())
+            return systemReason(size < 0 ? errno : ENAMETOOLONG);
+        text.resize(std::size_t(size));
+        place = openPlace(place->folder.get(), text);
+    }
+    return systemReason();
+}
+
+// A new file in the folder, made by this call alone (O_EXCL), with the
+// permissions that the user's umask gives a new file. Its name has a fixed
+// length, so it fits wherever the target's name does.
+Descriptor createTemporary(int folder, std::string &name) {
     std::random_device source;
+    constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".quarnel-" + std::to_string(source());
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        name = ".quarnel-";
+        for (int i = 0; i < 10; ++i)
+            name += digits[source() % 36];
+        Descriptor fd(openat(folder, name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd.valid() || errno != EEXIST)
             return fd;
     }
-    return -1;
-}
-
-// The file a symbolic link leads to, so that a link keeps pointing at the new
-// page, as with QSaveFile: the link's text, relative to the link's folder.
-std::string followedLinks(std::string path) {
-    struct stat link {};
-    for (int depth = 0; depth < 40 && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-         ++depth) {
-        std::string text(std::size_t(link.st_size > 0 ? link.st_size : 4096), '\0');
-        const ssize_t size = readlink(path.c_str(), text.data(), text.size());
-        if (size <= 0)
-            break;
-        text.resize(std::size_t(size));
-        const auto slash = path.rfind('/');
-        path = text.front() == '/' || slash == std::string::npos ? text
-                                                                 : path.substr(0, slash + 1) + text;
-    }
-    return path;
+    return Descriptor();
 }
 
 bool writeAll(int fd, QByteArrayView bytes) {
@@ -98,41 +269,86 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Puts the complete temporary in the target's place. Where the system can,
+// the name is swapped atomically and what was swapped out is checked to be
+// the file that was looked at (or, for a new name, that nothing appeared
+// since): a name another program changed in between is put back and refused.
+std::optional<std::string> putInPlace(int folder, const std::string &temporary,
+                                      const std::string &target,
+                                      const std::optional<struct stat> &checked) {
+#ifdef RENAME_EXCHANGE
+    if (!checked) {
+        if (renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        if (errno == EEXIST)
+            return changedReason();
+    } else if (renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_EXCHANGE) == 0) {
+        struct stat swapped {};
+        if (fstatat(folder, temporary.c_str(), &swapped, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(swapped, *checked))
+            return std::nullopt; // the caller removes the old file under the temporary name
+        renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_EXCHANGE);
+        return changedReason();
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return systemReason();
+#endif
+    // A file system without atomic swaps: the name is replaced as it is now.
+    if (renameat(folder, temporary.c_str(), folder, target.c_str()) != 0)
+        return systemReason();
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
-    const std::string target = followedLinks(std::string(path));
-    struct stat existing {};
-    const bool exists = stat(target.c_str(), &existing) == 0;
+    auto found = targetPlace(path);
+    if (const auto *reason = std::get_if<std::string>(&found))
+        return *reason;
+    const PlaceInFolder &place = std::get<PlaceInFolder>(found);
+    const int folder = place.folder.get();
+
+    // The existing entry is looked at through a descriptor of its own, opened
+    // without following a link and without opening a device or a pipe.
+    std::optional<struct stat> existing;
+    if (Descriptor entry(openat(folder, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        entry.valid()) {
+        struct stat status {};
+        if (fstat(entry.get(), &status) != 0)
+            return systemReason();
+        if (!S_ISREG(status.st_mode))
+            return notARegularFileReason();
+        existing = status;
+    } else if (errno != ENOENT) {
+        return systemReason();
+    }
     // Renaming would replace a file the user has made read-only; its owner's
     // write permission counts even for a user (root) whom access() lets write.
-    if (exists && S_ISREG(existing.st_mode) &&
-        (access(target.c_str(), W_OK) != 0 || (existing.st_mode & S_IWUSR) == 0))
+    if (existing &&
+        (faccessat(folder, place.name.c_str(), W_OK, 0) != 0 || (existing->st_mode & S_IWUSR) == 0))
         return readOnlyReason();
+
     std::string temporary;
-    const int fd = createTemporaryBeside(target, temporary);
-    if (fd < 0)
+    Descriptor fd = createTemporary(folder, temporary);
+    if (!fd.valid())
         return systemReason();
-    const bool written =
-        (!exists || !S_ISREG(existing.st_mode) || fchmod(fd, existing.st_mode & 07777) == 0) &&
-        writeAll(fd, bytes) && fsync(fd) == 0;
-    const std::string reason = written ? std::string() : systemReason();
-    if (close(fd) != 0 && written) {
-        const std::string closing = systemReason();
-        unlink(temporary.c_str());
-        return closing;
-    }
-    if (!written) {
-        unlink(temporary.c_str());
-        return reason;
-    }
-    // A folder at the path fails here (EISDIR), with nothing left behind.
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const std::string renaming = systemReason();
-        unlink(temporary.c_str());
-        return renaming;
-    }
-    return std::nullopt;
+    const bool written = (!existing || fchmod(fd.get(), existing->st_mode & 07777) == 0) &&
+                         writeAll(fd.get(), bytes) && fsync(fd.get()) == 0;
+    std::optional<std::string> failure;
+    if (!written)
+        failure = systemReason();
+    if (close(fd.release()) != 0 && !failure)
+        failure = systemReason();
+    if (!failure)
+        failure = putInPlace(folder, temporary, place.name, existing);
+    // After a swap the old file is under the temporary name; after a failure
+    // the unfinished page is.
+    unlinkat(folder, temporary.c_str(), 0);
+    return failure;
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include "DialLayers.h"
 #include "DialSpan.h"
 #include "InputNames.h"
+#include "InvisibleCharacters.h"
 #include "NumberText.h"
 #include "PageFooter.h"
 #include "PageStyle.h"
@@ -615,15 +616,13 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
                        : QStringLiteral("Para obtener de nuevo este informe:"),
                    sans(9), quiet);
     page.skip(2);
-    // A command is read in the order it is typed: right-to-left text in it
-    // (an Arabic name, say) must not carry the numbers after it along into
-    // its own direction, so the whole line is shown left to right.
-    page.paragraph(QChar(0x202D) + text(facts.commandLine) + QChar(0x202C), mono(8.5), ink, 12);
+    page.paragraph(text(shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
     if (facts.caseFile) {
         page.skip(2);
         page.paragraph(QStringLiteral("Datos tomados del archivo de caso ") +
-                           text(facts.caseFile->file) + QStringLiteral(" (SHA-256 ") +
-                           text(facts.caseFile->sha256) + QStringLiteral(")."),
+                           text(shownInTypedOrder(facts.caseFile->file)) +
+                           QStringLiteral(" (SHA-256 ") + text(facts.caseFile->sha256) +
+                           QStringLiteral(")."),
                        sans(8.5), quiet);
     }
     page.skip(6);

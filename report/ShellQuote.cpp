@@ -1,5 +1,6 @@
 #include "ShellQuote.h"
 
+#include "InvisibleCharacters.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -7,30 +8,42 @@
 namespace quarnel::report {
 namespace {
 
+// A character that the command must not hold as it is: one that is not
+// UTF-8 (a byte of a Latin-1 name), or one that shows as nothing or as a
+// plain blank, or turns the text around it (U+202E, U+00A0, U+200B …).
+bool isHidden(std::string_view text) {
+    const auto character = firstUtf8Character(text);
+    return !character || isInvisibleCharacter(character->codePoint);
+}
+
+std::size_t characterSize(std::string_view text) {
+    const auto character = firstUtf8Character(text);
+    return character ? character->size : 1;
+}
+
+bool holdsHidden(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += characterSize(text.substr(at)))
+        if (isHidden(text.substr(at)))
+            return true;
+    return false;
+}
+
 bool standsAsItIs(std::string_view text, std::string_view harmlessMarks) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
                (byte >= 'A' && byte <= 'Z') || harmlessMarks.find(c) != std::string_view::npos;
-    });
+    }) && !holdsHidden(text);
 }
 
-// The length of the run at the start of the text that is UTF-8 throughout,
-// or, when the text does not start with UTF-8, of the run that is not.
+// The length of the run at the start of the text whose characters are all
+// hidden, or all shown.
 std::size_t sameKindRun(std::string_view text) {
-    const bool utf8 = firstUtf8Character(text).has_value();
+    const bool hidden = isHidden(text);
     std::size_t end = 0;
-    while (end < text.size()) {
-        const auto character = firstUtf8Character(text.substr(end));
-        if (character.has_value() != utf8)
-            break;
-        end += character ? character->size : 1;
-    }
+    while (end < text.size() && isHidden(text.substr(end)) == hidden)
+        end += characterSize(text.substr(end));
     return end;
-}
-
-bool isUtf8(std::string_view text) {
-    return sameKindRun(text) == text.size() && firstUtf8Character(text).has_value();
 }
 
 std::string singleQuoted(std::string_view text) {
@@ -40,8 +53,10 @@ std::string singleQuoted(std::string_view text) {
     return quoted + "'";
 }
 
-// Bytes that are not UTF-8 (a name from a Latin-1 folder) as printf's octal
-// escapes, which sh turns back into those bytes: the page's text stays text.
+// Bytes that are not UTF-8 (a name from a Latin-1 folder), and invisible
+// characters, as printf's octal escapes, which sh turns back into those bytes:
+// the page's text stays text, and shows every one of them. (sh has no escape
+// inside quotes; $'\u202e' is not in dash.)
 std::string printedBytes(std::string_view bytes) {
     std::string text = "\"$(printf '";
     for (const char c : bytes) {
@@ -53,14 +68,14 @@ std::string printedBytes(std::string_view bytes) {
 }
 
 std::string posixQuoted(std::string_view argument) {
-    if (standsAsItIs(argument, "._-+,:/=@%") && isUtf8(argument))
+    if (standsAsItIs(argument, "._-+,:/=@%"))
         return std::string(argument);
     if (argument.empty())
         return "''";
     std::string text;
     for (std::size_t at = 0; at < argument.size();) {
         const std::string_view run = argument.substr(at, sameKindRun(argument.substr(at)));
-        text += isUtf8(run) ? singleQuoted(run) : printedBytes(run);
+        text += isHidden(run) ? printedBytes(run) : singleQuoted(run);
         at += run.size();
     }
     return text;
@@ -68,7 +83,9 @@ std::string posixQuoted(std::string_view argument) {
 
 constexpr std::string_view cmdHarmlessMarks = "._-+:/\\@";
 
-// On Windows an argument is UTF-16 made UTF-8: it is UTF-8 throughout.
+// On Windows an argument is UTF-16 made UTF-8: it is UTF-8 throughout. cmd
+// has no escape for a character: an invisible one stays as it is, inside
+// the quotes that an argument holding one always gets.
 std::string cmdQuoted(std::string_view argument) {
     if (standsAsItIs(argument, cmdHarmlessMarks))
         return std::string(argument);

@@ -21,18 +21,22 @@ CommandShell hostShell();
 
 // The argument as the shell reads it back whole, to the byte: as it stands
 // when it holds only letters, digits and marks that no shell treats specially
-// (and, for cmd, the backslash); otherwise quoted.
+// (and, for cmd, the backslash), and no invisible character
+// (isInvisibleCharacter); otherwise quoted.
 //  posix: '...', a ' inside written '\''. An argument is bytes there: a run
 //         of them that is not UTF-8 (a file name from a Latin-1 folder) is
 //         written "$(printf '\361')", so that the text is UTF-8 throughout
-//         and sh still gives back exactly those bytes.
+//         and sh still gives back exactly those bytes; so is a run of
+//         invisible characters ("$(printf '\342\200\256')" for U+202E),
+//         which a reader then sees and which cannot turn the line around.
 //  cmd:   "...", with the C run-time's rule for backslashes before a quote. A
 //         % is written outside the quotes, between them ("50"%""): cmd
 //         expands %NAME% even inside quotes, but no variable's name holds a
 //         quote, so no two of the line's % then enclose a name. A " inside is
 //         written \^" between quotes: the caret keeps cmd from taking it for
 //         the start of a quoted part. (Delayed expansion, !NAME!, is off in a
-//         Command Prompt unless turned on.)
+//         Command Prompt unless turned on.) cmd has no escape for a
+//         character: an invisible one is written as it is, between quotes.
 std::string shellQuoted(std::string_view argument, CommandShell shell = hostShell());
 
 // A program's path as the first word of a command. For cmd it is quoted whole

@@ -14,6 +14,7 @@
 #include "ReportPlatform.h"
 #include "SeparatorHint.h"
 #include "SpeedDial.h"
+#include "StandardStreams.h"
 #include "Unit1.h"
 #include "Validation.h"
 #include "ValidationPage.h"
@@ -135,11 +136,7 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
     return std::cout && statement.passed() ? exitWritten : exitFailed;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    std::setlocale(LC_ALL, "");
-    cli::openMessageCatalogue();
+int writeFromCommandLine(int argc, char **argv) {
     const cli::Utf8StandardStreams streams;
     const std::vector<std::string> given = cli::utf8Arguments(argc, argv);
     const auto expanded = cli::expandCaseArguments(given);
@@ -199,4 +196,14 @@ int main(int argc, char **argv) {
         std::cerr << cli::postImpactWarning(facts.result, *facts.postImpact) << '\n';
     }
     return withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    // Before Qt or the catalogue opens a file: a closed standard output must
+    // not become one of their descriptors.
+    const cli::StandardStreams streams;
+    std::setlocale(LC_ALL, "");
+    cli::openMessageCatalogue();
+    return streams.finished(writeFromCommandLine(argc, argv));
 }

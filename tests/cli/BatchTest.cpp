@@ -22,6 +22,15 @@ void PrintTo(const BatchCase &row, std::ostream *out) {
     *out << row.name;
 }
 
+using namespace std::string_literals;
+
+// A row of exactly the given number of bytes (before its line end): the last
+// weight written with leading zeros.
+std::string rowOfBytes(std::size_t bytes) {
+    const std::string start = "10,0.7,1000,";
+    return start + std::string(bytes - start.size() - 4, '0') + "1500";
+}
+
 const BatchCase batchCases[] = {
     {"NoRows", "", "", true},
     {"Computed", "10,0.7,1000,1500\n25,0.75,1200,1200\n",
@@ -40,6 +49,24 @@ const BatchCase batchCases[] = {
      false},
     {"UnclosedQuote", "10,0.7,1000,\"1500\n",
      "10,0.7,1000,\"1500\n\",,,Malformed row: a quoted field is not closed\n", false},
+    // The longest row kept, and one byte more: an error row, and the run goes on.
+    {"RowAtTheLengthLimit", rowOfBytes(65536) + "\n",
+     rowOfBytes(65536) + ",14.35 m/s,51.67 km/h,\n", true},
+    {"RowOneByteOverTheLimit", rowOfBytes(65537) + "\n10,0.7,1000,1500\n",
+     ",,,,,,Malformed row: longer than 65536 bytes\n10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n",
+     false},
+    {"QuotedLineEndsInALongRowAreNoRowEnds",
+     "\"" + std::string(70000, 'x') + "\n10,0.7,1000,1500\n\",1,1,1\n10,0.7,1000,1500\n",
+     ",,,,,,Malformed row: longer than 65536 bytes\n10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n",
+     false},
+    // A NUL byte (a UTF-16 file, /dev/zero): the reading stops there.
+    {"NulByteEndsTheReading", "10,0.7,1000,1500\n1,2\0,3,4\n10,0.7,1000,1500\n"s,
+     "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
+     ",,,,,,Not CSV text: a NUL byte (UTF-16 or binary data); the rest of the input was not read\n",
+     false},
+    {"NulByteAtTheStart", "\0\0\0\0"s,
+     ",,,,,,Not CSV text: a NUL byte (UTF-16 or binary data); the rest of the input was not read\n",
+     false},
 };
 
 class BatchTest : public testing::TestWithParam<BatchCase> {};

@@ -146,6 +146,14 @@ const UsageCase usageCases[] = {
     {"MissingTable",
      {"--validate", "--cases", "no-such-table.tsv"},
      "quarnel-calc: cannot read the cases 'no-such-table.tsv'"},
+    {"TableIsAFolder",
+     {"--validate", "--cases", "."},
+     "quarnel-calc: the cases '.' are not a regular file (a folder, a device or a pipe)"},
+#ifndef _WIN32
+    {"TableIsADevice",
+     {"--validate", "--cases", "/dev/zero"},
+     "quarnel-calc: the cases '/dev/zero' are not a regular file (a folder, a device or a pipe)"},
+#endif
 };
 
 class ValidateUsageTest : public testing::TestWithParam<UsageCase> {};
@@ -169,6 +177,31 @@ TEST(ValidateTest, ATableThatIsNoTableIsAUsageError) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "quarnel-calc: the cases '" + fixture.string() +
                   "': line 1: 7 tab-separated fields expected, found 4");
+}
+
+// A table of exactly the largest size taken runs; one byte more is refused
+// before it is read.
+TEST(ValidateTest, ATableOfAtMostOneMebibyte) {
+    const std::string oneCase = ".\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\tworked example\n";
+    for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) + 1}) {
+        const auto fixture = uniqueScratchPath("quarnel-cases");
+        // A comment line fills the table to its size.
+        const std::string table =
+            oneCase + "#" + std::string(size - oneCase.size() - 2, '-') + "\n";
+        ASSERT_EQ(table.size(), size);
+        std::ofstream(fixture, std::ios::binary) << table;
+        const ToolRun run = runTool({}, {"--validate", "--cases", fixture.string()}, "");
+        std::filesystem::remove(fixture);
+        if (size == std::size_t(1) << 20) {
+            EXPECT_NE(run.out.find("\n1 passed, 0 failed\n"), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "quarnel-calc: the cases '" +
+                                                                 fixture.string() +
+                                                                 "' are larger than 1048576 bytes");
+            EXPECT_EQ(run.out, "");
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,11 @@
 #include <sstream>
 
 #ifndef _WIN32
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h> // geteuid
 #endif
 
@@ -389,6 +394,89 @@ TEST_P(ReportFileNameTest, WrittenUnderTheBytesGivenAndMadeAgainByThePagesComman
 INSTANTIATE_TEST_SUITE_P(Names, ReportFileNameTest, testing::ValuesIn(nameCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// ---- invisible characters in a case text: the page's command shows each
+// one as an escape, in the order it was typed (pdftotext reads the page in
+// the order it is drawn), and run by sh it makes the same page again.
+
+struct InvisibleCase {
+    const char *name;
+    std::string option;
+    std::string value;
+    std::string quoted; // as the page's command must show it
+};
+
+void PrintTo(const InvisibleCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const InvisibleCase invisibleCases[] = {
+    {"RightToLeftOverrideInNotes", "--notes", "bc\u202Eab",
+     "'bc'\"$(printf '\\342\\200\\256')\"'ab'"},
+    {"NoBreakSpaceInCase", "--case", "Atestado\u00A02026/0457",
+     "'Atestado'\"$(printf '\\302\\240')\"'2026/0457'"},
+    {"ZeroWidthSpaceInAuthor", "--author", "Agente\u200B12345",
+     "'Agente'\"$(printf '\\342\\200\\213')\"'12345'"},
+    {"IsolateLeftOpenInPlace", "--place", "\u2067A-6", "\"$(printf '\\342\\201\\247')\"'A-6'"},
+};
+
+// The page's text without the time it was made.
+std::string timelessText(const fs::path &page) {
+    std::string text = pageText(page);
+    const auto at = text.find("Generado el ");
+    if (at != std::string::npos)
+        text.erase(at, text.find(')', at) + 1 - at);
+    return text;
+}
+
+class ReportInvisibleTest : public testing::TestWithParam<InvisibleCase> {};
+
+TEST_P(ReportInvisibleTest, ThePagesCommandShowsItAndMakesThePageAgain) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const InvisibleCase &row = GetParam();
+    const ScratchFolder folder;
+    const std::vector<std::string> inFolder = {"sh", "-c", "cd \"$0\" && exec \"$@\"",
+                                               folder.path().string()};
+    const ToolRun run = runToolThrough(
+        inFolder, {},
+        {"--report", "informe.pdf", row.option, row.value, "--", "10", "0.7", "1000", "1500"}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const fs::path page = folder.path() / "informe.pdf";
+    const std::string first = timelessText(page);
+    const std::string command = "quarnel-calc --report informe.pdf " + row.option + " " +
+                                row.quoted + " -- 10 0.7 1000 1500";
+    ASSERT_NE(first.find(command), std::string::npos) << first;
+
+    fs::remove(page);
+    const fs::path programs = fs::path(QUARNEL_CALC_PATH).parent_path();
+    const auto rerun = commandOutput("cd " + shellWord(folder.path().string()) + " && PATH=" +
+                                     shellWord(programs.string()) + ":\"$PATH\" " + command);
+    ASSERT_TRUE(rerun.has_value()) << command;
+    EXPECT_EQ(*rerun, "report written to informe.pdf\n");
+    EXPECT_EQ(timelessText(page), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaseTexts, ReportInvisibleTest, testing::ValuesIn(invisibleCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// With standard output closed, the page is still written, the line that
+// names it is said to be lost (on standard error, status 1), and it lands in
+// no file that the program or Qt opened in its place.
+TEST(ReportFileTest, ClosedStandardOutputIsSaid) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const ScratchFolder folder;
+    const fs::path page = folder.path() / "informe.pdf";
+    const ToolRun run =
+        runToolThrough({"sh", "-c", "exec \"$@\" >&-", "sh"}, {{"LC_ALL", "C"}},
+                       {"--report", page.string(), "10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quarnel-calc: cannot write to standard output: it is closed\n");
+    EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
+    EXPECT_EQ(contents(page).find("report written"), std::string::npos);
+    EXPECT_NE(pageText(page).find("14.35 m/s"), std::string::npos);
+}
+
 // A link to an earlier page stays a link, and the file it leads to gets the
 // new page.
 TEST(ReportFileTest, ThroughASymbolicLink) {
@@ -406,7 +494,57 @@ TEST(ReportFileTest, ThroughASymbolicLink) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"caso.pdf", "informe.pdf"}));
 }
 
+// The user's own link in a sticky folder that anyone may write (as /tmp) is
+// followed: only another user's link there could have been planted.
+TEST(ReportFileTest, ThroughTheUsersOwnLinkInAStickyFolder) {
+    const ScratchFolder folder;
+    const fs::path shared = folder.path() / "compartida";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path link = shared / "informe.pdf";
+    fs::create_symlink("../caso.pdf", link);
+
+    const ToolRun run = report(link, {"10", "0.7", "1000", "1500"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(folder.path() / "caso.pdf").substr(0, 5), "%PDF-");
+}
+
+// A replacement keeps the earlier file's permissions (not its owner, nor its
+// other hard links, which keep the earlier content).
+TEST(ReportFileTest, KeepsThePermissionsNotTheHardLinks) {
+    const ScratchFolder folder;
+    const fs::path page = folder.path() / "informe.pdf";
+    std::ofstream(page) << "an earlier page";
+    fs::permissions(page, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_hard_link(page, folder.path() / "copia.pdf");
+
+    const ToolRun run = report(page, {"10", "0.7", "1000", "1500"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::status(page).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
+    EXPECT_EQ(contents(folder.path() / "copia.pdf"), "an earlier page");
+}
+
 #endif
+
+// A name as long as the folder takes (255 bytes on Linux's file systems, 255
+// UTF-16 units on Windows): the temporary name beside it must fit too.
+TEST(ReportFileTest, ANameOfTwoHundredFiftyBytes) {
+    const ScratchFolder folder;
+    const fs::path page = folder.path() / (std::string(246, 'a') + ".pdf");
+
+    const ToolRun run = report(page, {"10", "0.7", "1000", "1500"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
+    const auto files = folderContents(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].first, page.filename().string());
+}
 
 // ---- the needle, found in a rendering of the page. The dial's thin rim,
 // RGB(112,128,144), is a whole circle around its centre; the needle's opaque
@@ -544,7 +682,19 @@ TEST(ReportDialTest, AboveTheScaleNoNeedleAndTheReasonSaid) {
 // ---- failures: the messages and exit statuses of the other modes, and the
 // folder exactly as it was (no page, no temporary file; an earlier page kept).
 
-enum class Target { newFile, earlierPage, missingFolder, theFolder, readOnlyFolder, readOnlyFile };
+enum class Target {
+    newFile,
+    earlierPage,
+    missingFolder,
+    theFolder,
+    readOnlyFolder,
+    readOnlyFile,
+    pipe,          // a FIFO: a reader on the other end would get the page
+    deviceNode,    // a character device (as /dev/null is)
+    socketFile,    // a listening socket's name
+    plantedLink,   // another user's link, in a sticky folder anyone may write, to a secret
+    linkToAFolder, // the user's own link, leading to a folder
+};
 
 struct FailureCase {
     const char *name;
@@ -637,7 +787,59 @@ const FailureCase failureCases[] = {
      Target::readOnlyFolder,
      1,
      "quarnel-calc: cannot write the report to 'PATH': "},
+    {"Fifo",
+     {"10", "0.7", "1000", "1500"},
+     Target::pipe,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
+     "device, a pipe or a socket); it was left as it is\n"},
+    {"DeviceNode",
+     {"10", "0.7", "1000", "1500"},
+     Target::deviceNode,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
+     "device, a pipe or a socket); it was left as it is\n"},
+    {"Socket",
+     {"10", "0.7", "1000", "1500"},
+     Target::socketFile,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
+     "device, a pipe or a socket); it was left as it is\n"},
+    {"LinkPlantedInAStickyFolder",
+     {"10", "0.7", "1000", "1500"},
+     Target::plantedLink,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is a link that another user may have "
+     "placed in a shared folder; it was not followed\n"},
+    {"LinkToAFolder",
+     {"10", "0.7", "1000", "1500"},
+     Target::linkToAFolder,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
+     "device, a pipe or a socket); it was left as it is\n"},
 };
+
+#ifndef _WIN32
+// A user other than the one running the test, for the planted link.
+std::optional<uid_t> otherUser() {
+    if (geteuid() != 0)
+        return std::nullopt; // only root gives a file to another user
+    const passwd *nobody = getpwnam("nobody");
+    return nobody ? std::optional<uid_t>(nobody->pw_uid) : std::nullopt;
+}
+
+// A socket bound to the name; the descriptor stays open for the test.
+int boundSocket(const fs::path &name) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = name.string();
+    if (fd < 0 || text.size() >= sizeof address.sun_path)
+        return -1;
+    text.copy(address.sun_path, text.size());
+    return bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? fd : -1;
+}
+#endif
 
 class ReportFailureTest : public testing::TestWithParam<FailureCase> {};
 
@@ -645,6 +847,7 @@ TEST_P(ReportFailureTest, WritesNothing) {
     const FailureCase &row = GetParam();
     const ScratchFolder folder;
     fs::path target = folder.path() / "informe.pdf";
+    [[maybe_unused]] int socketDescriptor = -1;
     switch (row.target) {
     case Target::newFile:
         break;
@@ -672,8 +875,47 @@ TEST_P(ReportFailureTest, WritesNothing) {
         fs::permissions(target,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         break;
+#ifdef _WIN32
+    default:
+        GTEST_SKIP() << "POSIX file kinds";
+#else
+    case Target::pipe:
+        ASSERT_EQ(mkfifo(target.c_str(), 0644), 0);
+        break;
+    case Target::deviceNode:
+        if (geteuid() != 0)
+            GTEST_SKIP() << "only root makes device nodes";
+        ASSERT_EQ(mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); // as /dev/null
+        break;
+    case Target::socketFile:
+        socketDescriptor = boundSocket(target);
+        if (socketDescriptor < 0)
+            GTEST_SKIP() << "the folder's name is too long for a socket's";
+        break;
+    case Target::plantedLink: {
+        const auto planter = otherUser();
+        if (!planter)
+            GTEST_SKIP() << "needs root, to give the link to the user nobody";
+        const fs::path shared = folder.path() / "compartida";
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+        std::ofstream(folder.path() / "victim.conf") << "secreto=1\n";
+        fs::permissions(folder.path() / "victim.conf",
+                        fs::perms::owner_read | fs::perms::owner_write);
+        target = shared / "informe.pdf";
+        fs::create_symlink("../victim.conf", target);
+        ASSERT_EQ(lchown(target.c_str(), *planter, gid_t(-1)), 0);
+        break;
+    }
+    case Target::linkToAFolder:
+        fs::create_directory(folder.path() / "carpeta");
+        fs::create_symlink("carpeta", target);
+        break;
+#endif
     }
     const auto before = folderContents(folder.path());
+    const bool besideExists = fs::is_directory(target.parent_path());
+    const auto beforeBeside = besideExists ? folderContents(target.parent_path()) : before;
 
     const ToolRun run = report(target, row.inputs, row.options);
 
@@ -684,6 +926,17 @@ TEST_P(ReportFailureTest, WritesNothing) {
     EXPECT_EQ(run.err.substr(0, message.size()), message) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(folderContents(folder.path()), before);
+    if (besideExists) {
+        EXPECT_EQ(folderContents(target.parent_path()), beforeBeside);
+    }
+#ifndef _WIN32
+    struct stat entry {};
+    if (row.target == Target::pipe || row.target == Target::deviceNode) {
+        EXPECT_TRUE(lstat(target.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode));
+    } // as it was
+    if (socketDescriptor >= 0)
+        close(socketDescriptor);
+#endif
     if (row.target == Target::readOnlyFile) // so that the folder can be removed everywhere
         fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }

@@ -65,6 +65,17 @@ const QuoteCase quoteCases[] = {
     {"a\"b", "'a\"b'", "\"a\"\\^\"\"b\""},
     {"a\\\"b", "'a\\\"b'", "\"a\\\\\"\\^\"\"b\""},
     {"", "''", "\"\""},
+    // Invisible characters: sh gets them as printf escapes that show on the
+    // page; cmd has no escape, and gets them as they are, between quotes.
+    {"colisión", "colisión", "colisión"},
+    {"Atestado\u00A02026", "'Atestado'\"$(printf '\\302\\240')\"'2026'", "\"Atestado\u00A02026\""},
+    {"bc\u202Eab", "'bc'\"$(printf '\\342\\200\\256')\"'ab'", "\"bc\u202Eab\""},
+    {"\u200B", "\"$(printf '\\342\\200\\213')\"", "\"\u200B\""},
+    {"a\u2028\u2029b", "'a'\"$(printf '\\342\\200\\250\\342\\200\\251')\"'b'",
+     "\"a\u2028\u2029b\""},
+    {"日本\u3000語", "'日本'\"$(printf '\\343\\200\\200')\"'語'", "\"日本\u3000語\""},
+    {"x\U000E0041", "'x'\"$(printf '\\363\\240\\201\\201')\"", "\"x\U000E0041\""},
+    {"\xF1\u00A0", "\"$(printf '\\361\\302\\240')\"", "\"\xF1\u00A0\""},
 };
 
 class ShellQuoteTest : public testing::TestWithParam<QuoteCase> {};
@@ -222,6 +233,18 @@ const std::vector<std::string> awkwardArguments = {
     "a\"b",
     "C:\\x\\\"y",
     "&&^^%%\"\"",
+    // Invisible characters, each of the kinds: an override left open, a
+    // no-break space, a zero width space, the line and paragraph separators,
+    // a byte-order mark, an isolate, a tag character, an ideographic space.
+    "a\u202Eb 10 0.7",
+    "\u00A0",
+    "Atestado\u00A02026/0457",
+    "\u200B",
+    "x\u2028y\u2029z",
+    "\uFEFFinicio",
+    "\u2067\u05E9\u05DC\u05D5\u05DD\u2069 5",
+    "tag\U000E0041",
+    "日本\u3000語",
 };
 
 const Environment sessionVariables = {
