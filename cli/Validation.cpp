@@ -49,6 +49,8 @@ std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparat
         text.append(" ").append(share.name).append(" ").append(std::to_string(share.percent))
             .append("%");
     return text;
+}
+
 // A table of one's own: a regular file of a size a table of cases has.
 std::variant<std::string, UsageError> readCasesFile(const std::filesystem::path &file) {
     auto content = boundedFileContent(file, maximumCasesFileBytes);
