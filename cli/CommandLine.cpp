@@ -271,7 +271,7 @@ std::string usageText() {
                "                 at or below zero is refused. Prints the lines estimate, mean,\n"
                "                 stdev, interval (probabilistically symmetric), shortest,\n"
                "                 share (each uncertain input's part of the variance of ln v),\n"
-               "                 limit and trials (see the README). Its options:\n"
+               "                 limit and trials (see man quarnel-calc). Its options:\n"
                "  --trials M     M trials (at least 100/(1-P)); without it the adaptive\n"
                "                 procedure (blocks of 10000 trials until two significant digits\n"
                "                 of the standard uncertainty hold; at most 10000000 trials)\n"

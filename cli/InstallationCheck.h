@@ -11,15 +11,16 @@ namespace quarnel::cli {
 // the package, in the form of `sha256sum` ("HASH  NAME", names relative to a
 // base folder). An installation keeps it where the program finds it from its
 // own folder: beside the programs, naming files from there (the Windows
-// folder), or in ../share/quarnel/, naming them from the prefix above the
-// programs' folder (bin/quarnel-calc on Linux).
+// folder), or as a folder of lists, one for each package installed, in
+// ../share/quarnel/sha256sums.d/, naming them from the prefix above the
+// programs' folder (bin/quarnel-calc, libexec/quarnel/quarnel-report on Linux).
 struct HashListPlace {
     const char *relativeToPrograms; // the list's path from the programs' folder
     const char *baseFromPrograms;   // the folder its names start from
 };
 inline constexpr HashListPlace hashListPlaces[] = {
     {"sha256sums", "."},
-    {"../share/quarnel/sha256sums", ".."},
+    {"../share/quarnel/sha256sums.d", ".."},
 };
 
 enum class FileState {
@@ -37,7 +38,7 @@ struct FileCheck {
 };
 
 struct InstallationCheck {
-    std::optional<std::filesystem::path> list; // the list found, if any
+    std::optional<std::filesystem::path> list; // the list (or folder of lists) found, if any
     std::string listProblem;                   // a list that cannot be read or holds no file
     std::vector<FileCheck> files;
 

@@ -72,6 +72,51 @@ INSTANTIATE_TEST_SUITE_P(Lookups, UnknownOwnPathTest, testing::ValuesIn(lookupCa
 
 #ifndef _WIN32
 
+// ---- where the report program is looked for: beside the program (a build
+// folder), else where the installation keeps it (usr/libexec/quarnel/ from
+// usr/bin/quarnel-calc); the paths below are written out, not computed.
+
+struct PlaceCase {
+    const char *name;
+    bool besideExists;
+    bool installedExists;
+    const char *expected; // from the scratch folder
+};
+
+void PrintTo(const PlaceCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const PlaceCase placeCases[] = {
+    {"BuildFolder", true, false, "usr/bin/quarnel-report"},
+    {"BesideWinsOverInstalled", true, true, "usr/bin/quarnel-report"},
+    {"Installed", false, true, "usr/libexec/quarnel/quarnel-report"},
+    {"NeitherNamesTheInstalledPlace", false, false, "usr/libexec/quarnel/quarnel-report"},
+};
+
+class ReportProgramPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ReportProgramPlaceTest, FoundFromTheProgramsFolder) {
+    const PlaceCase &row = GetParam();
+    const fs::path root = uniqueScratchPath("quarnel-report-place");
+    fs::create_directories(root / "usr/bin");
+    fs::create_directories(root / "usr/libexec/quarnel");
+    if (row.besideExists)
+        std::ofstream(root / "usr/bin/quarnel-report") << "beside\n";
+    if (row.installedExists)
+        std::ofstream(root / "usr/libexec/quarnel/quarnel-report") << "installed\n";
+
+    const fs::path found =
+        quarnel::cli::reportProgramFor(root / "usr/bin/quarnel-calc", "quarnel-report");
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+
+    EXPECT_EQ(found, root / row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReportProgramPlaceTest, testing::ValuesIn(placeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // ---- the built program, run where /proc/self/exe cannot be read, from a
 // folder holding a program named quarnel-report, which is also on PATH.
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quarnel-calc --validate in an installation laid out as the packages lay it
-# out, with the list of SHA-256 made by coreutils' sha256sum: the Debian
-# layout (bin/ and share/quarnel/sha256sums) and the Windows one (the list
+# out, with the lists of SHA-256 made by coreutils' sha256sum: the Debian
+# layout (bin/, libexec/quarnel/ and one list a package in
+# share/quarnel/sha256sums.d/) and the Windows one (the list
 # beside the programs, with a DLL in a subfolder). Each passes as made; a
 # changed byte and a deleted file are named and fail.
 # Usage: validate-installation.sh QUARNEL-CALC
@@ -23,18 +24,35 @@ validate() { # PROGRAM -> output in $out, exit status in $status
 has_line() { grep -qxF "$1" <<<"$out"; }
 has_start() { grep -q "^$1" <<<"$out"; }
 
-# Debian: /usr/bin/... and /usr/share/quarnel/sha256sums naming bin/...
+# Debian: /usr/bin/..., /usr/libexec/quarnel/... and one list a package in
+# /usr/share/quarnel/sha256sums.d/, naming the files from /usr.
 debian=$work/usr
-mkdir -p "$debian/bin" "$debian/share/quarnel"
+lists=$debian/share/quarnel/sha256sums.d
+mkdir -p "$debian/bin" "$debian/libexec/quarnel" "$lists"
 cp "$calc" "$debian/bin/quarnel-calc"
 printf 'not really the window\n' >"$debian/bin/Quarnel"
-(cd "$debian" && sha256sum bin/Quarnel bin/quarnel-calc >share/quarnel/sha256sums)
+printf 'not really the report program\n' >"$debian/libexec/quarnel/quarnel-report"
+(cd "$debian" && sha256sum bin/quarnel-calc >"$lists/quarnel-calc")
 calc_hash=$(sha256sum "$calc" | cut -d' ' -f1)
 validate "$debian/bin/quarnel-calc"
-check "debian: passes as made" test "$status" -eq 0
-check "debian: names the list" has_line "$(printf 'hashes\t%s' "$debian/share/quarnel/sha256sums")"
-check "debian: quarnel-calc's hash as listed" has_line "$(printf 'file\tbin/quarnel-calc\t%s\tas listed' "$calc_hash")"
+check "debian, one package: passes as made" test "$status" -eq 0
+check "debian, one package: names the folder of lists" has_line "$(printf 'hashes\t%s' "$lists")"
+check "debian, one package: quarnel-calc's hash as listed" has_line "$(printf 'file\tbin/quarnel-calc\t%s\tas listed' "$calc_hash")"
+check "debian, one package: only its own file" test "$(grep -c $'^file\t' <<<"$out")" -eq 1
+
+(cd "$debian" && sha256sum bin/Quarnel >"$lists/quarnel")
+(cd "$debian" && sha256sum libexec/quarnel/quarnel-report >"$lists/quarnel-report")
+validate "$debian/bin/quarnel-calc"
+check "debian, three packages: passes as made" test "$status" -eq 0
+check "debian, three packages: every list's files, by the lists' names" test \
+  "$(grep $'^file\t' <<<"$out" | cut -f2 | tr '\n' ' ')" = "bin/Quarnel bin/quarnel-calc libexec/quarnel/quarnel-report "
 check "debian: installation ok" has_start "$(printf 'installation\tok\t')"
+
+printf 'x' | dd of="$debian/libexec/quarnel/quarnel-report" bs=1 seek=0 conv=notrunc status=none
+validate "$debian/bin/quarnel-calc"
+check "debian: a changed report program fails" test "$status" -eq 1
+check "debian: and is named" has_start "$(printf 'file\tlibexec/quarnel/quarnel-report\t[0-9a-f]\\{64\\}\tdiffers$')"
+printf 'not really the report program\n' >"$debian/libexec/quarnel/quarnel-report"
 
 printf 'Not' | dd of="$debian/bin/Quarnel" bs=1 seek=0 conv=notrunc status=none
 validate "$debian/bin/quarnel-calc"
@@ -47,6 +65,15 @@ rm "$debian/bin/Quarnel"
 validate "$debian/bin/quarnel-calc"
 check "debian: a deleted file fails" test "$status" -eq 1
 check "debian: the deleted file is named" has_line "$(printf 'file\tbin/Quarnel\t-\tmissing')"
+
+# A removed package takes its list with it: the rest still passes.
+rm "$lists/quarnel"
+validate "$debian/bin/quarnel-calc"
+check "debian: a package removed with its list passes" test "$status" -eq 0
+printf 'nonsense\n' >"$lists/quarnel-report"
+validate "$debian/bin/quarnel-calc"
+check "debian: a list that is no list fails" test "$status" -eq 1
+check "debian: and names it" has_start "$(printf 'installation\tFAIL\tline 1 of the list quarnel-report is not')"
 
 # Windows: the list beside the programs, names from there.
 windows=$work/Quarnel-2.0
