@@ -130,9 +130,11 @@ animated speedometer dial. The window's texts are in Spanish.
 The same computation on the command line, with intervals, uncertainties and
 a PDF report, is in the package quarnel-calc.")
 # The Tahoma and MS Sans Serif faces that the window asks for (fonts-wine),
-# the metric-compatible face for Arial (fonts-liberation); Qt's own Spanish
+# the metric-compatible face for Arial (Liberation Sans: version 1 as the
+# tests run with it, or version 2, which fontconfig prefers when both are
+# there); Qt's own Spanish
 # texts are only those of the edit boxes' context menu.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-wine, fonts-liberation")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-wine, fonts-liberation | fonts-liberation2")
 set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS quarnel-calc)
 
@@ -144,6 +146,8 @@ validation statement, as PDF/A with real text for the case file.
 .
 It is started by quarnel-calc alone and lies outside the PATH, in
 /usr/libexec/quarnel.")
-set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "quarnel-calc (= ${package_version}), fonts-liberation")
+# The page's faces: Liberation Sans and Mono for its texts (either version),
+# Wine's Tahoma for the dial's figures (fonts-wine), embedded in the PDF.
+set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "quarnel-calc (= ${package_version}), fonts-liberation | fonts-liberation2, fonts-wine")
 
 include(CPack)
