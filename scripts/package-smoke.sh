@@ -85,6 +85,22 @@ depended() {
     grep -v '^$' | sort -u
 }
 
+echo "== hardening: the flags of dpkg-buildflags in every program"
+for program in "$unpacked"/usr/bin/* "$unpacked"/usr/libexec/quarnel/*; do
+  name=${program#"$unpacked"}
+  header=$(readelf -h "$program")
+  dynamic=$(readelf -d "$program")
+  segments=$(readelf -lW "$program")
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q 'Type:[[:space:]]*DYN' <<<"$header" || fail "$name is no position-independent executable"
+  grep -q 'GNU_RELRO' <<<"$segments" || fail "$name has no RELRO segment"
+  grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$name is not bound at start (BIND_NOW)"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name has no stack protector"
+  grep -qE ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "$name calls no fortified function"
+  grep -q '\.comment' <<<"$(readelf -SW "$program")" && fail "$name keeps its .comment section"
+  echo "ok $name: PIE, RELRO, BIND_NOW, stack protector, $(grep -coE ' __[a-z_]+_chk(@|$)' <<<"$symbols") fortified functions"
+done
+
 echo "== man pages of the programs on the PATH"
 for package in "${packages[@]}"; do
   listing=$(dpkg-deb -c "${deb[$package]}" | awk '{print $6}' | sed 's|^\./|/|')
