@@ -8,6 +8,7 @@
 #include "SpeedComputation.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -114,9 +115,12 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
         named.append(named.empty() ? "" : ", ").append(file.name).append(" ");
         named.append(fileStateText(file.state));
     }
-    if (named.empty())
-        return {"ok", joinedText({"every file as the list ", utf8Name(*check.list), " gives it"})};
-    return {"FAIL", joinedText({named, ": this installation is not the one that was built"})};
+    if (!named.empty())
+        return {"FAIL", joinedText({named, ": this installation is not the one that was built"})};
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(*check.list, error); // one list a package
+    return {"ok", joinedText({folder ? "every file as the lists in " : "every file as the list ",
+                              utf8Name(*check.list), folder ? " give it" : " gives it"})};
 }
 
 void writeValidationStatement(std::ostream &out, const ValidationStatement &statement) {
