@@ -22,8 +22,10 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS" CFLAGS="$CPPFLAGS $CFLAGS"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DQUARNEL_WERROR="$werror" \
-  -DQUARNEL_BUILD_TESTS=OFF -DQUARNEL_BUILD_BENCH=OFF >&2
+# The preset "package": build/package, build type None, no tests. CMake reads
+# the flags from the environment when it first configures a folder: a fresh one.
+rm -rf "$build"
+cmake --preset package -DQUARNEL_WERROR="$werror" >&2
 cmake --build "$build" -j "${QUARNEL_JOBS:-$(nproc)}" >&2
 out=$(cd "$build" && pwd)
 rm -f "$out"/*.deb
