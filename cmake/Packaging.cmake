@@ -14,7 +14,10 @@ if(WIN32)
 endif()
 
 set(QUARNEL_MAINTAINER "Quarnel developers <quarnel@example.org>")
-set(QUARNEL_DEBIAN_REVISION 1)
+# The first package (2.0.0-1) held all three programs under the name quarnel;
+# the packages that took its files over replace it.
+set(QUARNEL_DEBIAN_REVISION 2)
+set(before_split "quarnel (<< 2.0.0-2)")
 set(package_version ${PROJECT_VERSION}-${QUARNEL_DEBIAN_REVISION})
 
 # Man pages and the changelog, compressed as Debian ships them (gzip -n: no
@@ -50,19 +53,12 @@ foreach(component IN LISTS components)
   set(package ${package_of_${component}})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${packaging_out}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
-  # Lintian's overrides: packaging/debian/lintian-overrides for every
-  # package (naming it as @package@), then the package's own, if any.
-  file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides overrides)
-  set(own ${PROJECT_SOURCE_DIR}/packaging/debian/${package}.lintian-overrides)
-  if(EXISTS ${own})
-    file(READ ${own} own_overrides)
-    string(APPEND overrides ${own_overrides})
+  # Lintian's overrides, each with its reason, for the packages that have any.
+  set(overrides ${PROJECT_SOURCE_DIR}/packaging/debian/${package}.lintian-overrides)
+  if(EXISTS ${overrides})
+    install(FILES ${overrides} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME ${package} COMPONENT ${component})
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides ${own})
-  file(CONFIGURE OUTPUT ${packaging_out}/lintian-overrides/${package} CONTENT "${overrides}" @ONLY)
-  install(FILES ${packaging_out}/lintian-overrides/${package}
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
 endforeach()
 install(FILES ${packaging_out}/quarnel-calc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
         COMPONENT calc)
@@ -120,6 +116,8 @@ limit; reads and writes CSV rows; and checks its own installation against a
 table of known answers (--validate). Its messages are in Spanish or English.
 The PDF report of a computation (--report) needs the package quarnel-report.")
 set(CPACK_DEBIAN_CALC_PACKAGE_SUGGESTS quarnel-report)
+set(CPACK_DEBIAN_CALC_PACKAGE_REPLACES ${before_split})
+set(CPACK_DEBIAN_CALC_PACKAGE_BREAKS ${before_split})
 
 set(CPACK_DEBIAN_WINDOW_DESCRIPTION "impact speed calculator for traffic-accident reconstruction
 Quarnel computes the impact speed of a collision from the distance that both

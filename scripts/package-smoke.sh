@@ -13,7 +13,8 @@
 #    folder of its own (seeded with this machine's entries of the packages
 #    they depend on, so that dpkg checks the dependencies; their files are not
 #    copied: the programs run against this machine's libraries), validate
-#    there, run, and are removed again without leaving a file behind;
+#    there, run, and are removed again without leaving a file behind; they
+#    also replace the first package (2.0.0-1, all programs in one package);
 #  - the window loads only what comes from packages it depends on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -266,4 +267,31 @@ left=$(find "$target/usr" -mindepth 1 2>/dev/null || true)
 [ -z "$(dpkg-query --admindir="$admin" -W -f='${db:Status-Status}\n' "${packages[@]}" 2>/dev/null | grep -v not-installed)" ] ||
   fail "dpkg still knows a package"
 echo "ok purged: no file or folder of the packages left"
-echo "== linted, validated, installed, run and removed in $target; this machine untouched"
+echo "== upgraded from the one package of 2.0.0-1"
+# A stand-in of the first package, which held every program under the name
+# quarnel: its files, as it laid them out, with other bytes.
+old=$root/old
+mkdir -p "$old/DEBIAN" "$old/usr/bin" "$old/usr/share/quarnel" "$old/usr/share/locale/es/LC_MESSAGES"
+for file in usr/bin/Quarnel usr/bin/quarnel-calc usr/bin/quarnel-report \
+  usr/share/locale/es/LC_MESSAGES/quarnel-calc.mo usr/share/quarnel/sha256sums; do
+  echo "the first package's $file" >"$old/$file"
+done
+printf '%s\n' 'Package: quarnel' 'Version: 2.0.0-1' "Architecture: $(dpkg --print-architecture)" \
+  'Maintainer: Quarnel developers <quarnel@example.org>' 'Description: the first package' >"$old/DEBIAN/control"
+dpkg-deb --root-owner-group -b "$old" "$root/quarnel_2.0.0-1.deb" >/dev/null
+in_root -i "$root/quarnel_2.0.0-1.deb" >/dev/null || fail "the stand-in of 2.0.0-1 does not install"
+# As apt unpacks: the first package is deconfigured while it is replaced.
+in_root --auto-deconfigure -i "${deb[@]}" >/dev/null || fail "the packages do not install over 2.0.0-1"
+for file in usr/bin/quarnel-report usr/share/quarnel/sha256sums; do
+  [ ! -e "$target/$file" ] || fail "/$file of 2.0.0-1 is left after the upgrade"
+done
+(cd "$target/usr" && sha256sum --quiet -c share/quarnel/sha256sums.d/*) || fail "after the upgrade the programs are not those shipped"
+"$target/usr/bin/quarnel-calc" --validate >/dev/null || fail "after the upgrade --validate fails"
+in_root --audit "${packages[@]}" || fail "dpkg --audit after the upgrade"
+echo "ok 2.0.0-1 replaced: $(dpkg-query --admindir="$admin" -W -f='${Package} ${Version}, ' "${packages[@]}")"
+in_root --purge "${packages[@]}" >/dev/null || fail "dpkg --purge after the upgrade failed"
+left=$(find "$target" -path "$admin" -prune -o ! -type d -print)
+[ -z "$left" ] || fail "files left after purging the upgrade: $left"
+echo "ok purged again"
+
+echo "== linted, validated, installed, run, upgraded and removed in $target; this machine untouched"
