@@ -167,11 +167,14 @@ got=$("$target/usr/bin/quarnel-calc" --report "$root/informe.pdf" 10 0.7 1000 15
 [ "$(head -c 5 "$root/informe.pdf")" = "%PDF-" ] || fail "the report is no PDF file"
 pdftotext "$root/informe.pdf" - | grep -qF '51.67 km/h' || fail "the report lacks 51.67 km/h"
 # Every face embedded comes from a package that quarnel-report depends on.
-# A face is found by its PostScript name among the system's faces and Wine's
-# (which the programs register themselves).
+# A face is found by its PostScript name as fontconfig chooses it, else among
+# Wine's faces (outside fontconfig's folders: the programs register them).
 for face in $(pdffonts "$root/informe.pdf" | awk 'NR > 2 {sub(/^[A-Z]{6}\+/, "", $1); print $1}' | sort -u); do
-  file=$(find /usr/share/fonts /usr/share/wine/fonts -name '*.ttf' -exec fc-scan --format '%{postscriptname} %{file}\n' {} + |
-    awk -v face="$face" '$1 == face {print $2}' | sort | head -n 1)
+  read -r name file < <(fc-match -f '%{postscriptname} %{file}\n' ":postscriptname=$face")
+  if [ "$name" != "$face" ]; then
+    file=$(fc-scan --format '%{postscriptname} %{file}\n' /usr/share/wine/fonts |
+      awk -v face="$face" '$1 == face {print $2}' | head -n 1)
+  fi
   [ -n "$file" ] || fail "the page embeds $face, which no installed file holds"
   owner=$(dpkg -S "$file" | cut -d: -f1)
   depended quarnel-report | grep -qxF "$owner" || fail "the page embeds $face ($file, $owner): no dependency"
