@@ -107,8 +107,14 @@ int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
     execv(program.c_str(), argv);
-    std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
-              << '\n';
+    if (errno == ENOENT) // the command line alone installed, without the report program
+        std::cerr << message("quarnel-calc: cannot start %1: it is not installed (on Debian, "
+                             "it is in the package quarnel-report)",
+                             {program})
+                  << '\n';
+    else
+        std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
+                  << '\n';
     return 1;
 }
 

@@ -143,7 +143,7 @@ got=$("$target/usr/bin/quarnel-calc" --validate) || fail "quarnel-calc alone: --
 echo "ok quarnel-calc alone validates: $(tail -n 1 <<<"$got")"
 status=0
 got=$("$target/usr/bin/quarnel-calc" --report "$root/x.pdf" 10 0.7 1000 1500 2>&1) || status=$?
-[ "$status" -eq 1 ] && grep -qF "$target/usr/libexec/quarnel/quarnel-report" <<<"$got" ||
+[ "$status" -eq 1 ] && grep -qF "$target/usr/libexec/quarnel/quarnel-report: it is not installed (on Debian, it is in the package quarnel-report)" <<<"$got" ||
   fail "--report without quarnel-report: status $status, '$got'"
 echo "ok --report without quarnel-report names the program missing"
 in_root -i "${deb[quarnel-report]}" "${deb[quarnel]}" >/dev/null || fail "dpkg -i quarnel quarnel-report failed"

@@ -117,6 +117,30 @@ TEST_P(ReportProgramPlaceTest, FoundFromTheProgramsFolder) {
 INSTANTIATE_TEST_SUITE_P(Places, ReportProgramPlaceTest, testing::ValuesIn(placeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// ---- a report program that is not installed (quarnel-calc's package alone):
+// the message names it and where it comes from. This process would have
+// become any program that started.
+TEST(ReportLauncherTest, AMissingReportProgramIsNamedWithItsPackage) {
+    static fs::path own;
+    const fs::path root = uniqueScratchPath("quarnel-report-missing");
+    own = root / "usr/bin/quarnel-calc";
+    std::string program = "quarnel-calc";
+    std::string option = "--report";
+    std::string file = (root / "informe.pdf").string();
+    std::vector<char *> argv = {program.data(), option.data(), file.data(), nullptr};
+
+    testing::internal::CaptureStderr();
+    const int status =
+        quarnel::cli::runReportProgram(argv.data(), [] { return std::optional<fs::path>(own); });
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "quarnel-calc: cannot start " +
+                       (root / "usr/libexec/quarnel/quarnel-report").string() +
+                       ": it is not installed (on Debian, it is in the package quarnel-report)\n");
+    EXPECT_FALSE(fs::exists(root));
+}
+
 // ---- the built program, run where /proc/self/exe cannot be read, from a
 // folder holding a program named quarnel-report, which is also on PATH.
 
