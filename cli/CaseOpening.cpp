@@ -1,11 +1,16 @@
 #include "CaseOpening.h"
 
 #include "BoundedFile.h"
+#include "BuildIdentity.h"
+#include "FileReplacement.h"
+#include "Messages.h"
+#include "UncertaintySetup.h"
 #include "Sha256.h"
 #include "case/CaseFile.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 namespace quarnel::cli {
 namespace {
@@ -124,12 +129,29 @@ Case caseOfCommand(const CommandLine &command) {
     theCase.uncertainty = u.requested;
     theCase.trials = owned(u.trials);
     theCase.seed = owned(u.seed);
+    if (u.requested && !theCase.seed)
+        theCase.seed = std::to_string(defaultSeed);
     theCase.coverage = owned(u.coverage);
     theCase.limit = owned(u.limit);
     theCase.commonWeightError = owned(u.commonWeightError);
     for (std::size_t k = 0; k < theCase.texts.size(); ++k)
         theCase.texts[k] = owned(command.caseFields[k]);
     return theCase;
+}
+
+std::optional<int> saveCase(const std::string &path, const CommandLine &command) {
+    if (command.mode == Mode::batch || command.mode == Mode::validate ||
+        command.mode == Mode::help)
+        return reportUsageError(usageError("--save keeps one case: not with --batch, --validate "
+                                           "or --help"));
+    const std::string text = casefile::caseFileText(caseOfCommand(command), buildIdentity().program);
+    if (const auto failure = replaceFile(path, text)) {
+        std::cerr << message("quarnel-calc: cannot write the case file to '%1': %2",
+                             {path, *failure})
+                  << '\n';
+        return 1;
+    }
+    return std::nullopt;
 }
 
 std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std::string> args) {

@@ -39,7 +39,15 @@ std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std:
 // four inputs.
 std::vector<std::string> argumentsOfCase(const casefile::Case &theCase);
 
-// The case a command line computes: its inputs as typed, its options and case texts.
+// The case a command line computes: its inputs as typed, its options and case
+// texts; a Monte Carlo without --seed keeps the seed it ran with, so that the
+// file gives the same draws whatever a later version's default.
 casefile::Case caseOfCommand(const CommandLine &command);
+
+// --save FILE: the command's case written to the file (atomically, by the
+// rules of replaceFile). A command without a case (--batch, --validate, --help)
+// is a usage error; one that cannot be written gives a message and 1.
+// Gives the exit status to return, nothing when the case was saved.
+std::optional<int> saveCase(const std::string &path, const CommandLine &command);
 
 } // namespace quarnel::cli

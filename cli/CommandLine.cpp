@@ -78,7 +78,8 @@ char csvDelimiterOf(const CommandLine &command) {
     return command.decimalComma ? ';' : ',';
 }
 
-std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args) {
+std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args,
+                                                       CaseTexts caseTexts) {
     CommandLine command;
     bool help = false;
     bool batch = false;
@@ -185,7 +186,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     if (command.separator && command.decimalComma) {
         return usageError("--decimal-comma and --separator exclude each other");
     }
-    if (!reportPath) {
+    if (!reportPath && caseTexts == CaseTexts::onlyForAPage) {
         for (std::size_t k = 0; k < caseFieldOptions.size(); ++k) {
             if (command.caseFields[k]) {
                 return usageError("%1 is a text of the report page: it needs --report FILE",
@@ -271,7 +272,7 @@ std::string usageText() {
                "                 at or below zero is refused. Prints the lines estimate, mean,\n"
                "                 stdev, interval (probabilistically symmetric), shortest,\n"
                "                 share (each uncertain input's part of the variance of ln v),\n"
-               "                 limit and trials (see the README). Its options:\n"
+               "                 limit and trials (see man quarnel-calc). Its options:\n"
                "  --trials M     M trials (at least 100/(1-P)); without it the adaptive\n"
                "                 procedure (blocks of 10000 trials until two significant digits\n"
                "                 of the standard uncertainty hold; at most 10000000 trials)\n"
@@ -321,7 +322,10 @@ std::string usageText() {
                       "Case files (JSON, .quarnel):\n"
                       "  --open CASE    the inputs, options and case texts kept in a case file\n"
                       "                 instead of the command line's; the output is that command\n"
-                      "                 line's. Beside it only --report FILE.pdf and --save FILE.\n") +
+                      "                 line's. Beside it only --report FILE.pdf and --save FILE.\n"
+                      "  --save CASE    also keeps the command's inputs, options and case texts in\n"
+                      "                 a case file (written whole or not at all), once they have\n"
+                      "                 passed; case texts may then be given without --report.\n") +
            translated("\n"
                       "Example:\n"
                       "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"

@@ -45,7 +45,12 @@ char csvDelimiterOf(const CommandLine &command);
 // Reads the arguments (without the program name). "--" ends the options; before
 // it, every argument that starts with "-" and is longer than that is an option.
 // An option given twice is a usage error.
-std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> args);
+// Case texts (--case, --notes …) belong to a page, except where the command
+// keeps or reopens a case file, which holds them whether or not a page is written.
+enum class CaseTexts { onlyForAPage, keptInACaseFile };
+std::variant<CommandLine, UsageError>
+parseCommandLine(std::span<const std::string_view> args,
+                 CaseTexts caseTexts = CaseTexts::onlyForAPage);
 
 // The help text in the user's language, ending in a newline.
 std::string usageText();

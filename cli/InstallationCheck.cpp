@@ -33,8 +33,9 @@ std::string utf8(const fs::path &path) {
     return {text.begin(), text.end()};
 }
 
-// Reads "HASH  NAME" and "HASH *NAME" lines into the list's files.
-void readList(InstallationCheck &check, const std::string &bytes) {
+// Reads "HASH  NAME" and "HASH *NAME" lines into the list's files; a fault is
+// said of the list as `called`.
+void readList(InstallationCheck &check, const std::string &bytes, const std::string &called) {
     std::istringstream in(bytes);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -47,13 +48,69 @@ void readList(InstallationCheck &check, const std::string &bytes) {
         if (text.size() < 67 || !isHexDigest(text.substr(0, 64)) || text[64] != ' ' ||
             (text[65] != ' ' && text[65] != '*')) {
             check.listProblem = joinedText(
-                {"line ", std::to_string(number), " of the list is not \"SHA-256  NAME\""});
+                {"line ", std::to_string(number), " of ", called, " is not \"SHA-256  NAME\""});
             check.files.clear();
             return;
         }
         check.files.push_back({std::string(text.substr(66)), "", std::string(text.substr(0, 64)),
                                FileState::missing});
     }
+}
+
+// The bytes of one list, or a problem said of it as `called`.
+std::optional<std::string> listBytes(InstallationCheck &check, const fs::path &list,
+                                     const std::string &called) {
+    // A list of every file of an installation is some tens of kilobytes.
+    auto content = boundedFileContent(list, 1 << 20);
+    if (auto *bytes = std::get_if<std::string>(&content))
+        return std::move(*bytes);
+    const FileRefusal refusal = std::get<FileRefusal>(content);
+    check.listProblem = called + (refusal == FileRefusal::tooLarge   ? " is larger than 1 MiB"
+                                  : refusal == FileRefusal::notAFile ? " is not a regular file"
+                                                                     : " cannot be read");
+    return std::nullopt;
+}
+
+// The lists to read: the one file, or every regular file of a folder of
+// lists (one a package, each installed with its package), by name.
+std::vector<fs::path> listsAt(const fs::path &place, InstallationCheck &check) {
+    std::error_code error;
+    if (!fs::is_directory(place, error))
+        return {place};
+    std::vector<fs::path> lists;
+    for (const fs::directory_entry &entry : fs::directory_iterator(place, error)) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored))
+            lists.push_back(entry.path());
+    }
+    if (error)
+        check.listProblem = "the folder of lists cannot be read";
+    std::sort(lists.begin(), lists.end());
+    return lists;
+}
+
+// Reads every list at the place; their bytes one after another give the
+// SHA-256 that stands for them all (`cat LISTS | sha256sum`).
+void readLists(InstallationCheck &check, const fs::path &place) {
+    std::error_code error;
+    const bool folder = fs::is_directory(place, error);
+    std::string all;
+    for (const fs::path &list : listsAt(place, check)) {
+        if (!check.listProblem.empty())
+            break;
+        const std::string called =
+            folder ? "the list " + list.filename().string() : std::string("the list");
+        const auto bytes = listBytes(check, list, called);
+        if (!bytes)
+            break;
+        all += *bytes;
+        readList(check, *bytes, called);
+    }
+    if (!check.listProblem.empty()) {
+        check.files.clear();
+        return;
+    }
+    check.listSha256 = sha256Hex(all);
     if (check.files.empty())
         check.listProblem = "the list names no file";
 }
@@ -67,10 +124,15 @@ bool sameFolder(const fs::path &a, const fs::path &b) {
 // with the running program first whatever its name.
 std::vector<std::string> installedPrograms(const fs::path &runningProgram, const fs::path &base) {
     const fs::path folder = runningProgram.parent_path();
+    std::vector<fs::path> candidates;
+    for (const char *name : programNames)
+        candidates.push_back(folder / name);
+#ifndef _WIN32
+    candidates.push_back(folder / "../libexec/quarnel/quarnel-report");
+#endif
     std::vector<fs::path> found{runningProgram};
-    for (const char *name : programNames) {
+    for (const fs::path &program : candidates) {
         std::error_code error;
-        const fs::path program = folder / name;
         if (fs::is_regular_file(program, error) && !sameFolder(program, runningProgram))
             found.push_back(program);
     }
@@ -120,20 +182,10 @@ InstallationCheck checkInstallation(const fs::path &runningProgram,
     for (const HashListPlace &place : hashListPlaces) {
         const fs::path list = programsFolder / place.relativeToPrograms;
         std::error_code error;
-        if (!fs::is_regular_file(list, error))
+        if (!fs::is_regular_file(list, error) && !fs::is_directory(list, error))
             continue;
         check.list = list.lexically_normal();
-        // A list of every file of an installation is some tens of kilobytes.
-        const auto content = boundedFileContent(list, 1 << 20);
-        if (const auto *refusal = std::get_if<FileRefusal>(&content)) {
-            check.listProblem = *refusal == FileRefusal::tooLarge   ? "the list is larger than 1 MiB"
-                                : *refusal == FileRefusal::notAFile ? "the list is not a regular file"
-                                                                    : "the list cannot be read";
-            return check;
-        }
-        const std::string &bytes = std::get<std::string>(content);
-        check.listSha256 = sha256Hex(bytes);
-        readList(check, bytes);
+        readLists(check, list);
         if (!check.listProblem.empty())
             return check;
         const fs::path base = programsFolder / place.baseFromPrograms;

@@ -11,15 +11,16 @@ namespace quarnel::cli {
 // the package, in the form of `sha256sum` ("HASH  NAME", names relative to a
 // base folder). An installation keeps it where the program finds it from its
 // own folder: beside the programs, naming files from there (the Windows
-// folder), or in ../share/quarnel/, naming them from the prefix above the
-// programs' folder (bin/quarnel-calc on Linux).
+// folder), or as a folder of lists, one for each package installed, in
+// ../share/quarnel/sha256sums.d/, naming them from the prefix above the
+// programs' folder (bin/quarnel-calc, libexec/quarnel/quarnel-report on Linux).
 struct HashListPlace {
     const char *relativeToPrograms; // the list's path from the programs' folder
     const char *baseFromPrograms;   // the folder its names start from
 };
 inline constexpr HashListPlace hashListPlaces[] = {
     {"sha256sums", "."},
-    {"../share/quarnel/sha256sums", ".."},
+    {"../share/quarnel/sha256sums.d", ".."},
 };
 
 enum class FileState {
@@ -41,8 +42,10 @@ struct InstallationCheck {
     // The programs run from the folder they were built in: no list is made
     // there, and the cases alone decide.
     bool buildFolder = false;
-    std::optional<std::filesystem::path> list; // the list found, if any
-    std::string listSha256;                    // of the list's bytes, for a record kept elsewhere
+    std::optional<std::filesystem::path> list; // the list (or folder of lists) found, if any
+    // Of the list's bytes (of a folder's lists one after another, in the
+    // order of their names), for a record kept elsewhere.
+    std::string listSha256;
     std::string listProblem; // no list outside the build folder, or one that cannot be read
     std::vector<FileCheck> files;
 
@@ -53,8 +56,8 @@ struct InstallationCheck {
 
 // Compares the files of the installation around the running program (a full
 // path) with the list found there. Every program of the installation that
-// lies in the program's folder (Quarnel, quarnel-calc, quarnel-report), the
-// running one whatever its name, must be in the list. Without a list, the
+// lies in the program's folder (Quarnel, quarnel-calc, quarnel-report) or in
+// ../libexec/quarnel/, the running one whatever its name, must be in the list. Without a list, the
 // installation fails unless buildFolder is the program's own folder, where
 // the programs that lie there are hashed and the check passes.
 InstallationCheck checkInstallation(const std::filesystem::path &runningProgram,

@@ -22,19 +22,29 @@
 
 namespace quarnel::cli {
 
+std::filesystem::path reportProgramFor(const std::filesystem::path &ownPath,
+                                       const std::filesystem::path &programName) {
+    const std::filesystem::path folder = ownPath.parent_path();
+    const std::filesystem::path beside = folder / programName;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(beside, error))
+        return beside;
+    return (folder / QUARNEL_REPORT_FROM_PROGRAMS / programName).lexically_normal();
+}
+
 namespace {
 
 constexpr const char *unknownFolderMessage = catalogued(
     "quarnel-calc: cannot start the report program: the folder of quarnel-calc is unknown");
 
-// The report program beside this one; nothing unless this program's own path
-// is a full one.
+// The report program's path, found from this program's own; nothing unless
+// that is a full path.
 std::optional<std::filesystem::path> reportProgram(ProgramPathLookup ownPath,
                                                    const char *programName) {
     const std::optional<std::filesystem::path> own = ownPath();
     if (!own || !own->is_absolute())
         return std::nullopt;
-    return own->parent_path() / programName;
+    return reportProgramFor(*own, programName);
 }
 
 } // namespace
@@ -151,8 +161,14 @@ int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
     execv(program.c_str(), argv);
-    std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
-              << '\n';
+    if (errno == ENOENT) // the command line alone installed, without the report program
+        std::cerr << message("quarnel-calc: cannot start %1: it is not installed (on Debian, "
+                             "it is in the package quarnel-report)",
+                             {program})
+                  << '\n';
+    else
+        std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
+                  << '\n';
     return 1;
 }
 

@@ -8,9 +8,16 @@
 
 namespace quarnel::cli {
 
+// Where the report program lies for a program at ownPath (a full path): beside
+// it when it is there (a build folder, the Windows folder), otherwise in the
+// folder that the installation keeps it in, found from the programs' folder
+// (../libexec/quarnel from /usr/bin: it is no command of its own).
+std::filesystem::path reportProgramFor(const std::filesystem::path &ownPath,
+                                       const std::filesystem::path &programName);
+
 using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 
-// Runs the report program quarnel-report, which lies beside this program, with
+// Runs the report program quarnel-report (see reportProgramFor) with
 // this process's arguments unchanged, and gives its exit status. The report
 // needs Qt to draw the page; keeping it in a program of its own keeps Qt out
 // of quarnel-calc, whose computations start as fast as before. On POSIX

@@ -10,6 +10,7 @@
 #include "SpeedRange.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -161,11 +162,15 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
         named.append(named.empty() ? "" : ", ").append(file.name).append(" ");
         named.append(fileStateText(file.state));
     }
-    if (named.empty())
-        return {"ok", joinedText({"every file is the one the list ", utf8Name(*check.list),
-                                  " names; a list changed together with the files cannot be seen "
-                                  "here: compare the list's SHA-256 with a record kept elsewhere"})};
-    return {"FAIL", joinedText({named, ": these files are not those the list names"})};
+    if (!named.empty())
+        return {"FAIL", joinedText({named, ": these files are not those the list names"})};
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(*check.list, error); // one list a package
+    return {"ok", joinedText({folder ? "every file is the one the lists in " : "every file is the one the list ",
+                              utf8Name(*check.list),
+                              folder ? " name" : " names",
+                              "; a list changed together with the files cannot be seen here: "
+                              "compare the list's SHA-256 with a record kept elsewhere"})};
 }
 
 void writeValidationStatement(std::ostream &out, const ValidationStatement &statement) {

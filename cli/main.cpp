@@ -124,14 +124,22 @@ int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
     if (const auto *usage = std::get_if<cli::UsageError>(&expanded)) {
         return cli::reportUsageError(*usage);
     }
-    const std::vector<std::string> &arguments = std::get<cli::CaseArguments>(expanded).arguments;
+    const cli::CaseArguments &caseArguments = std::get<cli::CaseArguments>(expanded);
+    const std::vector<std::string> &arguments = caseArguments.arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
-    const auto parsed = cli::parseCommandLine(args);
+    const auto parsed = cli::parseCommandLine(
+        args, caseArguments.opened || caseArguments.savePath ? cli::CaseTexts::keptInACaseFile
+                                                             : cli::CaseTexts::onlyForAPage);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
         return cli::reportUsageError(*usage);
     }
     const cli::CommandLine &command = std::get<cli::CommandLine>(parsed);
+    const std::optional<std::string> &savePath = caseArguments.savePath;
+    if (savePath && (command.mode == cli::Mode::batch || command.mode == cli::Mode::validate ||
+                     command.mode == cli::Mode::help)) {
+        return *cli::saveCase(*savePath, command); // the usage error
+    }
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
         // The statement is this program's: it runs the cases and checks its
         // own installation; the report program only draws what it is given.
@@ -143,9 +151,17 @@ int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
             argv, cli::validationStatementText(std::get<cli::ValidationStatement>(statement)));
     }
     if (command.mode == cli::Mode::report) {
-        return cli::runReportProgram(argv); // the page needs Qt; this program stays without
+        // The page needs Qt; this program stays without. The report program
+        // saves the case once its inputs have passed.
+        return cli::runReportProgram(argv);
     }
-    return withSeparatorHint(command, run(command, streams));
+    const int status = withSeparatorHint(command, run(command, streams));
+    // A case whose inputs or options were refused is not kept.
+    if (savePath && status != cli::usageExitStatus) {
+        if (const auto saveStatus = cli::saveCase(*savePath, command))
+            return *saveStatus;
+    }
+    return status;
 }
 
 } // namespace

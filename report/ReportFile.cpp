@@ -32,8 +32,9 @@ writePdf(std::string_view path, const DocumentProperties &properties,
         paint(painter, area.size(), [&writer] { writer.newPage(); });
         painter.end();
     }
-    return replaceFile(path, withDocumentInfo(withLuminositySoftMasks(page.data()),
-                                              properties.author, properties.subject));
+    const QByteArray pdf = withDocumentInfo(withLuminositySoftMasks(page.data()),
+                                            properties.author, properties.subject);
+    return cli::replaceFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
 }
 
 std::optional<std::string> writePdfPage(std::string_view path, const QString &title,

@@ -146,7 +146,9 @@ int writeFromCommandLine(int argc, char **argv) {
     const std::vector<std::string> &arguments = caseArguments.arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
-    const auto parsed = cli::parseCommandLine(args);
+    const auto parsed = cli::parseCommandLine(
+        args, caseArguments.opened || caseArguments.savePath ? cli::CaseTexts::keptInACaseFile
+                                                             : cli::CaseTexts::onlyForAPage);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
         return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);
@@ -195,7 +197,13 @@ int writeFromCommandLine(int argc, char **argv) {
     } else if (facts.postImpact && facts.postImpact->speedBelow) {
         std::cerr << cli::postImpactWarning(facts.result, *facts.postImpact) << '\n';
     }
-    return withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
+    const int written =
+        withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
+    if (written == exitWritten && caseArguments.savePath) {
+        if (const auto saveStatus = cli::saveCase(*caseArguments.savePath, command))
+            return *saveStatus;
+    }
+    return written;
 }
 } // namespace
 

@@ -23,6 +23,8 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core
   # icon generation and packaging
   librsvg2-bin icoutils appstream dpkg-dev file
+  # the Debian packages' checks: lintian, the desktop entry's validator, man
+  lintian desktop-file-utils man-db
   # locale definitions for the regional-separator and Spanish-message tests
   locales
   # msgfmt: the Spanish message catalogue of quarnel-calc, built from po/es.po

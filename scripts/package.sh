@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Quarnel in build/package (Release; with CI=true
-# warnings are errors) and prints the path of the .deb.
-# QUARNEL_PACKAGE_FROM=DIR packages an existing build instead (scripts/test.sh
-# packages the build whose tests just ran); the .deb still lands in build/package.
+# Builds the Debian packages of Quarnel in build/package with the
+# distribution's flags (dpkg-buildflags: its optimisation level, the stack
+# protector, _FORTIFY_SOURCE, RELRO and BIND_NOW) and prints their paths, one a
+# line: quarnel-calc, quarnel and quarnel-report. With CI=true warnings are
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,26 +14,23 @@ if [ "${CI:-}" = "true" ] || [ "${QUARNEL_WERROR:-}" = "ON" ]; then
 fi
 build=build/package
 
-# The metainfo must pass the AppStream validator without errors; warnings are
-# shown but do not stop the build.
-validation=$(appstreamcli validate --no-net res/quarnel.metainfo.xml 2>&1 || true)
-echo "$validation" >&2
-if grep -q '^E:' <<<"$validation"; then
-  echo "res/quarnel.metainfo.xml: AppStream errors" >&2
-  exit 1
-fi
+# The flags a Debian package is built with; hardening=+all adds BIND_NOW.
+# CMake reads no CPPFLAGS, so _FORTIFY_SOURCE goes with the compiler's flags.
+# The build type None adds nothing of its own (the optimisation is -O2 from
+# here); the project's -ffp-contract=off and -fno-fast-math come after them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS" CFLAGS="$CPPFLAGS $CFLAGS"
 
-from=${QUARNEL_PACKAGE_FROM:-}
-if [ -z "$from" ]; then
-  from=$build
-  cmake -S . -B "$from" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_WERROR="$werror" \
-    -DQUARNEL_BUILD_TESTS=OFF -DQUARNEL_BUILD_BENCH=OFF >&2
-fi
-cmake --build "$from" -j "$(nproc)" >&2
-mkdir -p "$build"
+# The preset "package": build/package, build type None, no tests. CMake reads
+# the flags from the environment when it first configures a folder: a fresh one.
+rm -rf "$build"
+cmake --preset package -DQUARNEL_WERROR="$werror" >&2
+cmake --build "$build" -j "${QUARNEL_JOBS:-$(nproc)}" >&2
 out=$(cd "$build" && pwd)
-rm -f "$out"/quarnel_*.deb
-(cd "$from" && cpack -G DEB -B "$out" >&2)
+rm -f "$out"/*.deb
+(cd "$build" && cpack -G DEB -B "$out" >&2)
 
-deb=$(ls "$build"/quarnel_*.deb)
-echo "$(realpath "$deb")"
+for package in quarnel-calc quarnel quarnel-report; do
+  realpath "$out/${package}_"*.deb
+done

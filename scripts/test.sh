@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
 # ordinary build, then the AddressSanitizer + UndefinedBehaviorSanitizer build,
-# the fuzz targets and the Debian package (made from the build the tests ran).
+# the fuzz targets and the Debian packages (built with Debian's flags).
 # With CI=true (or QUARNEL_WERROR=ON) warnings are errors. With
 # QUARNEL_WINDOWS=ON it also cross-builds the Windows programs, their zip and
 # installer, and tests them under wine (scripts/test-windows.sh). The first such
@@ -58,11 +58,12 @@ phase "build and tests (asan)" asan
 
 phase "fuzzing (${FUZZ_SECONDS:-60} s a target)" bash scripts/fuzz.sh
 
+# The packages are built apart, with the distribution's flags (dpkg-buildflags).
 package() {
-  QUARNEL_PACKAGE_FROM="build/$preset" bash scripts/package.sh
+  bash scripts/package.sh
   bash scripts/package-smoke.sh
 }
-phase "Debian package (from build/$preset) and its smoke test" package
+phase "Debian packages and their smoke test" package
 
 if [ "$windows" = "ON" ]; then
   # The background build is this shell's child: waited for here, not in a phase.

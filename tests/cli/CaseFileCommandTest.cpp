@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ TEST(CaseFileCommand, GivesTheOutputOfTheCommandItStandsFor) {
                   R"("limit": "50", "commonWeightError": null})"),
          {"--uncertainty", "--trials", "20000", "--seed", "3", "--coverage", "90", "--limit", "50",
           "9.5..10.5", "normal:0.7:0.03", "1000", "1500"}},
+        {"case texts without a page",
+         caseFile(example, R"(, "case": {"caseNumber": "AT-1", "notes": "seco"})"),
+         {"10", "0.7", "1000", "1500"}},
         {"a bad Monte Carlo option, checked as on the command line",
          caseFile(example, R"(, "uncertainty": {"trials": "ten"})"),
          {"--uncertainty", "--trials", "ten", "10", "0.7", "1000", "1500"}},
@@ -79,6 +83,97 @@ TEST(CaseFileCommand, GivesTheOutputOfTheCommandItStandsFor) {
         EXPECT_EQ(opened.err, direct.err) << c.what;
         EXPECT_EQ(opened.status, direct.status) << c.what;
     }
+}
+
+std::string fileText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CaseFileCommand, SavedThenOpenedGivesTheSameOutput) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"10", "0.7", "1000", "1500"},
+        {"10", "0.7", "0", "1500"},
+        {"--range", "--decimal-comma", "9,5..10,5", "0,65..0,8", "1000", "1500"},
+        {"--uncertainty", "--trials", "20000", "--limit", "50", "9.5..10.5", "normal:0.7:0.03",
+         "1000", "1500"},
+    };
+    const Scratch scratch;
+    const std::string file = (scratch.folder / "saved.quarnel").string();
+    for (const auto &command : commands) {
+        std::vector<std::string> saving = {"--save", file};
+        saving.insert(saving.end(), command.begin(), command.end());
+        const ToolRun saved = runTool({}, saving, "");
+        const ToolRun direct = runTool({}, command, "");
+        EXPECT_EQ(saved.out, direct.out);
+        EXPECT_EQ(saved.status, direct.status);
+        const ToolRun opened = runTool({}, {"--open", file}, "");
+        EXPECT_EQ(opened.out, direct.out) << command.back();
+        EXPECT_EQ(opened.err, direct.err) << command.back();
+        EXPECT_EQ(opened.status, direct.status);
+    }
+}
+
+TEST(CaseFileCommand, SavesTheCaseInTheDocumentedForm) {
+    const Scratch scratch;
+    const std::string file = (scratch.folder / "AT-0042.quarnel").string();
+    const ToolRun run = runTool(
+        {}, {"--save", file, "--uncertainty", "--limit", "50", "--case", "AT-2026/0042", "--notes",
+             "μ «medido»\ncon ñ \"dos\"", "--", "14.2", "student:0.62:0.02:5", "1320", "1250"},
+        "");
+    ASSERT_NE(run.status, 2) << run.err;
+    const std::string expected = R"({
+  "format": "quarnel-case",
+  "formatVersion": 1,
+  "program": "quarnel-calc 2.0.0",
+  "decimalMark": ".",
+  "separator": null,
+  "inputs": {
+    "distance": "14.2",
+    "friction": "student:0.62:0.02:5",
+    "weight1": "1320",
+    "weight2": "1250"
+  },
+  "range": false,
+  "uncertainty": {
+    "trials": null,
+    "seed": "7",
+    "coverage": null,
+    "limit": "50",
+    "commonWeightError": null
+  },
+  "case": {
+    "caseNumber": "AT-2026/0042",
+    "author": null,
+    "vehicles": null,
+    "place": null,
+    "date": null,
+    "frictionSource": null,
+    "notes": "μ «medido»\ncon ñ \"dos\""
+  }
+}
+)";
+    EXPECT_EQ(fileText(file), expected);
+}
+
+TEST(CaseFileCommand, SaveRefusalsAndFailures) {
+    const Scratch scratch;
+    const std::string missingFolder = (scratch.folder / "no-such-folder" / "c.quarnel").string();
+    const ToolRun batch = runTool({}, {"--save", (scratch.folder / "b.quarnel").string(), "--batch"},
+                                  "10,0.7,1000,1500\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out, "");
+    EXPECT_FALSE(std::filesystem::exists(scratch.folder / "b.quarnel"));
+    const ToolRun refused = runTool({}, {"--save", (scratch.folder / "r.quarnel").string(),
+                                         "--uncertainty", "--trials", "ten", "10", "0.7..0.8",
+                                         "1000", "1500"},
+                                    "");
+    EXPECT_EQ(refused.status, 2) << "a bad number of trials: a usage error";
+    EXPECT_FALSE(std::filesystem::exists(scratch.folder / "r.quarnel"));
+    const ToolRun unwritable = runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err.substr(0, unwritable.err.find(':', 14)),
+              "quarnel-calc: cannot write the case file to '" + missingFolder + "'");
 }
 
 TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {

@@ -72,6 +72,75 @@ INSTANTIATE_TEST_SUITE_P(Lookups, UnknownOwnPathTest, testing::ValuesIn(lookupCa
 
 #ifndef _WIN32
 
+// ---- where the report program is looked for: beside the program (a build
+// folder), else where the installation keeps it (usr/libexec/quarnel/ from
+// usr/bin/quarnel-calc); the paths below are written out, not computed.
+
+struct PlaceCase {
+    const char *name;
+    bool besideExists;
+    bool installedExists;
+    const char *expected; // from the scratch folder
+};
+
+void PrintTo(const PlaceCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const PlaceCase placeCases[] = {
+    {"BuildFolder", true, false, "usr/bin/quarnel-report"},
+    {"BesideWinsOverInstalled", true, true, "usr/bin/quarnel-report"},
+    {"Installed", false, true, "usr/libexec/quarnel/quarnel-report"},
+    {"NeitherNamesTheInstalledPlace", false, false, "usr/libexec/quarnel/quarnel-report"},
+};
+
+class ReportProgramPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ReportProgramPlaceTest, FoundFromTheProgramsFolder) {
+    const PlaceCase &row = GetParam();
+    const fs::path root = uniqueScratchPath("quarnel-report-place");
+    fs::create_directories(root / "usr/bin");
+    fs::create_directories(root / "usr/libexec/quarnel");
+    if (row.besideExists)
+        std::ofstream(root / "usr/bin/quarnel-report") << "beside\n";
+    if (row.installedExists)
+        std::ofstream(root / "usr/libexec/quarnel/quarnel-report") << "installed\n";
+
+    const fs::path found =
+        quarnel::cli::reportProgramFor(root / "usr/bin/quarnel-calc", "quarnel-report");
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+
+    EXPECT_EQ(found, root / row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReportProgramPlaceTest, testing::ValuesIn(placeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- a report program that is not installed (quarnel-calc's package alone):
+// the message names it and where it comes from. This process would have
+// become any program that started.
+TEST(ReportLauncherTest, AMissingReportProgramIsNamedWithItsPackage) {
+    static fs::path own;
+    const fs::path root = uniqueScratchPath("quarnel-report-missing");
+    own = root / "usr/bin/quarnel-calc";
+    std::string program = "quarnel-calc";
+    std::string option = "--report";
+    std::string file = (root / "informe.pdf").string();
+    std::vector<char *> argv = {program.data(), option.data(), file.data(), nullptr};
+
+    testing::internal::CaptureStderr();
+    const int status =
+        quarnel::cli::runReportProgram(argv.data(), [] { return std::optional<fs::path>(own); });
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "quarnel-calc: cannot start " +
+                       (root / "usr/libexec/quarnel/quarnel-report").string() +
+                       ": it is not installed (on Debian, it is in the package quarnel-report)\n");
+    EXPECT_FALSE(fs::exists(root));
+}
+
 // ---- the built program, run where /proc/self/exe cannot be read, from a
 // folder holding a program named quarnel-report, which is also on PATH.
 

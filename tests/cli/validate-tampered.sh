@@ -19,7 +19,7 @@ check() {
 }
 
 usr=$work/usr
-mkdir -p "$usr/bin" "$usr/share/quarnel"
+mkdir -p "$usr/bin" "$usr/share/quarnel/sha256sums.d"
 cp "$calc" "$usr/bin/quarnel-calc"
 cp "$report" "$usr/bin/quarnel-report"
 python3 - "$usr/bin/quarnel-calc" <<'PY'
@@ -46,9 +46,9 @@ statement() { # LIST-MADE-HOW -> status, text and page text
 
 for how in "own line taken out" "list made again"; do
   if [ "$how" = "own line taken out" ]; then
-    (cd "$usr" && sha256sum bin/quarnel-report >share/quarnel/sha256sums)
+    (cd "$usr" && sha256sum bin/quarnel-report >share/quarnel/sha256sums.d/quarnel)
   else
-    (cd "$usr" && sha256sum bin/quarnel-calc bin/quarnel-report >share/quarnel/sha256sums)
+    (cd "$usr" && sha256sum bin/quarnel-calc bin/quarnel-report >share/quarnel/sha256sums.d/quarnel)
   fi
   statement
   check "$how: --validate fails" test "$status" -ne 0

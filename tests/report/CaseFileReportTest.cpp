@@ -53,6 +53,20 @@ TEST(CaseFileReport, IsThePageOfTheCommandAndNamesTheFile) {
     EXPECT_NE(openedText.find("--open " + caseFile.string() + " --report"), std::string::npos)
         << openedText;
     EXPECT_EQ(openedText.find("--decimal-comma"), std::string::npos) << openedText;
+
+    // The page's command with --save keeps the case; opened, it gives the page again.
+    const fs::path saved = folder / "saved.quarnel";
+    const ToolRun saving = runTool({},
+                                   {"--save", saved.string(), "--decimal-comma", "--range",
+                                    "--case", "AT-2026/0042", "--place", "N-340", "--report",
+                                    (folder / "saving.pdf").string(), "--", "14,2", "0,55..0,70",
+                                    "1320", "1250"},
+                                   "");
+    ASSERT_EQ(saving.status, 0) << saving.err;
+    const ToolRun reopened = runTool(
+        {}, {"--open", saved.string(), "--report", (folder / "reopened.pdf").string()}, "");
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(findings(pageText(folder / "reopened.pdf")), findings(openedText));
     fs::remove_all(folder);
 }
 

@@ -2,15 +2,14 @@
 
 #include "Messages.h"
 
-#ifdef Q_OS_WIN
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QString>
+#ifdef _WIN32
+#include "Utf16.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <filesystem>
 #include <random>
 #else
 #include <fcntl.h>
@@ -26,47 +25,66 @@
 #include <variant>
 #endif
 
-namespace quarnel::report {
+namespace quarnel::cli {
 namespace {
 
 // The reason given for a read-only file, in the user's language.
 std::string readOnlyReason() {
-    return cli::translated("the file is read-only; it was left as it is");
+    return translated("the file is read-only; it was left as it is");
 }
 
 // The reason given for a target that is not a file to replace, in the user's
 // language.
 std::string notARegularFileReason() {
-    return cli::translated("it is not a regular file (a folder, a device, a pipe or a socket); it "
+    return translated("it is not a regular file (a folder, a device, a pipe or a socket); it "
                            "was left as it is");
 }
 
 } // namespace
 
-#ifdef Q_OS_WIN
+#ifdef _WIN32
 
 namespace {
 
+namespace fs = std::filesystem;
+
+std::wstring upper(std::wstring text) {
+    for (wchar_t &c : text)
+        c = wchar_t(std::towupper(c));
+    return text;
+}
+
 // Windows' device names (NUL, CON, COM1 …, with or without an extension, in
 // any folder) and paths into its device namespace (\\.\PIPE\…) name no file.
-bool namesADevice(const QString &name) {
-    if (name.startsWith(QStringLiteral("\\\\.\\")) || name.startsWith(QStringLiteral("//./")))
+bool namesADevice(const std::wstring &name) {
+    if (name.starts_with(L"\\\\.\\") || name.starts_with(L"//./"))
         return true;
-    const QString base = QFileInfo(name).fileName().section(u'.', 0, 0).trimmed().toUpper();
-    static const QRegularExpression device(
-        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(COM|LPT)[0-9\u00B9\u00B2\u00B3])$"));
-    return device.match(base).hasMatch();
+    std::wstring base = fs::path(name).filename().wstring();
+    base = base.substr(0, base.find(L'.'));
+    while (!base.empty() && base.back() == L' ')
+        base.pop_back();
+    base = upper(base);
+    for (const wchar_t *device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (base == device)
+            return true;
+    constexpr std::wstring_view digits = L"0123456789\u00B9\u00B2\u00B3";
+    return base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
+           digits.find(base[3]) != std::wstring_view::npos;
 }
 
 // The path as Windows' file functions take it at any length (\\?\C:\…):
 // a folder's path and a 250-character name pass MAX_PATH together.
-std::wstring extendedPath(const QString &path) {
-    const QString whole = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (whole.startsWith(QStringLiteral("\\\\?\\")))
-        return whole.toStdWString();
-    if (whole.startsWith(QStringLiteral("\\\\")))
-        return (QStringLiteral("\\\\?\\UNC\\") + whole.mid(2)).toStdWString();
-    return (QStringLiteral("\\\\?\\") + whole).toStdWString();
+std::wstring extendedPath(const fs::path &path) {
+    std::error_code error;
+    fs::path whole = fs::absolute(path, error);
+    if (error)
+        whole = path;
+    const std::wstring text = whole.make_preferred().wstring();
+    if (text.starts_with(L"\\\\?\\"))
+        return text;
+    if (text.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + text.substr(2);
+    return L"\\\\?\\" + text;
 }
 
 std::string systemReason(DWORD error = GetLastError()) {
@@ -74,21 +92,26 @@ std::string systemReason(DWORD error = GetLastError()) {
     const DWORD size = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString reason = size > 0 ? QString::fromWCharArray(text, qsizetype(size)).trimmed()
-                              : QStringLiteral("error %1").arg(error);
+    std::wstring reason = size > 0 ? std::wstring(text, size) : std::wstring();
     LocalFree(text);
-    return reason.toStdString();
+    while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' ||
+                               reason.back() == L' ' || reason.back() == L'.'))
+        reason.pop_back();
+    if (reason.empty())
+        return "error " + std::to_string(error);
+    return utf8FromUtf16(reason);
 }
 
 // A new file in the folder, made by this call alone (CREATE_NEW). Its name
 // has a fixed length, so it fits wherever the target's name does.
-HANDLE createTemporary(const QString &folder, QString &name) {
+HANDLE createTemporary(const fs::path &folder, fs::path &name) {
     std::random_device source;
-    constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    constexpr wchar_t digits[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + QStringLiteral("/.quarnel-");
+        std::wstring leaf = L".quarnel-";
         for (int i = 0; i < 10; ++i)
-            name += QChar(digits[source() % 36]);
+            leaf += digits[source() % 36];
+        name = folder / leaf;
         const HANDLE file = CreateFileW(extendedPath(name).c_str(), GENERIC_WRITE, 0, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
@@ -97,10 +120,10 @@ HANDLE createTemporary(const QString &folder, QString &name) {
     return INVALID_HANDLE_VALUE;
 }
 
-bool writeAll(HANDLE file, QByteArrayView bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
+bool writeAll(HANDLE file, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
         DWORD written = 0;
-        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - done, 1 << 20));
         if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
             return false;
         done += written;
@@ -110,17 +133,31 @@ bool writeAll(HANDLE file, QByteArrayView bytes) {
 
 } // namespace
 
-std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
-    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
-    const QFileInfo existing(name);
-    if (namesADevice(name) || (existing.exists() && !existing.isFile()))
+std::optional<std::string> replaceFile(std::string_view path, std::string_view bytes) {
+    const fs::path given(std::u8string(path.begin(), path.end()));
+    const std::wstring name = given.wstring();
+    std::error_code error;
+    const fs::file_status linkStatus = fs::symlink_status(given, error);
+    const fs::file_status status = fs::status(given, error);
+    const bool exists = fs::exists(status);
+    if (namesADevice(name) || (exists && !fs::is_regular_file(status)))
         return notARegularFileReason();
-    if (existing.isFile() && !existing.isWritable())
-        return readOnlyReason();
-    // A link keeps leading to the new page.
-    const QString target = existing.isSymbolicLink() ? existing.symLinkTarget() : name;
-    QString temporary;
-    const HANDLE file = createTemporary(QFileInfo(target).absolutePath(), temporary);
+    if (exists) {
+        const DWORD attributes = GetFileAttributesW(extendedPath(given).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return readOnlyReason();
+    }
+    // A link keeps leading to the new file.
+    fs::path target = given;
+    if (fs::is_symlink(linkStatus)) {
+        const fs::path linked = fs::read_symlink(given, error);
+        if (!error)
+            target = linked.is_absolute() ? linked : given.parent_path() / linked;
+    }
+    std::error_code absoluteError;
+    fs::path folder = fs::absolute(target, absoluteError).parent_path();
+    fs::path temporary;
+    const HANDLE file = createTemporary(folder, temporary);
     if (file == INVALID_HANDLE_VALUE)
         return systemReason();
     const bool written = writeAll(file, bytes) && FlushFileBuffers(file);
@@ -146,12 +183,12 @@ std::string systemReason(int error = errno) {
 }
 
 std::string changedReason() {
-    return cli::translated("another program changed the file while the report was written; it "
+    return translated("another program changed the file while the report was written; it "
                            "was left as it is");
 }
 
 std::string untrustedLinkReason() {
-    return cli::translated("it is a link that another user may have placed in a shared folder; it "
+    return translated("it is a link that another user may have placed in a shared folder; it "
                            "was not followed");
 }
 
@@ -210,7 +247,7 @@ bool mayFollow(const struct stat &folder, const struct stat &link) {
 
 // The place the page goes to: the path itself, or, where it is a link that
 // may be followed, the file the link leads to, so that the link keeps
-// pointing at the new page (as QSaveFile does). rename replaces a link rather
+// pointing at the new file (as Qt's QSaveFile does). rename replaces a link rather
 // than following it, so only the last part of each path is followed here.
 std::variant<PlaceInFolder, std::string> targetPlace(std::string_view path) {
     auto place = openPlace(AT_FDCWD, path);
@@ -257,14 +294,14 @@ Descriptor createTemporary(int folder, std::string &name) {
     return Descriptor();
 }
 
-bool writeAll(int fd, QByteArrayView bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = write(fd, bytes.data() + done, std::size_t(bytes.size() - done));
+bool writeAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
-        done += written;
+        done += std::size_t(written);
     }
     return true;
 }
@@ -305,7 +342,7 @@ std::optional<std::string> putInPlace(int folder, const std::string &temporary,
 
 } // namespace
 
-std::optional<std::string> replaceFile(std::string_view path, QByteArrayView bytes) {
+std::optional<std::string> replaceFile(std::string_view path, std::string_view bytes) {
     auto found = targetPlace(path);
     if (const auto *reason = std::get_if<std::string>(&found))
         return *reason;
@@ -353,4 +390,4 @@ std::optional<std::string> replaceFile(std::string_view path, QByteArrayView byt
 
 #endif
 
-} // namespace quarnel::report
+} // namespace quarnel::cli
