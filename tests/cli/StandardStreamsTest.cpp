@@ -30,34 +30,71 @@ const std::string usageHint = "Try 'quarnel-calc --help' for more information.\n
 const std::string batchHeader = "distance,friction,weight1,weight2,ms,kmh,error\n";
 
 const StreamCase streamCases[] = {
-    {"FullOutput", ">/dev/full", {"10", "0.7", "1000", "1500"}, 1, "",
+    {"FullOutput",
+     ">/dev/full",
+     {"10", "0.7", "1000", "1500"},
+     1,
+     "",
      "quarnel-calc: cannot write to standard output: No space left on device\n"},
-    {"ClosedOutput", ">&-", {"10", "0.7", "1000", "1500"}, 1, "",
+    {"ClosedOutput",
+     ">&-",
+     {"10", "0.7", "1000", "1500"},
+     1,
+     "",
      "quarnel-calc: cannot write to standard output: it is closed\n"},
-    {"FullErrors", "2>/dev/full", {"abc", "0.7", "1000", "1500"}, 1,
-     "quarnel-calc: cannot write to standard error: No space left on device\n", ""},
-    {"ClosedErrors", "2>&-", {"abc", "0.7", "1000", "1500"}, 1,
-     "quarnel-calc: cannot write to standard error: it is closed\n", ""},
-    // Nothing lost, nothing said: a closed stream that was not needed.
-    {"ClosedErrorsUnused", "2>&-", {"10", "0.7", "1000", "1500"}, 0, "14.35 m/s\t51.67 km/h\n",
+    {"FullErrors",
+     "2>/dev/full",
+     {"abc", "0.7", "1000", "1500"},
+     1,
+     "quarnel-calc: cannot write to standard error: No space left on device\n",
      ""},
+    {"ClosedErrors",
+     "2>&-",
+     {"abc", "0.7", "1000", "1500"},
+     1,
+     "quarnel-calc: cannot write to standard error: it is closed\n",
+     ""},
+    // Nothing lost, nothing said: a closed stream that was not needed.
+    {"ClosedErrorsUnused", "2>&-", {"10", "0.7", "1000", "1500"}, 0, "14.35 m/s\t51.67 km/h\n", ""},
     {"ClosedInputUnused", "<&-", {"10", "0.7", "1000", "1500"}, 0, "14.35 m/s\t51.67 km/h\n", ""},
     // A usage error keeps its status when its message is lost.
-    {"UsageErrorIntoFullErrors", "2>/dev/full", {"--nonsense"}, 2,
-     "quarnel-calc: cannot write to standard error: No space left on device\n", ""},
-    {"BatchFromAFolder", "</", {"--batch"}, 2, "",
+    {"UsageErrorIntoFullErrors",
+     "2>/dev/full",
+     {"--nonsense"},
+     2,
+     "quarnel-calc: cannot write to standard error: No space left on device\n",
+     ""},
+    {"BatchFromAFolder",
+     "</",
+     {"--batch"},
+     2,
+     "",
      "quarnel-calc: --batch reads its rows from standard input, which is a folder\n" + usageHint},
-    {"BatchFromClosedInput", "<&-", {"--batch"}, 2, "",
+    {"BatchFromClosedInput",
+     "<&-",
+     {"--batch"},
+     2,
+     "",
      "quarnel-calc: --batch reads its rows from standard input, which is closed\n" + usageHint},
-    {"BatchFromDevZero", "</dev/zero", {"--batch"}, 1,
+    {"BatchFromDevZero",
+     "</dev/zero",
+     {"--batch"},
+     1,
      batchHeader + ",,,,,,Not CSV text: a NUL byte (UTF-16 or binary data); the rest of the input "
                    "was not read\n",
      ""},
-    {"RangeBatchFromDevZero", "</dev/zero", {"--range", "--batch"}, 1,
+    {"RangeBatchFromDevZero",
+     "</dev/zero",
+     {"--range", "--batch"},
+     1,
      "distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,kmh_high,error\n,,,,,,,,Not CSV "
      "text: a NUL byte (UTF-16 or binary data); the rest of the input was not read\n",
      ""},
-    {"ValidateIntoFullOutput", ">/dev/full", {"--validate"}, 1, "",
+    {"ValidateIntoFullOutput",
+     ">/dev/full",
+     {"--validate"},
+     1,
+     "",
      "quarnel-calc: cannot write to standard output: No space left on device\n"},
 };
 
@@ -66,8 +103,8 @@ class StandardStreamsTest : public testing::TestWithParam<StreamCase> {};
 TEST_P(StandardStreamsTest, SaysWhatWasLost) {
     const StreamCase &row = GetParam();
     const std::string script = "ulimit -v 2000000 && exec \"$@\" " + std::string(row.redirections);
-    const ToolRun run =
-        runToolThrough({"sh", "-c", script, "sh"}, {{"LC_ALL", "C"}, {"LANGUAGE", ""}}, row.args, "");
+    const ToolRun run = runToolThrough({"sh", "-c", script, "sh"},
+                                       {{"LC_ALL", "C"}, {"LANGUAGE", ""}}, row.args, "");
     EXPECT_EQ(run.status, row.status);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, row.err);

@@ -34,8 +34,8 @@ TEST(InvisibleCharactersTest, AreUnicodesFormatAndSeparatorCharacters) {
         if (QChar::category(c) == QChar::Other_NotAssigned)
             continue;
         if (isInvisibleCharacter(c) != invisibleByQt(c) && ++differences <= 10)
-            ADD_FAILURE() << std::hex << "U+" << std::uint32_t(c) << ": "
-                          << isInvisibleCharacter(c) << " here, " << invisibleByQt(c) << " by Qt";
+            ADD_FAILURE() << std::hex << "U+" << std::uint32_t(c) << ": " << isInvisibleCharacter(c)
+                          << " here, " << invisibleByQt(c) << " by Qt";
     }
     EXPECT_EQ(differences, 0);
 }

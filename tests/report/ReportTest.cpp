@@ -694,6 +694,7 @@ enum class Target {
     socketFile,    // a listening socket's name
     plantedLink,   // another user's link, in a sticky folder anyone may write, to a secret
     linkToAFolder, // the user's own link, leading to a folder
+    windowsDevice, // a name Windows gives a device in every folder (NUL)
 };
 
 struct FailureCase {
@@ -817,6 +818,12 @@ const FailureCase failureCases[] = {
      1,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
+    {"WindowsDeviceName",
+     {"10", "0.7", "1000", "1500"},
+     Target::windowsDevice,
+     1,
+     "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
+     "device, a pipe or a socket); it was left as it is\n"},
 };
 
 #ifndef _WIN32
@@ -876,6 +883,9 @@ TEST_P(ReportFailureTest, WritesNothing) {
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         break;
 #ifdef _WIN32
+    case Target::windowsDevice:
+        target = folder.path() / "nul.pdf";
+        break;
     default:
         GTEST_SKIP() << "POSIX file kinds";
 #else
@@ -911,6 +921,8 @@ TEST_P(ReportFailureTest, WritesNothing) {
         fs::create_directory(folder.path() / "carpeta");
         fs::create_symlink("carpeta", target);
         break;
+    case Target::windowsDevice:
+        GTEST_SKIP() << "a name of Windows' devices";
 #endif
     }
     const auto before = folderContents(folder.path());
