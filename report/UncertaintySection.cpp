@@ -106,9 +106,11 @@ double tickStep(double width) {
 // The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
 // and the limit when it lies near, with a little room on both sides.
 std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
-    const auto &sorted = u.sortedSpeeds;
+    std::vector<double> speeds = u.speeds;
     const auto at = [&](double fraction) {
-        return sorted[std::size_t(fraction * double(sorted.size() - 1))] * kilometersPerHour;
+        const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
+        std::nth_element(speeds.begin(), nth, speeds.end());
+        return *nth * kilometersPerHour;
     };
     double low = std::min(
         {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
@@ -164,8 +166,8 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
 
 void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u) {
     const auto [low, high] = shownRange(u);
-    std::vector<double> kmh(u.sortedSpeeds.size());
-    std::transform(u.sortedSpeeds.begin(), u.sortedSpeeds.end(), kmh.begin(),
+    std::vector<double> kmh(u.speeds.size());
+    std::transform(u.speeds.begin(), u.speeds.end(), kmh.begin(),
                    [](double v) { return v * kilometersPerHour; });
     const cli::SpeedHistogram histogram = cli::speedHistogram(kmh, low, high, histogramBins);
     const std::uint64_t tallest = std::max<std::uint64_t>(

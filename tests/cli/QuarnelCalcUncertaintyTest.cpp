@@ -207,7 +207,7 @@ TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
     const auto outcome = computeSpeedUncertainty(inputs, options, {});
     ASSERT_TRUE(std::holds_alternative<SpeedUncertainty>(outcome));
     std::uint64_t digest = 0xcbf29ce484222325u; // FNV-1a over the speeds' bytes
-    for (const double speed : std::get<SpeedUncertainty>(outcome).sortedSpeeds) {
+    for (const double speed : std::get<SpeedUncertainty>(outcome).speeds) {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &speed, sizeof bits);
         for (int k = 0; k < 8; ++k) {
