@@ -106,7 +106,7 @@ double tickStep(double width) {
 // The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
 // and the limit when it lies near, with a little room on both sides.
 std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
-    std::vector<double> speeds = u.speeds;
+    std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
     const auto at = [&](double fraction) {
         const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
         std::nth_element(speeds.begin(), nth, speeds.end());
@@ -152,13 +152,18 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
         lines.skip(4);
         const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
         lines.add(QStringLiteral("Frente al límite de ") + limit + u':',
-                  verdictText(u.limit->verdict) + QStringLiteral("   (P(v > ") + limit +
-                      QStringLiteral(") = ") + text(u.limit->probabilityText) + u')',
+                  verdictText(u.limit->verdict) + QStringLiteral("   (P = ") +
+                      text(u.limit->probabilityText) + QStringLiteral(", u(P) = ") +
+                      text(u.limit->uncertaintyText) + u')',
                   sans(13, true), accent);
         lines.paragraph(
-            QStringLiteral("Regla de decisión, con p = ") + percent +
-                QStringLiteral(": superó si P(v > L) ≥ p; no superó si P(v > L) ≤ 1 − p; en "
-                               "otro caso, no concluyente."),
+            QStringLiteral("P = P(v > ") + limit +
+                QStringLiteral("), la fracción de ensayos por encima del límite, y u(P) su "
+                               "incertidumbre típica por el número de ensayos. Regla de "
+                               "decisión, con p = ") +
+                percent +
+                QStringLiteral(": superó si P − 2u(P) ≥ p; no superó si P + 2u(P) ≤ 1 − p; "
+                               "en otro caso, no concluyente."),
             sans(9), quiet);
     }
     return lines.used();

@@ -159,14 +159,17 @@ public:
     }
 
     std::span<const double> speeds() const { return speeds_; }
-    std::vector<double> takeSpeeds(std::uint64_t trials) {
+    SpeedValues takeSpeeds(std::uint64_t trials) {
         speeds_.resize(trials);
         return std::move(speeds_);
     }
     const std::array<double, 4> &logShifts() const { return logShifts_; }
 
 private:
-    void makeStretch(const Stretch &stretch, const Xoshiro256 &stream, StreamSums &sums) {
+    void makeStretch(const Stretch &stretch, const Xoshiro256 &stream, StreamSums &result) {
+        // Summed here, not in place: the neighbouring results belong to other
+        // threads, and sharing their cache line would slow every thread down.
+        StreamSums sums;
         TrialDrawer drawer(setup_, logShifts_, stream);
         double *out = speeds_.data() + stretch.first;
         double sum = 0;
@@ -184,13 +187,14 @@ private:
             squares += (out[k] - mean) * (out[k] - mean);
         }
         sums.speeds = {double(stretch.count), mean, squares};
+        result = sums;
     }
 
     const UncertaintySetup &setup_;
     WorkerPool &pool_;
     Xoshiro256 nextStream_;
     std::array<double, 4> logShifts_{};
-    std::vector<double> speeds_;
+    SpeedValues speeds_;
 };
 
 StreamSums joined(std::span<const StreamSums> parts) {

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace quarnel::cli {
@@ -15,9 +18,26 @@ enum class Stopping {
     adaptiveAtCap, // it stopped at adaptiveTrialCap without that
 };
 
+// Storage whose new elements are left as they are (a double is not zeroed):
+// the threads that write the speeds touch their pages first, at once.
+template<class T> struct UnsetAllocator {
+    using value_type = T;
+    UnsetAllocator() = default;
+    template<class U> UnsetAllocator(const UnsetAllocator<U> &) {}
+    T *allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T *p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+    template<class U> void construct(U *p) { ::new (static_cast<void *>(p)) U; }
+    template<class U, class... A> void construct(U *p, A &&...a) {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+    bool operator==(const UnsetAllocator &) const { return true; }
+};
+
+using SpeedValues = std::vector<double, UnsetAllocator<double>>;
+
 // The trials of one run and what is printed of them; speeds in m/s.
 struct TrialRun {
-    std::vector<double> speeds; // every trial's speed, in the order of the trials
+    SpeedValues speeds; // every trial's speed, in the order of the trials
     double mean = 0;
     double stdev = 0;
     CoverageInterval symmetric;
