@@ -1,6 +1,7 @@
 #include "CoverageInterval.h"
 
 #include "SortDoubles.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,36 @@ template<class Visit> void forEachKey(std::span<const std::span<const double>> r
     for (const std::span<const double> range : ranges) {
         for (const double value : range) {
             visit(sortKeyOf(value));
+        }
+    }
+}
+
+// The values split into a slice for each thread of the pool (one without).
+std::vector<std::vector<std::span<const double>>>
+slicesOf(std::span<const std::span<const double>> ranges, std::uint64_t count, unsigned parts) {
+    std::vector<std::vector<std::span<const double>>> slices(parts);
+    std::uint64_t at = 0; // values before the current range
+    for (const std::span<const double> range : ranges) {
+        for (unsigned k = 0; k < parts; ++k) {
+            const std::uint64_t from = count * k / parts;
+            const std::uint64_t to = count * (k + 1) / parts;
+            const std::uint64_t first = std::max(from, at);
+            const std::uint64_t last = std::min<std::uint64_t>(to, at + range.size());
+            if (first < last) {
+                slices[k].push_back(range.subspan(first - at, last - first));
+            }
+        }
+        at += range.size();
+    }
+    return slices;
+}
+
+template<class Task> void onSlices(WorkerPool *pool, std::size_t parts, Task task) {
+    if (pool) {
+        pool->run(parts, task);
+    } else {
+        for (std::size_t k = 0; k < parts; ++k) {
+            task(k);
         }
     }
 }
@@ -86,42 +117,66 @@ void sortTail(std::vector<std::uint64_t> &keys, std::vector<std::uint64_t> &spar
 
 } // namespace
 
-SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::uint64_t tail) {
+SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::uint64_t tail,
+                        WorkerPool *pool) {
     SortedTails tails;
-    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t most = 0;
-    forEachKey(ranges, [&](std::uint64_t key) {
-        least = std::min(least, key);
-        most = std::max(most, key);
-        ++tails.count;
+    for (const std::span<const double> range : ranges) {
+        tails.count += range.size();
+    }
+    const unsigned parts = pool && tails.count >= 100'000 ? pool->threads() : 1;
+    const auto slices = slicesOf(ranges, tails.count, parts);
+    std::vector<std::uint64_t> leasts(parts, std::numeric_limits<std::uint64_t>::max());
+    std::vector<std::uint64_t> mosts(parts, 0);
+    onSlices(parts > 1 ? pool : nullptr, parts, [&](std::size_t k) {
+        std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+        std::uint64_t most = 0;
+        forEachKey(slices[k], [&](std::uint64_t key) {
+            least = std::min(least, key);
+            most = std::max(most, key);
+        });
+        leasts[k] = least;
+        mosts[k] = most;
     });
+    const std::uint64_t least = *std::min_element(leasts.begin(), leasts.end());
+    const std::uint64_t most = *std::max_element(mosts.begin(), mosts.end());
     Window low{least, most, 0, 0, tails.count};
     low.setShift();
     Window high = low;
-    auto lowCounts = std::make_unique<std::array<std::uint64_t, binCount>>();
-    auto highCounts = std::make_unique<std::array<std::uint64_t, binCount>>();
+    using Counts = std::array<std::uint64_t, binCount>;
+    std::vector<Counts> lowCounts(parts);
+    std::vector<Counts> highCounts(parts);
     while (!settled(low, tail) || !settled(high, tail)) {
-        lowCounts->fill(0);
-        highCounts->fill(0);
         const bool lowOpen = !settled(low, tail);
         const bool highOpen = !settled(high, tail);
-        forEachKey(ranges, [&](std::uint64_t key) {
-            if (lowOpen && low.holds(key)) {
-                ++(*lowCounts)[low.binOf(key)];
-            }
-            if (highOpen && high.holds(key)) {
-                ++(*highCounts)[high.binOf(key)];
-            }
+        onSlices(parts > 1 ? pool : nullptr, parts, [&](std::size_t k) {
+            Counts &lows = lowCounts[k];
+            Counts &highs = highCounts[k];
+            lows.fill(0);
+            highs.fill(0);
+            forEachKey(slices[k], [&](std::uint64_t key) {
+                if (lowOpen && low.holds(key)) {
+                    ++lows[low.binOf(key)];
+                }
+                if (highOpen && high.holds(key)) {
+                    ++highs[high.binOf(key)];
+                }
+            });
         });
+        for (std::size_t k = 1; k < parts; ++k) {
+            for (std::size_t b = 0; b < binCount; ++b) {
+                lowCounts[0][b] += lowCounts[k][b];
+                highCounts[0][b] += highCounts[k][b];
+            }
+        }
         if (lowOpen) {
-            narrow(low, *lowCounts, tail, true);
+            narrow(low, lowCounts[0], tail, true);
         }
         if (highOpen) {
-            narrow(high, *highCounts, tail, false);
+            narrow(high, highCounts[0], tail, false);
         }
     }
-    lowCounts.reset();
-    highCounts.reset();
+    lowCounts = {};
+    highCounts = {};
     // A window of one key need not be copied value by value: its values are equal.
     const bool lowSingle = low.first == low.last;
     const bool highSingle = high.first == high.last;

@@ -6,6 +6,8 @@
 
 namespace quarnel::cli {
 
+class WorkerPool;
+
 struct CoverageInterval {
     double low = 0;
     double high = 0;
@@ -23,8 +25,10 @@ struct SortedTails {
 // histogram of their keys, refined within the bin that holds the T-th value
 // from either end until that bin is small, then only the values at or beyond
 // it copied and sorted. The result depends on the values alone, not on their
-// order or on how they are split into ranges. Needs 1 <= T <= M.
-SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::uint64_t tail);
+// order or on how they are split into ranges. Needs 1 <= T <= M. With a pool
+// its threads share the passes that count.
+SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::uint64_t tail,
+                        WorkerPool *pool = nullptr);
 
 // With q = M - T covered values, the 100p % coverage intervals [y(r), y(r+q)]
 // of the sorted values y(1) <= ... <= y(M) (JCGM 101 7.7):

@@ -210,10 +210,11 @@ struct Intervals {
     CoverageInterval shortest;
 };
 
-Intervals intervalsOf(std::span<const double> speeds, const CoverageProbability &coverage) {
+Intervals intervalsOf(std::span<const double> speeds, const CoverageProbability &coverage,
+                      WorkerPool *pool = nullptr) {
     const std::uint64_t m = speeds.size();
     const std::span<const double> ranges[] = {speeds};
-    const SortedTails tails = sortedTails(ranges, m - coverage.coveredCount(m));
+    const SortedTails tails = sortedTails(ranges, m - coverage.coveredCount(m), pool);
     return {symmetricInterval(tails), shortestInterval(tails)};
 }
 
@@ -422,7 +423,7 @@ TrialRun runTrials(const UncertaintySetup &setup) {
     run.speeds = maker.takeSpeeds(trials);
     run.overflowed = !sums.finite;
     if (!run.overflowed) {
-        const Intervals intervals = intervalsOf(run.speeds, setup.probability);
+        const Intervals intervals = intervalsOf(run.speeds, setup.probability, &pool);
         run.symmetric = intervals.symmetric;
         run.shortest = intervals.shortest;
     }

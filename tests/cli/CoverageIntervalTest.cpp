@@ -6,6 +6,7 @@
 #include "CoverageInterval.h"
 #include "CoverageProbability.h"
 #include "SortDoubles.h"
+#include "WorkerPool.h"
 #include "Xoshiro256.h"
 
 #include <algorithm>
@@ -75,6 +76,10 @@ TEST(CoverageIntervalTest, TailsAreThoseOfAFullSort) {
         const std::size_t tail = 10000;
         const std::span<const double> ranges[] = {sample};
         const SortedTails tails = sortedTails(ranges, tail);
+        WorkerPool pool(3); // its threads count slices of the values
+        const SortedTails shared = sortedTails(ranges, tail, &pool);
+        EXPECT_EQ(shared.low, tails.low);
+        EXPECT_EQ(shared.high, tails.high);
         ASSERT_EQ(tails.count, sample.size());
         ASSERT_EQ(tails.low.size(), tail);
         ASSERT_EQ(tails.high.size(), tail);
