@@ -7,8 +7,10 @@
  * normals, Bailey's polar Student t (its power a square root for 4 degrees
  * of freedom, as in quarnel-calc), the C library's log, exp and expm1; the
  * blocks' sums joined in order; the 95 % intervals from a histogram of the
- * speeds' keys and the sorted tails; the trials above 50 km/h counted.
- * Usage: floor TRIALS [THREADS]   (THREADS: default the processor's cores) */
+ * speeds' keys and the sorted tails; the trials above 50 km/h counted. With
+ * "shares" also quarnel-calc's share figures' work: for each input the sums of
+ * ln x - ln(mean) and of its square, by the C library's log.
+ * Usage: floor TRIALS [THREADS [shares]]   (THREADS: default the processor's cores) */
 #include <math.h>
 #include <pthread.h>
 #include <stdint.h>
@@ -121,7 +123,12 @@ static double draw_factor(rng *g) { return 1 + 0.01 * normal(g); }
 typedef struct {
     double count, mean, squares;
     uint64_t above;
+    double log_sum[4], log_squares[4];
 } sums;
+
+static int with_shares;
+static const double log_shift[4] = {2.302585092994046, -0.35667494393873245, 6.907755278982137,
+                                    7.313220387090301}; /* ln 10, ln 0.7, ln 1000, ln 1500 */
 
 static double *speeds;
 static rng *streams;
@@ -135,11 +142,20 @@ static void run_block(uint64_t b) {
     const uint64_t n = first + block_trials <= trials ? block_trials : trials - first;
     double *out = speeds + first, sum = 0, squares = 0;
     uint64_t above = 0;
+    double log_sum[4] = {0, 0, 0, 0}, log_squares[4] = {0, 0, 0, 0};
     for (uint64_t k = 0; k < n; ++k) {
         const double d = 9.5 + uniform(&g);
         const double mu = positive(draw_friction(&g), &g, draw_friction);
         double m1 = positive(draw_weight1(&g), &g, draw_weight1);
         double m2 = positive(draw_weight2(&g), &g, draw_weight2);
+        if (with_shares) {
+            const double x[4] = {d, mu, m1, m2};
+            for (int i = 0; i < 4; ++i) {
+                const double e = log(x[i]) - log_shift[i];
+                log_sum[i] += e;
+                log_squares[i] += e * e;
+            }
+        }
         const double factor = positive(draw_factor(&g), &g, draw_factor);
         m1 *= factor;
         m2 *= factor;
@@ -150,7 +166,9 @@ static void run_block(uint64_t b) {
     }
     const double mean = sum / (double)n;
     for (uint64_t k = 0; k < n; ++k) squares += (out[k] - mean) * (out[k] - mean);
-    block_sums[b] = (sums){(double)n, mean, squares, above};
+    block_sums[b] = (sums){(double)n, mean, squares, above, {0}, {0}};
+    memcpy(block_sums[b].log_sum, log_sum, sizeof log_sum);
+    memcpy(block_sums[b].log_squares, log_squares, sizeof log_squares);
 }
 
 static void *worker(void *unused) {
@@ -200,6 +218,7 @@ int main(int argc, char **argv) {
     }
     trials = strtoull(argv[1], NULL, 10);
     const long threads = argc > 2 ? atol(argv[2]) : sysconf(_SC_NPROCESSORS_ONLN);
+    with_shares = argc > 3 && strcmp(argv[3], "shares") == 0;
     make_layers();
     blocks = (trials + block_trials - 1) / block_trials;
     speeds = malloc(trials * sizeof *speeds);
@@ -225,6 +244,10 @@ int main(int argc, char **argv) {
         all.squares += s.squares + delta * delta * all.count * s.count / total;
         all.count = total;
         all.above += s.above;
+        for (int i = 0; i < 4; ++i) {
+            all.log_sum[i] += s.log_sum[i];
+            all.log_squares[i] += s.log_squares[i];
+        }
     }
 
     /* The tails: T = M - q values at each end, q = 0.95 M rounded. */
@@ -265,5 +288,14 @@ int main(int argc, char **argv) {
     printf("shortest\t%.2f km/h\t%.2f km/h\n", value_of(low[best]) * 3.6,
            value_of(top[best]) * 3.6);
     printf("above 50 km/h\t%.4f\n", (double)all.above / (double)trials);
+    if (with_shares) {
+        double variance[4], total = 0;
+        for (int i = 0; i < 4; ++i) {
+            variance[i] = (all.log_squares[i] - all.log_sum[i] * all.log_sum[i] / all.count) /
+                          (all.count - 1);
+            total += variance[i];
+        }
+        for (int i = 0; i < 4; ++i) printf("share %d\t%.1f%%\n", i, 100 * variance[i] / total);
+    }
     return 0;
 }

@@ -37,7 +37,8 @@ struct Window {
     }
 };
 
-template<class Visit> void forEachKey(std::span<const std::span<const double>> ranges, Visit visit) {
+template<class Visit>
+void forEachKey(std::span<const std::span<const double>> ranges, Visit visit) {
     for (const std::span<const double> range : ranges) {
         for (const double value : range) {
             visit(sortKeyOf(value));

@@ -16,9 +16,9 @@ struct CoverageInterval {
 // The T lowest and the T highest of M values, each ascending, as sort keys
 // (sortKeyOf): all the coverage intervals need, with T = M - q.
 struct SortedTails {
-    std::uint64_t count = 0;           // M
-    std::vector<std::uint64_t> low;    // y(1) .. y(T)
-    std::vector<std::uint64_t> high;   // y(M - T + 1) .. y(M)
+    std::uint64_t count = 0;         // M
+    std::vector<std::uint64_t> low;  // y(1) .. y(T)
+    std::vector<std::uint64_t> high; // y(M - T + 1) .. y(M)
 };
 
 // Finds the tails of the values in the given ranges without moving any: a

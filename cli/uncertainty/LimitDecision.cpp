@@ -6,7 +6,7 @@
 namespace quarnel::cli {
 namespace {
 
-__extension__ using Wide = unsigned __int128;    // products of trials need up to 120 bits
+__extension__ using Wide = unsigned __int128; // products of trials need up to 120 bits
 __extension__ using SignedWide = __int128;
 
 Wide powerOfTen(int n) {
@@ -37,7 +37,7 @@ std::string decimalText(Wide value, int decimals, DecimalSeparator separator) {
 // 10 .. 99, the least k with u 10^k >= 9.5, and a the greatest whole number
 // with a - 1/2 <= u 10^k, both compared squared.
 struct TwoDigits {
-    Wide digits = 0; // a
+    Wide digits = 0;  // a
     int decimals = 0; // k
 };
 
@@ -88,8 +88,7 @@ LimitFigures limitFigures(std::uint64_t above, std::uint64_t trials,
     } else {
         figures.verdict = LimitVerdict::inconclusive;
     }
-    figures.settled =
-        figures.verdict != LimitVerdict::inconclusive || (high < p && low > q);
+    figures.settled = figures.verdict != LimitVerdict::inconclusive || (high < p && low > q);
     if (figures.verdict == LimitVerdict::inconclusive && (at > p || at < q)) {
         figures.undecided = true;
         const SignedWide distance = at > p ? at - p : q - at;

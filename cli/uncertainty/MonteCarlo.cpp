@@ -320,9 +320,9 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
         }
         pool.run(made, [&](std::size_t b) {
             if (blockSums[b].finite) {
-                blockResults[b] = blockResult(
-                    maker.speeds().subspan((h + b) * blockSize, blockSize), blockSums[b].speeds,
-                    coverage);
+                blockResults[b] =
+                    blockResult(maker.speeds().subspan((h + b) * blockSize, blockSize),
+                                blockSums[b].speeds, coverage);
             }
         });
         for (std::uint64_t b = 0; b < made; ++b, ++h) {
@@ -358,9 +358,9 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
                 continue;
             }
             lastPooledCheck = outcome.trials;
-            lastPooled =
-                2 * shortestEndsSpread(maker.speeds().first(outcome.trials), coverage, pool) *
-                kilometersPerHour;
+            lastPooled = 2 *
+                         shortestEndsSpread(maker.speeds().first(outcome.trials), coverage, pool) *
+                         kilometersPerHour;
             outcome.reached = std::max(reached, lastPooled);
             if (outcome.reached <= outcome.tolerance) {
                 outcome.stopping = Stopping::adaptive;

@@ -63,14 +63,14 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     try {
         run = runTrials(setup);
     } catch (const std::bad_alloc &) {
-        return UncertaintyFailure{message(
-            "quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
-            "(--trials M) need less",
-            {std::to_string(setup.trials.value_or(adaptiveTrialCap)),
-             std::to_string(
-                 bytesForTrials(setup.trials.value_or(adaptiveTrialCap), setup.probability) /
-                     1'000'000 +
-                 1)})};
+        return UncertaintyFailure{
+            message("quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
+                    "(--trials M) need less",
+                    {std::to_string(setup.trials.value_or(adaptiveTrialCap)),
+                     std::to_string(bytesForTrials(setup.trials.value_or(adaptiveTrialCap),
+                                                   setup.probability) /
+                                        1'000'000 +
+                                    1)})};
     }
     if (run.overflowed) {
         return UncertaintyFailure{"a trial's speed lies beyond the range of a double "

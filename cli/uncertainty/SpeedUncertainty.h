@@ -50,7 +50,7 @@ struct SpeedUncertainty {
     Stopping stopping = Stopping::fixed;
     double tolerance = 0; // the adaptive procedure's, km/h (0 for --trials)
     double reached = 0;   // what it reached: twice the largest standard deviation of a figure
-    SpeedValues speeds; // every trial's speed, m/s, in the order of the trials
+    SpeedValues speeds;   // every trial's speed, m/s, in the order of the trials
 };
 
 // A computation error of --uncertainty (exit status 1): the estimate's, a

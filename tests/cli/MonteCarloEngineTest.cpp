@@ -76,16 +76,14 @@ const FiguresCase figuresCases[] = {
     // u = 0.0000218 -> 0.000022: 0.950060 - 0.000044 = 0.950016 >= 0.95.
     {95006000, 100000000, "95", "0.950060", "0.000022", LimitVerdict::exceeded, ""},
     // 0.950040 - 0.000044 = 0.949996: undecided, 4 0.95004 0.04996 / 0.00004^2.
-    {95004000, 100000000, "95", "0.950040", "0.000022", LimitVerdict::inconclusive,
-     "118659996"},
+    {95004000, 100000000, "95", "0.950040", "0.000022", LimitVerdict::inconclusive, "118659996"},
     // P halves up: 1/20000 = 0.00005, u = 0.0000500 -> 0.000050.
     {1, 20000, "95", "0.000050", "0.000050", LimitVerdict::notExceeded, ""},
 };
 
 TEST(MonteCarloEngineTest, VerdictFollowsThePrintedFigures) {
     for (const FiguresCase &row : figuresCases) {
-        const LimitFigures figures =
-            limitFigures(row.above, row.trials, percent(row.coverage), {});
+        const LimitFigures figures = limitFigures(row.above, row.trials, percent(row.coverage), {});
         SCOPED_TRACE(std::to_string(row.above) + " of " + std::to_string(row.trials) + " at " +
                      row.coverage);
         EXPECT_EQ(figures.probabilityText, row.probability);
@@ -116,14 +114,15 @@ TEST(MonteCarloEngineTest, PrintedFiguresNeverContradictTheVerdict) {
             const LimitFigures f = limitFigures(above, trials, percent(coverage), {});
             // In units of 10^-20 every printed figure is whole: exact in a long double.
             const long double at = tenToMinusTwenty(f.probabilityText);
-            const long double u = f.uncertaintyText == "0" ? 0 : tenToMinusTwenty(f.uncertaintyText);
+            const long double u =
+                f.uncertaintyText == "0" ? 0 : tenToMinusTwenty(f.uncertaintyText);
             const long double threshold = std::round(p * 1e20L);
             const long double other = 1e20L - threshold;
-            const LimitVerdict expected = at - 2 * u >= threshold  ? LimitVerdict::exceeded
-                                          : at + 2 * u <= other ? LimitVerdict::notExceeded
-                                                                : LimitVerdict::inconclusive;
-            ASSERT_EQ(f.verdict, expected) << above << ": " << f.probabilityText << " "
-                                           << f.uncertaintyText;
+            const LimitVerdict expected = at - 2 * u >= threshold ? LimitVerdict::exceeded
+                                          : at + 2 * u <= other   ? LimitVerdict::notExceeded
+                                                                  : LimitVerdict::inconclusive;
+            ASSERT_EQ(f.verdict, expected)
+                << above << ": " << f.probabilityText << " " << f.uncertaintyText;
             const bool beyond = at > threshold || at < other;
             ASSERT_EQ(f.undecided, expected == LimitVerdict::inconclusive && beyond) << above;
         }
@@ -141,8 +140,8 @@ TEST(MonteCarloEngineTest, AdaptiveBlocksAreTheLargerOfJAndTenThousand) {
 
 // Only the friction uncertain, normal (0.7, 0.03): v = k sqrt(mu), so
 // P(v > L) = Phi((0.7 - (L/k)^2) / 0.03). (u(v) is then 1.1 km/h, whose
-// tolerance of 0.05 km/h the adaptive procedure reaches well within its cap.) The limit at which P is a given
-// value, with six decimals, and P from that text.
+// tolerance of 0.05 km/h the adaptive procedure reaches well within its cap.) The limit at which P
+// is a given value, with six decimals, and P from that text.
 struct ClosedFormLimit {
     std::string text;
     double probability;
@@ -173,8 +172,7 @@ TEST(MonteCarloEngineTest, LimitJustBelowTheSpeedIsExceededWithEverySeed) {
         ASSERT_TRUE(result.limit);
         EXPECT_EQ(result.limit->verdict, LimitVerdict::exceeded) << seed;
         EXPECT_EQ(result.stopping, Stopping::adaptive) << seed;
-        EXPECT_NEAR(result.limit->probability, limit.probability,
-                    4 * result.limit->uncertainty);
+        EXPECT_NEAR(result.limit->probability, limit.probability, 4 * result.limit->uncertainty);
     }
 }
 
