@@ -8,11 +8,13 @@
 #include "LimitDecision.h"
 #include "MonteCarlo.h"
 #include "SpeedUncertainty.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,27 @@ TEST(MonteCarloEngineTest, AdaptiveIntervalsAreWithinTheirTolerance) {
         misses += miss;
     }
     EXPECT_LE(misses, 2);
+}
+
+// Every task runs once, whichever thread takes it; a task's exception comes
+// back to the caller once the job has ended, and the pool takes the next job.
+TEST(MonteCarloEngineTest, WorkerPoolRunsEveryTaskOnce) {
+    WorkerPool pool(4);
+    for (int job = 0; job < 50; ++job) {
+        std::vector<int> runs(1000, 0);
+        pool.run(runs.size(), [&](std::size_t k) { ++runs[k]; });
+        ASSERT_EQ(std::count(runs.begin(), runs.end(), 1), 1000) << job;
+    }
+    EXPECT_THROW(pool.run(100,
+                          [](std::size_t k) {
+                              if (k == 37) {
+                                  throw std::bad_alloc();
+                              }
+                          }),
+                 std::bad_alloc);
+    std::vector<int> after(10, 0);
+    pool.run(after.size(), [&](std::size_t k) { ++after[k]; });
+    EXPECT_EQ(std::count(after.begin(), after.end(), 1), 10);
 }
 
 } // namespace
