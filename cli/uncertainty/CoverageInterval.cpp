@@ -203,6 +203,12 @@ SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::ui
     return tails;
 }
 
+OrderStatistics orderStatistics(std::span<const double> values, std::uint64_t r, WorkerPool *pool) {
+    const std::span<const double> ranges[] = {values};
+    const SortedTails tails = sortedTails(ranges, r, pool);
+    return {valueOfSortKey(tails.low.back()), valueOfSortKey(tails.high.front())};
+}
+
 CoverageInterval symmetricInterval(const SortedTails &tails) {
     const std::size_t r = (tails.low.size() + 1) / 2; // one-based
     return {valueOfSortKey(tails.low[r - 1]), valueOfSortKey(tails.high[r - 1])};

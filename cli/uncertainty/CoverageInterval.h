@@ -30,6 +30,16 @@ struct SortedTails {
 SortedTails sortedTails(std::span<const std::span<const double>> ranges, std::uint64_t tail,
                         WorkerPool *pool = nullptr);
 
+// y(r) and y(M + 1 - r), the r-th smallest and the r-th largest of the
+// values (1 <= r <= M), by the same histogram and tails: for quantiles near
+// either end, such as one-sided bounds.
+struct OrderStatistics {
+    double fromLow = 0;  // y(r)
+    double fromHigh = 0; // y(M + 1 - r)
+};
+OrderStatistics orderStatistics(std::span<const double> values, std::uint64_t r,
+                                WorkerPool *pool = nullptr);
+
 // With q = M - T covered values, the 100p % coverage intervals [y(r), y(r+q)]
 // of the sorted values y(1) <= ... <= y(M) (JCGM 101 7.7):
 // - probabilistically symmetric: r = (M - q)/2 when that is whole, else the

@@ -90,6 +90,25 @@ TEST(CoverageIntervalTest, TailsAreThoseOfAFullSort) {
     }
 }
 
+// y(r) and y(M + 1 - r) against std::nth_element, at both ends and the middle.
+TEST(CoverageIntervalTest, OrderStatisticsAreThoseOfASelection) {
+    Xoshiro256 generator(5);
+    std::vector<double> values(100001);
+    for (double &v : values) {
+        v = 14 + generator.uniform() * generator.uniform();
+    }
+    for (const std::uint64_t r : {1ul, 2ul, 2500ul, 5001ul, 50001ul, 100001ul}) {
+        std::vector<double> copy = values;
+        std::nth_element(copy.begin(), copy.begin() + std::ptrdiff_t(r - 1), copy.end());
+        const double low = copy[r - 1];
+        std::nth_element(copy.begin(), copy.end() - std::ptrdiff_t(r), copy.end());
+        const double high = *(copy.end() - std::ptrdiff_t(r));
+        const OrderStatistics found = orderStatistics(values, r);
+        EXPECT_EQ(found.fromLow, low) << r;
+        EXPECT_EQ(found.fromHigh, high) << r;
+    }
+}
+
 CoverageProbability percent(const char *text) {
     const auto coverage = readCoveragePercent(text, {});
     EXPECT_TRUE(coverage) << text;
