@@ -4,8 +4,8 @@
 # Qt window, timer wake-ups at rest and during a glide, one computation, a
 # 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
 # empty C++ program, one PDF report, --validate with and without its
-# statement's PDF, and quarnel-calc --uncertainty with 10^6 trials and with the
-# adaptive procedure. bench/README.md explains each figure
+# statement's PDF, and quarnel-calc --uncertainty with 10^6 trials (one thread
+# and all cores, beside a plain C floor), adaptively, and its peak memory. bench/README.md explains each figure
 # and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
   quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench \
-  quarnel-calc quarnel-report empty_program >/dev/null
+  quarnel-calc quarnel-report empty_program montecarlo_floor >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -86,12 +86,23 @@ echo "== quarnel-calc --uncertainty, whole process (hyperfine, medians)" >&2
 # The example of docs/uncertainty.md: every input uncertain, one scale's error on both weights.
 uncertain_inputs=(--limit 50 --common-weight-error 1 9.5..10.5 student:0.7:0.03:5 normal:1000:10
   normal:1500:15)
-mc_million_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty --trials 1000000 \
+floor="$build/bench/montecarlo/montecarlo_floor"
+cores=$(nproc)
+# 10^6 trials on one thread and on all cores, each beside the plain C floor.
+mc_one_ms=$(hyperfine_median_ms 20 "$calc_tool" --uncertainty --trials 1000000 --threads 1 \
   "${uncertain_inputs[@]}")
-# Its processor time (user + system, mean): the figure for one core on a busy machine.
-mc_million_cpu_ms=$(awk -F, 'NR == 2 { printf "%.1f", ($5 + $6) * 1000 }' "$scratch/times.csv")
-mc_adaptive_ms=$(hyperfine_median_ms 10 "$calc_tool" --uncertainty "${uncertain_inputs[@]}")
+floor_one_ms=$(hyperfine_median_ms 20 "$floor" 1000000 1)
+floor_one_shares_ms=$(hyperfine_median_ms 20 "$floor" 1000000 1 shares)
+mc_all_ms=$(hyperfine_median_ms 20 "$calc_tool" --uncertainty --trials 1000000 \
+  "${uncertain_inputs[@]}")
+floor_all_ms=$(hyperfine_median_ms 20 "$floor" 1000000 "$cores")
+floor_all_shares_ms=$(hyperfine_median_ms 20 "$floor" 1000000 "$cores" shares)
+mc_adaptive_ms=$(hyperfine_median_ms 20 "$calc_tool" --uncertainty "${uncertain_inputs[@]}")
 mc_adaptive_trials=$("$calc_tool" --uncertainty "${uncertain_inputs[@]}" | awk '$1 == "trials" { print $2 }')
+# Peak resident memory of 10^7 trials (the speeds take 8 bytes each).
+mc_peak_mib=$( { /usr/bin/time -v "$calc_tool" --uncertainty --trials 10000000 \
+  "${uncertain_inputs[@]}" >/dev/null; } 2>&1 |
+  awk '/Maximum resident set size/ { printf "%.1f", $NF / 1024 }')
 report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
 
 echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" >&2
@@ -150,10 +161,17 @@ row "quarnel-calc --validate, installed package" "$validate_ms ms" "" "" "under 
 row "  its cases" "$validate_cases" "" "" ""
 row "quarnel-calc --validate --report" "$validate_report_ms ms ($validate_pages pages)" "" "" \
   "under 500 ms"
-row "--uncertainty, 10^6 trials, start to exit" "$mc_million_ms ms (CPU $mc_million_cpu_ms ms)" \
-  "" "" "under 250 ms"
+row "--uncertainty, 10^6 trials, one thread" "$mc_one_ms ms" "$floor_one_ms ms (C floor)" \
+  "$(ratio "$mc_one_ms" "$floor_one_ms")" "at most 1.3 x the floor"
+row "  the floor with the shares' logarithms" "" "$floor_one_shares_ms ms" \
+  "$(ratio "$mc_one_ms" "$floor_one_shares_ms")" "(the same work)"
+row "--uncertainty, 10^6 trials, $cores threads" "$mc_all_ms ms" "$floor_all_ms ms (C floor)" \
+  "$(ratio "$mc_all_ms" "$floor_all_ms")" "at most 1.5 x the floor"
+row "  the floor with the shares' logarithms" "" "$floor_all_shares_ms ms" \
+  "$(ratio "$mc_all_ms" "$floor_all_shares_ms")" "(the same work)"
 row "--uncertainty, adaptive (docs example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
-  "" "" "under 1 s"
+  "" "" "under 30 ms"
+row "--uncertainty, 10^7 trials: peak memory" "$mc_peak_mib MiB" "" "" "under 110 MiB"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

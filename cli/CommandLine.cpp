@@ -37,6 +37,7 @@ constexpr ValueOption uncertaintyValueOptions[] = {
     {"--coverage", &UncertaintyOptionTexts::coverage},
     {"--limit", &UncertaintyOptionTexts::limit},
     {"--common-weight-error", &UncertaintyOptionTexts::commonWeightError},
+    {"--threads", &UncertaintyOptionTexts::threads},
 };
 
 const ValueOption *uncertaintyValueOption(std::string_view arg) {
@@ -162,8 +163,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     const bool anyCaseField = std::any_of(command.caseFields.begin(), command.caseFields.end(),
                                           [](const auto &field) { return field.has_value(); });
     if (anyUncertaintyValue(command.uncertainty) && !command.uncertainty.requested) {
-        return usageError("--trials, --seed, --coverage, --limit and --common-weight-error "
-                          "belong to --uncertainty");
+        return usageError("--trials, --seed, --coverage, --limit, --common-weight-error and "
+                          "--threads belong to --uncertainty");
     }
     if (command.uncertainty.requested && (command.range || batch)) {
         return usageError("--uncertainty takes its inputs as arguments, without --range or "
@@ -274,13 +275,18 @@ std::string usageText() {
                "                 share (each uncertain input's part of the variance of ln v),\n"
                "                 limit and trials (see man quarnel-calc). Its options:\n"
                "  --trials M     M trials (at least 100/(1-P)); without it the adaptive\n"
-               "                 procedure (blocks of 10000 trials until two significant digits\n"
-               "                 of the standard uncertainty hold; at most 10000000 trials)\n"
+               "                 procedure (blocks of at least 10000 trials until the printed\n"
+               "                 figures hold to two significant digits of the standard\n"
+               "                 uncertainty and, with --limit, the verdict is settled; at\n"
+               "                 most 10000000 trials)\n"
                "  --seed S       the generator's seed, 0 to 18446744073709551615 (default 7)\n"
-               "  --coverage P   the coverage probability in percent (default 95)\n"
-               "  --limit L      a speed limit in km/h: P(v > L) and the verdict exceeded\n"
-               "                 (P(v > L) >= P), not exceeded (P(v > L) <= 1 - P) or\n"
-               "                 inconclusive\n"
+               "  --coverage P   the coverage probability in percent, above 50 and below 100\n"
+               "                 (default 95)\n"
+               "  --limit L      a speed limit in km/h: P(v > L), its uncertainty u and the\n"
+               "                 verdict exceeded (P - 2u >= P), not exceeded\n"
+               "                 (P + 2u <= 1 - P) or inconclusive\n"
+               "  --threads N    draw on N threads (default: the processor's cores); the\n"
+               "                 lines are the same for every N\n"
                "  --common-weight-error R  a relative standard uncertainty of R percent\n"
                "                 (normal) shared by both weights, as of one scale. With\n"
                "                 --report the page shows the findings, a histogram and the\n"

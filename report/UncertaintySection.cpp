@@ -114,9 +114,11 @@ private:
 // The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
 // and the limit when it lies near, with a little room on both sides.
 std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
-    const auto &sorted = u.sortedSpeeds;
+    std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
     const auto at = [&](double fraction) {
-        return sorted[std::size_t(fraction * double(sorted.size() - 1))] * kilometersPerHour;
+        const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
+        std::nth_element(speeds.begin(), nth, speeds.end());
+        return *nth * kilometersPerHour;
     };
     double low = std::min(
         {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
@@ -167,13 +169,18 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
         lines.skip(4);
         const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
         lines.add(QStringLiteral("Frente al límite de ") + limit + u':',
-                  verdictText(u.limit->verdict) + QStringLiteral("   (P(v > ") + limit +
-                      QStringLiteral(") = ") + text(u.limit->probabilityText) + u')',
+                  verdictText(u.limit->verdict) + QStringLiteral("   (P = ") +
+                      text(u.limit->probabilityText) + QStringLiteral(", u(P) = ") +
+                      text(u.limit->uncertaintyText) + u')',
                   sans(13, true), accent);
         lines.paragraph(
-            QStringLiteral("Regla de decisión, con p = ") + percent +
-                QStringLiteral(": superó si P(v > L) ≥ p; no superó si P(v > L) ≤ 1 − p; en "
-                               "otro caso, no concluyente."),
+            QStringLiteral("P = P(v > ") + limit +
+                QStringLiteral("), la fracción de ensayos por encima del límite, y u(P) su "
+                               "incertidumbre típica por el número de ensayos. Regla de "
+                               "decisión, con p = ") +
+                percent +
+                QStringLiteral(": superó si P − 2u(P) ≥ p; no superó si P + 2u(P) ≤ 1 − p; "
+                               "en otro caso, no concluyente."),
             sans(9), quiet);
     }
     return lines.used();
@@ -182,8 +189,8 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
 void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u,
                          DecimalSeparator separator) {
     const auto [low, high] = shownRange(u);
-    std::vector<double> kmh(u.sortedSpeeds.size());
-    std::transform(u.sortedSpeeds.begin(), u.sortedSpeeds.end(), kmh.begin(),
+    std::vector<double> kmh(u.speeds.size());
+    std::transform(u.speeds.begin(), u.speeds.end(), kmh.begin(),
                    [](double v) { return v * kilometersPerHour; });
     const cli::SpeedHistogram histogram = cli::speedHistogram(kmh, low, high, histogramBins);
     const std::uint64_t tallest = std::max<std::uint64_t>(

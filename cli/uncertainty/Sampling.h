@@ -18,6 +18,8 @@ class Sampler {
 public:
     explicit Sampler(std::uint64_t seed)
         : generator_(seed) {}
+    explicit Sampler(const Xoshiro256 &stream)
+        : generator_(stream) {}
 
     double standardNormal();
     double studentT(double degreesOfFreedom);

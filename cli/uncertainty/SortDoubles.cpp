@@ -1,9 +1,8 @@
 #include "SortDoubles.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace quarnel::cli {
@@ -12,18 +11,6 @@ namespace {
 constexpr int digitBits = 11;
 constexpr int digitCount = 6; // 6 x 11 bits cover the 64 of a key
 constexpr std::size_t bucketCount = std::size_t(1) << digitBits;
-constexpr std::uint64_t signBit = std::uint64_t(1) << 63;
-
-// A key whose unsigned order is the numbers' order: a positive number's sign
-// bit is set, a negative number's bits are all inverted.
-std::uint64_t keyOf(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    return (bits & signBit) ? ~bits : bits | signBit;
-}
-
-double valueOf(std::uint64_t key) {
-    return std::bit_cast<double>((key & signBit) ? key & ~signBit : ~key);
-}
 
 std::size_t digitOf(std::uint64_t key, int pass) {
     return std::size_t(key >> (pass * digitBits)) & (bucketCount - 1);
@@ -31,23 +18,22 @@ std::size_t digitOf(std::uint64_t key, int pass) {
 
 } // namespace
 
-void sortDoubles(std::span<double> values) {
-    const std::size_t n = values.size();
+void sortKeys(std::span<std::uint64_t> keys, std::span<std::uint64_t> spare) {
+    const std::size_t n = keys.size();
     if (n < 2) {
         return;
     }
-    std::vector<std::uint64_t> keys(n);
-    std::vector<std::uint64_t> spare(n);
     std::array<std::array<std::size_t, bucketCount>, digitCount> counts{};
-    for (std::size_t i = 0; i < n; ++i) {
-        keys[i] = keyOf(values[i]);
+    for (const std::uint64_t key : keys) {
         for (int pass = 0; pass < digitCount; ++pass) {
-            ++counts[pass][digitOf(keys[i], pass)];
+            ++counts[pass][digitOf(key, pass)];
         }
     }
+    std::span<std::uint64_t> from = keys;
+    std::span<std::uint64_t> to = spare.first(n);
     for (int pass = 0; pass < digitCount; ++pass) {
         auto &count = counts[pass];
-        if (count[digitOf(keys[0], pass)] == n) {
+        if (count[digitOf(from[0], pass)] == n) {
             continue; // every key has this digit: the pass would move nothing
         }
         std::size_t start = 0;
@@ -56,13 +42,25 @@ void sortDoubles(std::span<double> values) {
             c = start;
             start += size;
         }
-        for (const std::uint64_t key : keys) { // stable, as each pass must be
-            spare[count[digitOf(key, pass)]++] = key;
+        for (const std::uint64_t key : from) { // stable, as each pass must be
+            to[count[digitOf(key, pass)]++] = key;
         }
-        keys.swap(spare);
+        std::swap(from, to);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        values[i] = valueOf(keys[i]);
+    if (from.data() != keys.data()) {
+        std::copy(from.begin(), from.end(), keys.begin());
+    }
+}
+
+void sortDoubles(std::span<double> values) {
+    std::vector<std::uint64_t> keys(values.size());
+    std::vector<std::uint64_t> spare(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        keys[i] = sortKeyOf(values[i]);
+    }
+    sortKeys(keys, spare);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = valueOfSortKey(keys[i]);
     }
 }
 

@@ -6,16 +6,16 @@
 
 namespace quarnel::cli {
 
-// Counts of sorted values in equal bins from low to high: bin k holds the
-// values in [low + k w, low + (k + 1) w), the last also high itself; values
-// outside are not counted.
+// Counts of values in equal bins from low to high: bin k holds the values in
+// [low + k w, low + (k + 1) w), the last also high itself; values outside are
+// not counted. The values may come in any order.
 struct SpeedHistogram {
     double low = 0;
     double high = 0;
     std::vector<std::uint64_t> counts;
 };
 
-SpeedHistogram speedHistogram(std::span<const double> sorted, double low, double high,
+SpeedHistogram speedHistogram(std::span<const double> values, double low, double high,
                               std::size_t bins);
 
 } // namespace quarnel::cli

@@ -2,15 +2,15 @@
 
 #include "ErrorText.h"
 #include "InputNames.h"
+#include "Messages.h"
 #include "WholePercents.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace quarnel::cli {
 namespace {
-
-constexpr double kilometersPerHour = 3.6;
 
 std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup, const TrialRun &run) {
     std::vector<long double> variances;
@@ -28,39 +28,25 @@ std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup, const T
     return shares;
 }
 
-LimitCheck checkLimit(const UncertaintySetup &setup, std::span<const double> sorted,
+LimitCheck checkLimit(const UncertaintySetup &setup, const TrialRun &run,
                       DecimalSeparator separator) {
+    const LimitFigures figures =
+        limitFigures(run.above, run.speeds.size(), setup.probability, separator);
     LimitCheck check;
     check.limit = *setup.limit;
     check.limitText = setup.limitText;
-    const auto firstAbove = std::partition_point(sorted.begin(), sorted.end(), [&](double v) {
-        return !(v * kilometersPerHour > check.limit);
-    });
-    check.above = std::uint64_t(sorted.end() - firstAbove);
-    check.probability = double(check.above) / double(sorted.size());
-    check.probabilityText = fourDecimals(check.above, sorted.size(), separator);
-    check.verdict = limitVerdict(check.probability, setup.coverage);
+    check.above = run.above;
+    check.probability = figures.probability;
+    check.probabilityText = figures.probabilityText;
+    check.uncertainty = figures.uncertainty;
+    check.uncertaintyText = figures.uncertaintyText;
+    check.verdict = figures.verdict;
+    check.undecided = figures.undecided;
+    check.trialsNeeded = figures.trialsNeeded;
     return check;
 }
 
 } // namespace
-
-LimitVerdict limitVerdict(double probabilityAbove, double coverage) {
-    if (probabilityAbove >= coverage) {
-        return LimitVerdict::exceeded;
-    }
-    if (probabilityAbove <= 1 - coverage) {
-        return LimitVerdict::notExceeded;
-    }
-    return LimitVerdict::inconclusive;
-}
-
-std::string fourDecimals(std::uint64_t above, std::uint64_t trials, DecimalSeparator separator) {
-    const std::uint64_t tenThousandths = (above * 20000 + trials) / (2 * trials);
-    std::string digits = std::to_string(tenThousandths % 10000);
-    digits.insert(0, 4 - digits.size(), '0');
-    return std::to_string(tenThousandths / 10000).append(separator.utf8()).append(digits);
-}
 
 std::variant<SpeedUncertainty, UncertaintyFailure>
 computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
@@ -73,32 +59,37 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     } catch (const CalcError &error) {
         return UncertaintyFailure{"estimate at the inputs' means: " + errorText(error)};
     }
-    TrialRun run = runTrials(setup);
+    TrialRun run;
+    try {
+        run = runTrials(setup);
+    } catch (const std::bad_alloc &) {
+        return UncertaintyFailure{
+            message("quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
+                    "(--trials M) need less",
+                    {std::to_string(setup.trials.value_or(adaptiveTrialCap)),
+                     std::to_string(bytesForTrials(setup.trials.value_or(adaptiveTrialCap),
+                                                   setup.probability) /
+                                        1'000'000 +
+                                    1)})};
+    }
     if (run.overflowed) {
         return UncertaintyFailure{"a trial's speed lies beyond the range of a double "
                                   "(EOverflow: Floating point overflow)"};
     }
-    const std::span<const double> sorted = run.speeds;
-    double sum = 0;
-    for (const double v : sorted) {
-        sum += v;
-    }
-    result.mean = sum / double(sorted.size());
-    double squares = 0;
-    for (const double v : sorted) {
-        squares += (v - result.mean) * (v - result.mean);
-    }
-    result.stdev = std::sqrt(squares / double(sorted.size() - 1));
-    result.symmetric = symmetricInterval(sorted, setup.coverage);
-    result.shortest = shortestInterval(sorted, setup.coverage);
+    result.mean = run.mean;
+    result.stdev = run.stdev;
+    result.symmetric = run.symmetric;
+    result.shortest = run.shortest;
     result.shares = logVarianceShares(setup, run);
     if (setup.limit) {
-        result.limit = checkLimit(setup, sorted, separators.texts);
+        result.limit = checkLimit(setup, run, separators.texts);
     }
-    result.trials = sorted.size();
+    result.trials = run.speeds.size();
     result.redraws = run.redraws;
     result.stopping = run.stopping;
-    result.sortedSpeeds = std::move(run.speeds);
+    result.tolerance = run.tolerance;
+    result.reached = run.reached;
+    result.speeds = std::move(run.speeds);
     return result;
 }
 

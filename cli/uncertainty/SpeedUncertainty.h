@@ -2,6 +2,7 @@
 
 #include "CoverageInterval.h"
 #include "DecimalSeparator.h"
+#include "LimitDecision.h"
 #include "MonteCarlo.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
@@ -18,17 +19,20 @@
 
 namespace quarnel::cli {
 
-enum class LimitVerdict { exceeded, notExceeded, inconclusive };
-
-// P(v > L) against the coverage probability p: exceeded when P >= p, not
-// exceeded when P <= 1 - p, else inconclusive.
+// P(v > L) with its standard uncertainty u(P) against the coverage probability
+// p, by the rule of limitFigures: exceeded when P - 2 u(P) >= p, not exceeded
+// when P + 2 u(P) <= 1 - p, else inconclusive, on the figures as printed.
 struct LimitCheck {
     double limit = 0;            // km/h
     std::string limitText;       // "50"
     std::uint64_t above = 0;     // trials with v > L
     double probability = 0;      // P(v > L) = above / trials
-    std::string probabilityText; // four decimals: "0.2969"
+    std::string probabilityText; // at least four decimals: "0.2969"
+    double uncertainty = 0;      // u(P)
+    std::string uncertaintyText; // two significant digits: "0.00046"
     LimitVerdict verdict = LimitVerdict::inconclusive;
+    bool undecided = false;   // inconclusive only for want of trials
+    std::string trialsNeeded; // with undecided: the trials that would decide
 };
 
 // What --uncertainty finds; speeds in m/s (km/h = 3.6 x m/s).
@@ -44,20 +48,16 @@ struct SpeedUncertainty {
     std::uint64_t trials = 0;
     std::uint64_t redraws = 0;
     Stopping stopping = Stopping::fixed;
-    std::vector<double> sortedSpeeds; // every trial's speed, m/s, ascending
+    double tolerance = 0; // the adaptive procedure's, km/h (0 for --trials)
+    double reached = 0;   // what it reached: twice the largest standard deviation of a figure
+    SpeedValues speeds;   // every trial's speed, m/s, in the order of the trials
 };
 
-// A computation error of --uncertainty (exit status 1): the estimate's, or a
-// trial's speed beyond the double range.
+// A computation error of --uncertainty (exit status 1): the estimate's, a
+// trial's speed beyond the double range, or too little memory for the trials.
 struct UncertaintyFailure {
     std::string text;
 };
-
-// The verdict's rule, for the coverage probability p.
-LimitVerdict limitVerdict(double probabilityAbove, double coverage);
-
-// "0.2969": the fraction above / trials rounded to four decimals (halves up).
-std::string fourDecimals(std::uint64_t above, std::uint64_t trials, DecimalSeparator separator);
 
 // Reads and checks the inputs and options, computes the estimate, runs the
 // trials and summarizes them.

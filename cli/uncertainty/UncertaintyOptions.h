@@ -14,6 +14,7 @@ struct UncertaintyOptionTexts {
     std::optional<std::string_view> coverage;          // --coverage P (percent)
     std::optional<std::string_view> limit;             // --limit L (km/h)
     std::optional<std::string_view> commonWeightError; // --common-weight-error R (percent)
+    std::optional<std::string_view> threads;           // --threads N
 };
 
 } // namespace quarnel::cli

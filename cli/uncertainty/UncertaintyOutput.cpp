@@ -4,6 +4,9 @@
 #include "Xoshiro256.h"
 
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace quarnel::cli {
 namespace {
@@ -22,6 +25,34 @@ void writeInterval(std::ostream &out, std::string_view key, const CoverageInterv
         << hundredthsText(interval.high, separator) << " m/s\t"
         << hundredthsText(interval.low * kilometersPerHour, separator) << " km/h\t"
         << hundredthsText(interval.high * kilometersPerHour, separator) << " km/h\n";
+}
+
+// Two significant digits, rounded up (a tolerance reached is never shown
+// smaller than it is): "0.05", "0.0031".
+std::string toleranceText(double value, DecimalSeparator separator) {
+    if (!(value > 0)) {
+        return "0";
+    }
+    double unit = 1;
+    while (value >= 100 * unit) {
+        unit *= 10;
+    }
+    while (value < 10 * unit) {
+        unit /= 10;
+    }
+    const double digits = std::ceil(value / unit - 1e-9);
+    int decimals = 0;
+    for (double u = unit; u < 0.99 && decimals < 20; u *= 10) {
+        ++decimals;
+    }
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(decimals) << digits * unit;
+    std::string written = text.str();
+    if (written.find('.') != std::string::npos) {
+        written.replace(written.find('.'), 1, separator.utf8());
+    }
+    return written;
 }
 
 } // namespace
@@ -67,12 +98,20 @@ void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
         out << "share\t" << share.name << '\t' << share.percent << "%\n";
     }
     if (result.limit) {
-        out << "limit\t" << result.limit->limitText << " km/h\t" << result.limit->probabilityText
-            << '\t' << verdictKey(result.limit->verdict) << '\n';
+        const LimitCheck &limit = *result.limit;
+        out << "limit\t" << limit.limitText << " km/h\t" << limit.probabilityText << '\t'
+            << limit.uncertaintyText << '\t' << verdictKey(limit.verdict) << '\n';
+        if (limit.undecided) {
+            out << "undecided\ttrials-needed\t" << limit.trialsNeeded << '\n';
+        }
     }
     out << "trials\t" << result.trials << "\tseed\t" << result.setup.seed << "\tgenerator\t"
         << Xoshiro256::name << "\tredraws\t" << result.redraws << "\tprocedure\t"
         << stoppingKey(result.stopping) << '\n';
+    if (result.stopping != Stopping::fixed) {
+        out << "tolerance\t" << numberToText(result.tolerance, separator) << " km/h\treached\t"
+            << toleranceText(result.reached, separator) << " km/h\n";
+    }
 }
 
 } // namespace quarnel::cli

@@ -22,9 +22,12 @@ std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
 //   interval  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h   (symmetric)
 //   shortest  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
 //   share     <input>  <whole percent>%     (one per uncertain input)
-//   limit     <L> km/h  <P(v > L)>  <verdict>    (with --limit)
+//   limit     <L> km/h  <P(v > L)>  <u(P)>  <verdict>    (with --limit)
+//   undecided trials-needed  <N>    (when only the trials leave it inconclusive)
 //   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure
 //   <fixed|adaptive|adaptive-cap>
+//   tolerance <delta> km/h  reached <twice the largest standard deviation> km/h
+//             (adaptive runs)
 void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
                            DecimalSeparator separator);
 

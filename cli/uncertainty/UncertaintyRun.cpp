@@ -20,6 +20,14 @@ int runUncertainty(const CommandLine &command, Separators separators) {
     }
     const auto &result = std::get<SpeedUncertainty>(outcome);
     writeSpeedUncertainty(std::cout, result, separators.texts);
+    if (result.stopping == Stopping::adaptiveAtCap && result.reached <= result.tolerance) {
+        std::cerr << message("quarnel-calc: the adaptive procedure did not settle the verdict "
+                             "within %1 trials: P(v > L) lies too near the coverage probability "
+                             "or its complement; the lines above are for those trials",
+                             {std::to_string(adaptiveTrialCap)})
+                  << '\n';
+        return 1;
+    }
     if (result.stopping == Stopping::adaptiveAtCap) {
         std::cerr << message("quarnel-calc: the adaptive procedure did not reach two "
                              "significant digits of the standard uncertainty within %1 trials; "

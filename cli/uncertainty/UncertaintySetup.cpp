@@ -4,6 +4,7 @@
 #include "DistributionText.h"
 #include "InputNames.h"
 #include "NumberText.h"
+#include "WorkerPool.h"
 
 #include <cmath>
 
@@ -46,10 +47,6 @@ bool weightFactorPositive(double relative) {
 
 } // namespace
 
-std::uint64_t fewestTrials(double coverage) {
-    return static_cast<std::uint64_t>(std::ceil(100 / (1 - coverage)));
-}
-
 std::variant<UncertaintySetup, UsageError>
 readUncertaintySetup(std::span<const std::string_view, 4> texts,
                      const UncertaintyOptionTexts &options, DecimalSeparator separator) {
@@ -65,18 +62,25 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
         const std::string_view text = *options.coverage;
         const std::string_view digits =
             text.ends_with('%') ? text.substr(0, text.size() - 1) : text;
-        const auto percent = number(digits, separator);
-        // At most 99.9 %: the adaptive procedure's blocks are then 10^5 trials.
-        if (!percent || !(*percent > 0) || !(*percent <= 99.9)) {
-            return usageError("--coverage takes a percentage above 0 and at most 99.9, not '%1'",
+        const auto coverage = readCoveragePercent(digits, separator);
+        if (!coverage) {
+            const auto value = number(digits, separator);
+            if (value && *value > 0 && *value <= 1) {
+                return usageError("--coverage takes a percentage: 95 for 95 %, not the fraction "
+                                  "'%1'",
+                                  {text});
+            }
+            return usageError("--coverage takes a percentage above 50 and below 100 (at most "
+                              "99.99, with at most 6 decimals), not '%1'",
                               {text});
         }
-        setup.coverage = *percent / 100;
-        setup.coverageText = numberToText(*percent, separator);
+        setup.probability = *coverage;
+        setup.coverage = coverage->value();
+        setup.coverageText = coveragePercentText(*coverage, separator);
     }
     if (options.trials) {
         const auto trials = wholeNumber(*options.trials);
-        const std::uint64_t fewest = fewestTrials(setup.coverage);
+        const std::uint64_t fewest = setup.probability.fewestTrials();
         if (!trials || *trials < fewest || *trials > mostTrials) {
             return usageError(
                 "--trials takes a whole number of trials from %1 (for this "
@@ -101,6 +105,15 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
         }
         setup.limit = limit;
         setup.limitText = numberToText(*limit, separator);
+    }
+    setup.threads = defaultThreadCount();
+    if (options.threads) {
+        const auto threads = wholeNumber(*options.threads);
+        if (!threads || *threads < 1 || *threads > mostThreads) {
+            return usageError("--threads takes a whole number of threads from 1 to %1, not '%2'",
+                              {std::to_string(mostThreads), *options.threads});
+        }
+        setup.threads = unsigned(*threads);
     }
     if (options.commonWeightError) {
         const auto percent = number(*options.commonWeightError, separator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoverageProbability.h"
 #include "DecimalSeparator.h"
 #include "Distribution.h"
 #include "UncertaintyOptions.h"
@@ -27,16 +28,17 @@ struct UncertaintySetup {
     std::array<Distribution, 4> inputs;  // distance, friction, weight 1, weight 2
     std::optional<std::uint64_t> trials; // none: the adaptive procedure
     std::uint64_t seed = defaultSeed;
-    double coverage = defaultCoverage; // a probability
+    double coverage = defaultCoverage; // a probability: probability.value()
+    CoverageProbability probability;   // the same as typed, for exact comparisons
     std::string coverageText = "95";   // percent, as printed
     std::optional<double> limit;       // km/h
     std::string limitText;             // general format
     double commonWeightError = 0;      // relative standard uncertainty (0.01 for 1 %)
+    unsigned threads = 1;              // --threads, by default the processor's cores
 };
 
-// The fewest trials for a coverage probability p: 100 / (1 - p), rounded up,
-// so that about 100 trials or more lie outside the interval.
-std::uint64_t fewestTrials(double coverage);
+// The most threads --threads takes.
+inline constexpr unsigned mostThreads = 256;
 
 // Reads the four inputs (readDistribution) and the options. The usage error
 // names the first input or option that breaks a rule.

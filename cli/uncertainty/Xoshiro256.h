@@ -42,6 +42,28 @@ public:
         return result;
     }
 
+    // Moves the generator 2^128 steps on at once (the jump polynomial of the
+    // generator's authors): successive jumps from one seed give streams that
+    // cannot overlap in any run, one for each block of trials.
+    void jump() {
+        constexpr std::uint64_t polynomial[4] = {0x180ec6d33cfd0abau, 0xd5a61266f0c9392cu,
+                                                 0xa9582618e03fc9aau, 0x39abdc4529b1661cu};
+        std::uint64_t sum[4] = {};
+        for (const std::uint64_t word : polynomial) {
+            for (int bit = 0; bit < 64; ++bit) {
+                if ((word >> bit) & 1) {
+                    for (int k = 0; k < 4; ++k) {
+                        sum[k] ^= state_[k];
+                    }
+                }
+                next();
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            state_[k] = sum[k];
+        }
+    }
+
     // A double strictly between 0 and 1: the top 53 bits, centred in their
     // interval, so that neither end (nor a logarithm's zero) can come out.
     double uniform() { return (double(next() >> 11) + 0.5) * 0x1.0p-53; }

@@ -71,7 +71,29 @@ const RefusedCase refusedCases[] = {
      "quarnel-calc: --seed takes a whole number from 0 to 18446744073709551615, not "
      "'18446744073709551616'"},
     {"CoverageOfAll", with({"--coverage", "100"}),
-     "quarnel-calc: --coverage takes a percentage above 0 and at most 99.9, not '100'"},
+     "quarnel-calc: --coverage takes a percentage above 50 and below 100 (at most 99.99, with "
+     "at most 6 decimals), not '100'"},
+    {"CoverageAsAFraction", with({"--coverage", "0.95"}),
+     "quarnel-calc: --coverage takes a percentage: 95 for 95 %, not the fraction '0.95'"},
+    {"CoverageOfOne", with({"--coverage", "1"}),
+     "quarnel-calc: --coverage takes a percentage: 95 for 95 %, not the fraction '1'"},
+    {"CoverageOfHalf", with({"--coverage", "50"}),
+     "quarnel-calc: --coverage takes a percentage above 50 and below 100 (at most 99.99, with "
+     "at most 6 decimals), not '50'"},
+    {"CoverageBelowHalf", with({"--coverage", "3"}),
+     "quarnel-calc: --coverage takes a percentage above 50 and below 100 (at most 99.99, with "
+     "at most 6 decimals), not '3'"},
+    {"CoverageBeyondTheBlocks", with({"--coverage", "99.995"}),
+     "quarnel-calc: --coverage takes a percentage above 50 and below 100 (at most 99.99, with "
+     "at most 6 decimals), not '99.995'"},
+    {"TooFewTrialsAtNinety", with({"--coverage", "90", "--trials", "999"}),
+     "quarnel-calc: --trials takes a whole number of trials from 1000 (for this coverage) to "
+     "100000000, not '999'"},
+    {"TooFewTrialsAtNinetyNinePointNine", with({"--coverage", "99.9", "--trials", "99999"}),
+     "quarnel-calc: --trials takes a whole number of trials from 100000 (for this coverage) to "
+     "100000000, not '99999'"},
+    {"ThreadsZero", with({"--threads", "0"}),
+     "quarnel-calc: --threads takes a whole number of threads from 1 to 256, not '0'"},
     {"LimitNotPositive", with({"--limit", "0"}),
      "quarnel-calc: --limit takes a positive speed in km/h, not '0'"},
     {"CommonWeightErrorTooLarge", with({"--common-weight-error", "25"}),
@@ -79,8 +101,8 @@ const RefusedCase refusedCases[] = {
      "from 0 to about 21 (the weights' factor must stay positive), not '25'"},
     {"OptionWithoutUncertainty",
      {"--trials", "10000", "10", "0.7", "1000", "1500"},
-     "quarnel-calc: --trials, --seed, --coverage, --limit and --common-weight-error belong to "
-     "--uncertainty"},
+     "quarnel-calc: --trials, --seed, --coverage, --limit, --common-weight-error and --threads "
+     "belong to --uncertainty"},
     {"WithRange",
      {"--uncertainty", "--range", "10", "0.7", "1000", "1500"},
      "quarnel-calc: --uncertainty takes its inputs as arguments, without --range or --batch"},
@@ -161,7 +183,9 @@ TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
     EXPECT_NE(run.out.find("\ntrials\t10000000\tseed\t7\tgenerator\txoshiro256**\tredraws\t"),
               std::string::npos)
         << run.out;
-    EXPECT_TRUE(run.out.ends_with("\tprocedure\tadaptive-cap\n")) << run.out;
+    EXPECT_NE(run.out.find("\tprocedure\tadaptive-cap\ntolerance\t0.05 km/h\treached\t"),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(run.err, "quarnel-calc: the adaptive procedure did not reach two significant digits "
                        "of the standard uncertainty within 10000000 trials; the lines above are "
                        "for those trials (--trials M fixes the number of trials)\n");
@@ -170,32 +194,107 @@ TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
 // A fixed seed's whole output. The generator, the transforms and the
 // elementary functions are the program's own, so the Windows build must print
 // these bytes too (this test runs there under wine); the figures themselves are
-// checked against closed forms in SpeedUncertaintyTest.
-TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseBytesOnEveryPlatform) {
-    const ToolRun run = runTool(
-        {{"LC_ALL", "C"}},
-        with({"--trials", "20000", "--seed", "12345", "--limit", "55", "--coverage", "90",
-              "--common-weight-error", "1.5"},
-             {"triangular:9:10:11.5", "student:0.7:0.03:5", "normal:1000:10", "1500..1520"}),
-        "");
-    EXPECT_EQ(run.status, 0);
+// checked against closed forms in SpeedUncertaintyTest and MonteCarloEngineTest.
+struct PinnedCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+};
+
+void PrintTo(const PinnedCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const PinnedCase pinnedCases[] = {
+    {"FixedWithEveryForm",
+     with({"--trials", "20000", "--seed", "12345", "--limit", "55", "--coverage", "90",
+           "--common-weight-error", "1.5"},
+          {"triangular:9:10:11.5", "student:0.7:0.03:5", "normal:1000:10", "1500..1520"}),
+     "estimate\t14.52 m/s\t52.27 km/h\n"
+     "mean\t14.52 m/s\t52.26 km/h\n"
+     "stdev\t0.43 m/s\t1.54 km/h\n"
+     "interval\t90%\t13.85 m/s\t15.24 m/s\t49.85 km/h\t54.87 km/h\n"
+     "shortest\t90%\t13.81 m/s\t15.2 m/s\t49.72 km/h\t54.73 km/h\n"
+     "share\tdistance\t75%\n"
+     "share\tfriction\t22%\n"
+     "share\tweight1\t3%\n"
+     "share\tweight2\t0%\n"
+     "limit\t55 km/h\t0.0405\t0.0014\tnot exceeded\n"
+     "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tfixed\n",
+     0},
+    // P beyond p = 95.2 %, 2 u(P) back across it: 4 0.9544 0.0456 / 0.0024^2
+    // = 30222.7 trials would decide.
+    {"FixedUndecided",
+     with({"--trials", "20000", "--seed", "3", "--limit", "49.9", "--coverage", "95.2"},
+          {"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10", "normal:1500:15"}),
+     "estimate\t14.35 m/s\t51.67 km/h\n"
+     "mean\t14.35 m/s\t51.66 km/h\n"
+     "stdev\t0.3 m/s\t1.08 km/h\n"
+     "interval\t95.2%\t13.77 m/s\t14.92 m/s\t49.58 km/h\t53.72 km/h\n"
+     "shortest\t95.2%\t13.76 m/s\t14.91 m/s\t49.53 km/h\t53.67 km/h\n"
+     "share\tdistance\t47%\n"
+     "share\tfriction\t42%\n"
+     "share\tweight1\t6%\n"
+     "share\tweight2\t5%\n"
+     "limit\t49.9 km/h\t0.9544\t0.0015\tinconclusive\n"
+     "undecided\ttrials-needed\t30223\n"
+     "trials\t20000\tseed\t3\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tfixed\n",
+     0},
+    {"AdaptiveReadmeExample",
+     with({"--limit", "50", "--common-weight-error", "1"},
+          {"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10", "normal:1500:15"}),
+     "estimate\t14.35 m/s\t51.67 km/h\n"
+     "mean\t14.35 m/s\t51.67 km/h\n"
+     "stdev\t0.3 m/s\t1.08 km/h\n"
+     "interval\t95%\t13.79 m/s\t14.92 m/s\t49.64 km/h\t53.73 km/h\n"
+     "shortest\t95%\t13.78 m/s\t14.91 m/s\t49.59 km/h\t53.68 km/h\n"
+     "share\tdistance\t47%\n"
+     "share\tfriction\t41%\n"
+     "share\tweight1\t6%\n"
+     "share\tweight2\t6%\n"
+     "limit\t50 km/h\t0.94515\t0.00066\tinconclusive\n"
+     "trials\t120000\tseed\t7\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tadaptive\n"
+     "tolerance\t0.05 km/h\treached\t0.045 km/h\n",
+     0},
+};
+
+class QuarnelCalcUncertaintyPinnedTest : public testing::TestWithParam<PinnedCase> {};
+
+TEST_P(QuarnelCalcUncertaintyPinnedTest, FixedSeedGivesTheseBytesOnEveryPlatform) {
+    const PinnedCase &row = GetParam();
+    const ToolRun run = runTool({{"LC_ALL", "C"}}, row.args, "");
+    EXPECT_EQ(run.status, row.status);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "estimate\t14.52 m/s\t52.27 km/h\n"
-                       "mean\t14.52 m/s\t52.26 km/h\n"
-                       "stdev\t0.43 m/s\t1.53 km/h\n"
-                       "interval\t90%\t13.85 m/s\t15.23 m/s\t49.84 km/h\t54.83 km/h\n"
-                       "shortest\t90%\t13.83 m/s\t15.21 m/s\t49.79 km/h\t54.77 km/h\n"
-                       "share\tdistance\t75%\n"
-                       "share\tfriction\t22%\n"
-                       "share\tweight1\t3%\n"
-                       "share\tweight2\t0%\n"
-                       "limit\t55 km/h\t0.0381\tnot exceeded\n"
-                       "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\t"
-                       "procedure\tfixed\n");
+    EXPECT_EQ(run.out, row.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pinned, QuarnelCalcUncertaintyPinnedTest, testing::ValuesIn(pinnedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The same bytes on 1, 3 and 8 threads, for a fixed and an adaptive run.
+TEST(QuarnelCalcUncertaintyTest, ThreadsGiveTheSameBytes) {
+    for (const std::vector<std::string> &options :
+         {std::vector<std::string>{"--trials", "123457", "--limit", "50"},
+          std::vector<std::string>{"--limit", "49.9", "--coverage", "99"}}) {
+        std::vector<std::string> outputs;
+        for (const char *threads : {"1", "3", "8"}) {
+            std::vector<std::string> args = options;
+            args.insert(args.end(), {"--threads", threads});
+            const ToolRun run = runTool(
+                {{"LC_ALL", "C"}},
+                with(args, {"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10", "normal:1500:15"}),
+                "");
+            EXPECT_EQ(run.status, 0) << run.err;
+            outputs.push_back(run.out);
+        }
+        EXPECT_EQ(outputs[1], outputs[0]);
+        EXPECT_EQ(outputs[2], outputs[0]);
+    }
 }
 
 // Two decimals hide a difference in the last bits of a speed; the digest of
-// every trial's bits does not.
+// every trial's bits, in the trials' order, does not.
 TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
     using namespace quarnel::cli;
     UncertaintyOptionTexts options;
@@ -207,14 +306,14 @@ TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
     const auto outcome = computeSpeedUncertainty(inputs, options, {});
     ASSERT_TRUE(std::holds_alternative<SpeedUncertainty>(outcome));
     std::uint64_t digest = 0xcbf29ce484222325u; // FNV-1a over the speeds' bytes
-    for (const double speed : std::get<SpeedUncertainty>(outcome).sortedSpeeds) {
+    for (const double speed : std::get<SpeedUncertainty>(outcome).speeds) {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &speed, sizeof bits);
         for (int k = 0; k < 8; ++k) {
             digest = (digest ^ ((bits >> (8 * k)) & 0xff)) * 0x100000001b3u;
         }
     }
-    EXPECT_EQ(digest, 11575490007298922588u);
+    EXPECT_EQ(digest, 6984301793079278973u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "SpeedUncertainty.h"
 #include "UncertaintyOutput.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -236,21 +237,6 @@ TEST(SpeedUncertaintyTest, AdaptiveToleranceIsHalfTheSecondDigit) {
     EXPECT_EQ(adaptiveTolerance(0.123), 0.005);
     EXPECT_EQ(adaptiveTolerance(0.0123), 0.005); // never finer than half the last printed digit
     EXPECT_EQ(adaptiveTolerance(0), 0.005);
-    EXPECT_EQ(adaptiveBlockSize(0.95), 10000u);
-    EXPECT_EQ(adaptiveBlockSize(0.999), 100000u);
-}
-
-TEST(SpeedUncertaintyTest, VerdictFollowsTheStatedRule) {
-    EXPECT_EQ(limitVerdict(0.95, 0.95), LimitVerdict::exceeded);
-    EXPECT_EQ(limitVerdict(0.9499, 0.95), LimitVerdict::inconclusive);
-    EXPECT_EQ(limitVerdict(0.0501, 0.95), LimitVerdict::inconclusive);
-    EXPECT_EQ(limitVerdict(0.05, 0.95), LimitVerdict::notExceeded);
-    EXPECT_EQ(limitVerdict(0, 0.95), LimitVerdict::notExceeded);
-    EXPECT_EQ(fourDecimals(296900, 1000000, {}), "0.2969");
-    EXPECT_EQ(fourDecimals(296850, 1000000, {}), "0.2969"); // halves up
-    EXPECT_EQ(fourDecimals(296849, 1000000, {}), "0.2968");
-    EXPECT_EQ(fourDecimals(1000000, 1000000, {}), "1.0000");
-    EXPECT_EQ(fourDecimals(3, 1000000, {}), "0.0000");
 }
 
 TEST(SpeedUncertaintyTest, RareDrawsAtOrBelowZeroAreDrawnAgainAndCounted) {
@@ -260,7 +246,7 @@ TEST(SpeedUncertaintyTest, RareDrawsAtOrBelowZeroAreDrawnAgainAndCounted) {
         run({"normal:4.8:1", "0.7", "1000", "1500"}, [](auto &o) { o.trials = "10000000"; });
     EXPECT_GE(result.redraws, 1u);
     EXPECT_LE(result.redraws, 30u);
-    EXPECT_GT(result.sortedSpeeds.front(), 0.0);
+    EXPECT_GT(*std::min_element(result.speeds.begin(), result.speeds.end()), 0.0);
 }
 
 } // namespace

@@ -237,7 +237,7 @@ const CommaCase commaCases[] = {
     {"UncertaintyWithLimit",
      {"--decimal-comma", "--uncertainty", "--trials", "20000", "--limit", "50"},
      {"12", "0,55..0,70", "normal:1200:30", "student:1500:40:5"},
-     {"rectangular entre 0,55 y 0,7", "P(v > 50 km/h) = 0,", "g = 9,81 m/s²"}},
+     {"rectangular entre 0,55 y 0,7", "(P = 0,", "u(P) = 0,", "g = 9,81 m/s²"}},
     // A narrow spread: the histogram's ticks carry decimals.
     {"NarrowSpread",
      {"--decimal-comma", "--uncertainty", "--trials", "20000"},

@@ -268,10 +268,16 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
             if (field.ends_with(" m/s") || field.ends_with(" km/h"))
                 figures.push_back(field.substr(0, field.find(' ')));
         }
-        if (key == "limit")
-            figures.push_back(line.substr(line.rfind("\t0") + 1, 6)); // P(v > L)
+        if (key == "limit") { // limit, L km/h, P(v > L), u(P), verdict
+            std::istringstream limit(line);
+            std::string field;
+            for (int k = 0; k < 4 && std::getline(limit, field, '\t'); ++k) {
+                if (k >= 2)
+                    figures.push_back(field);
+            }
+        }
     }
-    ASSERT_EQ(figures.size(), 16u); // 14 speeds, the limit, P(v > L)
+    ASSERT_EQ(figures.size(), 17u); // 14 speeds, the limit, P(v > L), u(P)
     const std::string text = pageText(file);
     for (const std::string &figure : figures)
         EXPECT_NE(text.find(figure), std::string::npos) << figure << " not in: " << text;
