@@ -10,6 +10,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Boost.Math (header-only): the incomplete beta function, the normal and
+  # Student quantiles of --uncertainty; the Windows cross build reads the same
+  # headers
+  libboost-math-dev
   clang libclang-rt-dev
   # fonts the form asks for (metric-compatible stand-ins) and Qt's own
   # Spanish texts (the edit boxes' context menu)
