@@ -3,8 +3,10 @@
 #include "CoverageInterval.h"
 #include "DecimalSeparator.h"
 #include "MonteCarlo.h"
+#include "OneSidedBounds.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyBudget.h"
 #include "UncertaintyOptions.h"
 #include "UncertaintySetup.h"
 #include "UsageError.h"
@@ -31,6 +33,13 @@ struct LimitCheck {
     LimitVerdict verdict = LimitVerdict::inconclusive;
 };
 
+// An input whose distribution puts some probability at or below zero: the
+// trials draw from it conditioned on positive values.
+struct CutMass {
+    std::string_view name; // "distance", …
+    double mass = 0;       // the probability cut off, at most largestCutMass
+};
+
 // What --uncertainty finds; speeds in m/s (km/h = 3.6 x m/s).
 struct SpeedUncertainty {
     UncertaintySetup setup;
@@ -45,7 +54,19 @@ struct SpeedUncertainty {
     std::uint64_t redraws = 0;
     Stopping stopping = Stopping::fixed;
     std::vector<double> sortedSpeeds; // every trial's speed, m/s, ascending
+
+    // Beside the trials' own figures: the one-sided bounds for the coverage
+    // probability, the inputs cut at zero, the Student inputs with heavy
+    // tails (N = 3), and the GUM's budget with its check against the trials.
+    OneSidedBounds oneSided;
+    std::vector<CutMass> cutMasses;            // in input order
+    std::vector<std::string_view> heavyTailed; // input names, in input order
+    GumBudget gum;
+    GumValidation gumCheck;
 };
+
+// The inputs whose distribution puts a positive probability at or below zero.
+std::vector<CutMass> cutMasses(const UncertaintySetup &setup);
 
 // A computation error of --uncertainty (exit status 1): the estimate's, or a
 // trial's speed beyond the double range.

@@ -20,6 +20,19 @@ int runUncertainty(const CommandLine &command, Separators separators) {
     }
     const auto &result = std::get<SpeedUncertainty>(outcome);
     writeSpeedUncertainty(std::cout, result, separators.texts);
+    for (const std::string_view input : result.heavyTailed) {
+        std::cerr
+            << message(
+                   "quarnel-calc: %1: the mean of 3 measurements follows Student's t "
+                   "with 2 degrees of freedom, whose variance is infinite: its tails "
+                   "are heavy. The speed still has a standard deviation (it varies as the "
+                   "square root of the input or of its inverse), but the trials' estimate of it "
+                   "settles slowly and the stdev line may change with the seed; the "
+                   "intervals and bounds are not affected. A fourth measurement gives "
+                   "the input a finite variance.",
+                   {input})
+            << '\n';
+    }
     if (result.stopping == Stopping::adaptiveAtCap) {
         std::cerr << message("quarnel-calc: the adaptive procedure did not reach two "
                              "significant digits of the standard uncertainty within %1 trials; "

@@ -27,7 +27,7 @@ void PrintTo(const RefusedCase &row, std::ostream *out) {
     *out << row.name;
 }
 
-const std::vector<std::string> good = {"10", "0.7", "1000", "1500"};
+const std::vector<std::string> good = {"9.5..10.5", "0.7", "1000", "1500"};
 
 std::vector<std::string> with(std::vector<std::string> options,
                               const std::vector<std::string> &inputs = good) {
@@ -49,10 +49,23 @@ const RefusedCase refusedCases[] = {
     {"ModeOutside", with({}, {"10", "triangular:0.6:0.9:0.8", "1000", "1500"}),
      "quarnel-calc: friction: MODE '0.9' lies outside 0.6..0.8"},
     {"FewerThanTwoMeasurements", with({}, {"10", "student:0.7:0.03:1", "1000", "1500"}),
-     "quarnel-calc: friction: N '1' is not a whole number of at least 2"},
+     "quarnel-calc: friction: N '1' is not a whole number of at least 3"},
+    {"TwoMeasurements", with({}, {"10", "student:0.7:0.00001:2", "1000", "1500"}),
+     "quarnel-calc: friction: N '2': the mean of 2 measurements follows Student's t with 1 "
+     "degree of freedom, which has no variance, so the speed would have no standard deviation; "
+     "at least 3 measurements (test skids) are needed"},
     {"ProbabilityAtZero", with({}, {"normal:1:0.5", "0.7", "1000", "1500"}),
-     "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero "
-     "(at most 1e-06 may lie there: a distance, a friction or a weight is positive)"},
+     "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero; "
+     "at most 0.01 may be cut off there (a distance, a friction or a weight is positive)"},
+    {"NoDistribution", with({}, {"10", "0.7", "1000", "1500"}),
+     "quarnel-calc: --uncertainty needs at least one input given as a distribution (LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N); with every input a number, "
+     "the command without --uncertainty computes the speed"},
+    {"NoDistributionButTheCommonWeightError",
+     with({"--common-weight-error", "2"}, {"10", "0.7", "1000", "1500"}),
+     "quarnel-calc: --uncertainty needs at least one input given as a distribution (LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N); with every input a number, "
+     "the command without --uncertainty computes the speed"},
     {"FixedNotPositive", with({"--"}, {"10", "0.7", "-1000", "1500"}),
      "quarnel-calc: weight1: '-1000' is not positive (a distance, a friction or a weight is a "
      "positive quantity)"},
@@ -151,12 +164,13 @@ TEST(QuarnelCalcUncertaintyTest, DecimalCommaGivesTheDigitsOfThePointForm) {
     EXPECT_EQ(comma.out, expected);
 }
 
-// A mean of two measurements is Cauchy-distributed: its standard deviation
-// never settles, and the adaptive procedure stops at its cap, says so, prints
-// its lines for the trials made and exits with 1.
+// A weight 1 whose distribution reaches zero (0.6 % cut off there): the speed
+// grows as 1 / sqrt(m1) without bound near zero and has no finite variance, its
+// standard deviation never settles, and the adaptive procedure stops at its
+// cap, says so, prints its lines for the trials made and exits with 1.
 TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
     const ToolRun run =
-        runTool({{"LC_ALL", "C"}}, with({}, {"student:1e6:1:2", "0.7", "1000", "1500"}), "");
+        runTool({{"LC_ALL", "C"}}, with({}, {"10", "0.7", "normal:1000:400", "1500"}), "");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\ntrials\t10000000\tseed\t7\tgenerator\txoshiro256**\tredraws\t"),
               std::string::npos)
@@ -185,10 +199,25 @@ TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseBytesOnEveryPlatform) {
                        "stdev\t0.43 m/s\t1.53 km/h\n"
                        "interval\t90%\t13.85 m/s\t15.23 m/s\t49.84 km/h\t54.83 km/h\n"
                        "shortest\t90%\t13.83 m/s\t15.21 m/s\t49.79 km/h\t54.77 km/h\n"
+                       "at-least\t90%\t13.98 m/s\t50.33 km/h\n"
+                       "at-most\t90%\t15.09 m/s\t54.31 km/h\n"
+                       "truncated\tfriction\t4e-07\n"
                        "share\tdistance\t75%\n"
                        "share\tfriction\t22%\n"
                        "share\tweight1\t3%\n"
                        "share\tweight2\t0%\n"
+                       "budget\tdistance\ttriangular\t0.5137 m\t2.571 km/h/m\t1.321 km/h\t84%\t"
+                       "dof\tinf\n"
+                       "budget\tfriction\tstudent\t0.01342\t37.34 km/h\t0.5009 km/h\t12%\tdof\t4\n"
+                       "budget\tweight1\tnormal\t10 kg\t-0.02614 km/h/kg\t0.2614 km/h\t3%\tdof\t"
+                       "inf\n"
+                       "budget\tweight2\trectangular\t5.774 kg\t0.01731 km/h/kg\t0.09993 km/h\t1%\t"
+                       "dof\tinf\n"
+                       "budget\tcommon-weight\tnormal\t0.015\t0 km/h\t0 km/h\t0%\tdof\tinf\n"
+                       "gum\tstdev\t0.4 m/s\t1.44 km/h\n"
+                       "gum\tcoverage-factor\t1.65\tdof\t273\n"
+                       "gum\tinterval\t90%\t13.86 m/s\t15.18 m/s\t49.9 km/h\t54.65 km/h\n"
+                       "gum-check\tnot valid\t0.06 km/h\t0.18 km/h\t0.05 km/h\n"
                        "limit\t55 km/h\t0.0381\tnot exceeded\n"
                        "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\t"
                        "procedure\tfixed\n");
