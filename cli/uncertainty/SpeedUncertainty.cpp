@@ -118,6 +118,7 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     // The one-sided bounds, the cuts at zero and the GUM's budget.
     result.oneSided = oneSidedBounds(result.sortedSpeeds, setup.coverage);
     result.cutMasses = cutMasses(setup);
+    result.divisorReachesZero = probabilityAtOrBelowZero(setup.inputs[2]) > largestDivisorCutMass;
     for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
         if (heavyTailed(setup.inputs[i])) {
             result.heavyTailed.push_back(inputNames[i]);

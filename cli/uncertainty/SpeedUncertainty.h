@@ -61,9 +61,19 @@ struct SpeedUncertainty {
     OneSidedBounds oneSided;
     std::vector<CutMass> cutMasses;            // in input order
     std::vector<std::string_view> heavyTailed; // input names, in input order
+    // Weight 1 cut at zero by more than largestDivisorCutMass: the speed,
+    // which grows as 1 / sqrt(m1), is unbounded near zero and has no finite
+    // variance; the trials' stdev depends on the few drawn there.
+    bool divisorReachesZero = false;
     GumBudget gum;
     GumValidation gumCheck;
 };
+
+// The most weight 1 may put at or below zero before the trials near zero,
+// where the speed has no bound, make its standard deviation change with the
+// seed (measured: a cut of 9.6e-7 leaves it to the hundredth, 3.2e-5 moves
+// it by 0.5 km/h).
+inline constexpr double largestDivisorCutMass = 1e-6;
 
 // The inputs whose distribution puts a positive probability at or below zero.
 std::vector<CutMass> cutMasses(const UncertaintySetup &setup);

@@ -33,6 +33,14 @@ int runUncertainty(const CommandLine &command, Separators separators) {
                    {input})
             << '\n';
     }
+    if (result.divisorReachesZero) {
+        std::cerr << message("quarnel-calc: weight1: its distribution reaches zero, where the "
+                             "speed, which grows as 1 / sqrt(m1), has no bound: the speed has "
+                             "no finite variance, and the stdev line (and the adaptive "
+                             "procedure's stop) depend on the few trials drawn near zero and "
+                             "change with the seed; the intervals and bounds are not affected.")
+                  << '\n';
+    }
     if (result.stopping == Stopping::adaptiveAtCap) {
         std::cerr << message("quarnel-calc: the adaptive procedure did not reach two "
                              "significant digits of the standard uncertainty within %1 trials; "

@@ -176,9 +176,38 @@ TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
               std::string::npos)
         << run.out;
     EXPECT_TRUE(run.out.ends_with("\tprocedure\tadaptive-cap\n")) << run.out;
-    EXPECT_EQ(run.err, "quarnel-calc: the adaptive procedure did not reach two significant digits "
+    EXPECT_EQ(run.err, "quarnel-calc: weight1: its distribution reaches zero, where the speed, "
+                       "which grows as 1 / sqrt(m1), has no bound: the speed has no finite "
+                       "variance, and the stdev line (and the adaptive procedure's stop) depend "
+                       "on the few trials drawn near zero and change with the seed; the "
+                       "intervals and bounds are not affected.\n"
+                       "quarnel-calc: the adaptive procedure did not reach two significant digits "
                        "of the standard uncertainty within 10000000 trials; the lines above are "
                        "for those trials (--trials M fixes the number of trials)\n");
+}
+
+// Three skids and a weight 1 that reaches zero are taken with a warning each;
+// a weight 1 cut by less than a millionth (9.6e-7) without one.
+TEST(QuarnelCalcUncertaintyTest, HeavyTailsAndAWeightNearZeroAreWarnedOf) {
+    const ToolRun three =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "student:0.7:0.03:3", "1000", "1500"}), "");
+    EXPECT_EQ(three.status, 0);
+    EXPECT_TRUE(three.err.starts_with("quarnel-calc: friction: the mean of 3 measurements follows "
+                                      "Student's t with 2 degrees of freedom"))
+        << three.err;
+    const ToolRun near =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "0.7", "normal:1000:250", "1500"}), "");
+    EXPECT_EQ(near.status, 0);
+    EXPECT_TRUE(near.err.starts_with("quarnel-calc: weight1: its distribution reaches zero"))
+        << near.err;
+    const ToolRun far =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "0.7", "normal:1000:210", "1500"}), "");
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(far.err, "");
+    EXPECT_NE(far.out.find("\ntruncated\tweight1\t9.6e-07\n"), std::string::npos) << far.out;
 }
 
 // A fixed seed's whole output. The generator, the transforms and the
