@@ -154,6 +154,14 @@ TEST(CutMassTest, EachCutInputIsListedWithItsMass) {
     EXPECT_GT(result.redraws, 0u);
 }
 
+// A millionth of weight 1 cut off is the most without the warning.
+TEST(CutMassTest, WeightOneReachesZeroBeyondAMillionth) {
+    EXPECT_FALSE(run({"10", "0.7", "-0.001..999.999", "1500"}, "20000").divisorReachesZero);
+    EXPECT_TRUE(run({"10", "0.7", "-0.0011..999.9989", "1500"}, "20000").divisorReachesZero);
+    // The same cut of another input is no reason for it.
+    EXPECT_FALSE(run({"10", "-0.0011..999.9989", "1000", "1500"}, "20000").divisorReachesZero);
+}
+
 TEST(CutMassTest, ThreeMeasurementsAreHeavyTailed) {
     const SpeedUncertainty result = run({"9.5..10.5", "student:0.7:0.03:3", "1000", "1500"});
     ASSERT_EQ(result.heavyTailed.size(), 1u);
