@@ -12,6 +12,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the case file's JSON (header-only, also used by the Windows build)
   nlohmann-json3-dev
+  # Boost.Math (header-only): the incomplete beta function, the normal and
+  # Student quantiles of --uncertainty; the Windows cross build reads the same
+  # headers
+  libboost-math-dev
   clang libclang-rt-dev
   # fonts the form asks for (metric-compatible stand-ins) and Qt's own
   # Spanish texts (the edit boxes' context menu)

@@ -1,50 +1,23 @@
 #include "Distribution.h"
 
-#include <algorithm>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
 #include <cmath>
-#include <limits>
 
 namespace quarnel::cli {
 namespace {
 
-// The continued fraction of I_x(a, b) by the modified Lentz method; converges
-// fast for x < (a + 1)/(a + b + 2).
-double betaContinuedFraction(double x, double a, double b) {
-    constexpr double tiny = 1e-300;
-    constexpr double epsilon = 1e-16;
-    const double qab = a + b;
-    const double qap = a + 1;
-    const double qam = a - 1;
-    double c = 1;
-    double d = 1 - qab * x / qap;
-    if (std::fabs(d) < tiny) {
-        d = tiny;
-    }
-    d = 1 / d;
-    double h = d;
-    for (int m = 1; m <= 10000; ++m) {
-        const int m2 = 2 * m;
-        double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
-        d = 1 + aa * d;
-        d = std::fabs(d) < tiny ? tiny : d;
-        c = 1 + aa / c;
-        c = std::fabs(c) < tiny ? tiny : c;
-        d = 1 / d;
-        h *= d * c;
-        aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
-        d = 1 + aa * d;
-        d = std::fabs(d) < tiny ? tiny : d;
-        c = 1 + aa / c;
-        c = std::fabs(c) < tiny ? tiny : c;
-        d = 1 / d;
-        const double step = d * c;
-        h *= step;
-        if (std::fabs(step - 1) < epsilon) {
-            break;
-        }
-    }
-    return h;
-}
+// Boost.Math reports a bad argument by its return value (a NaN or an
+// infinity), never by an exception: the callers check their arguments, and no
+// exception may leave the computation.
+using Quiet = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+    boost::math::policies::pole_error<boost::math::policies::ignore_error>,
+    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
+    boost::math::policies::underflow_error<boost::math::policies::ignore_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
 
 } // namespace
 
@@ -60,6 +33,31 @@ double meanOf(const Distribution &distribution) {
     }
 }
 
+double standardUncertaintyOf(const Distribution &distribution) {
+    const auto &[kind, a, b, c, text] = distribution;
+    switch (kind) {
+    case Distribution::Kind::fixed:
+        return 0;
+    case Distribution::Kind::rectangular:
+        return (b - a) / std::sqrt(12.0);
+    case Distribution::Kind::normal:
+        return b;
+    case Distribution::Kind::triangular: { // LOW a, HIGH b, MODE c
+        // (a² + b² + c² - ab - ac - bc) / 18, as the squared differences,
+        // which cannot cancel.
+        const double spread = (b - a) * (b - a) + (c - a) * (c - a) + (b - c) * (b - c);
+        return std::sqrt(spread / 36);
+    }
+    case Distribution::Kind::student:
+        return b / std::sqrt(c);
+    }
+    return 0;
+}
+
+bool heavyTailed(const Distribution &distribution) {
+    return distribution.kind == Distribution::Kind::student && distribution.c < 4;
+}
+
 double standardNormalCdf(double z) {
     return 0.5 * std::erfc(-z / std::sqrt(2.0));
 }
@@ -71,19 +69,22 @@ double regularizedIncompleteBeta(double x, double a, double b) {
     if (x >= 1) {
         return 1;
     }
-    const double logFront =
-        std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x);
-    const double front = std::exp(logFront);
-    if (x < (a + 1) / (a + b + 2)) {
-        return front * betaContinuedFraction(x, a, b) / a;
-    }
-    return 1 - front * betaContinuedFraction(1 - x, b, a) / b;
+    return boost::math::ibeta(a, b, x, Quiet());
 }
 
 double studentTCdf(double t, double nu) {
     // P(|T| > |t|) = I_{nu/(nu + t^2)}(nu/2, 1/2).
     const double tail = 0.5 * regularizedIncompleteBeta(nu / (nu + t * t), nu / 2, 0.5);
     return t < 0 ? tail : 1 - tail;
+}
+
+double standardNormalQuantile(double probability) {
+    return boost::math::quantile(boost::math::normal_distribution<double, Quiet>(), probability);
+}
+
+double studentTQuantile(double probability, double nu) {
+    return boost::math::quantile(boost::math::students_t_distribution<double, Quiet>(nu),
+                                 probability);
 }
 
 double probabilityAtOrBelowZero(const Distribution &distribution) {

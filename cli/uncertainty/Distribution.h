@@ -22,8 +22,18 @@ struct Distribution {
     bool uncertain() const { return kind != Kind::fixed; }
 };
 
-// The expectation of the distribution.
+// The expectation of the distribution (before any cut at zero).
 double meanOf(const Distribution &distribution);
+
+// The standard uncertainty of the input as the GUM's law of propagation takes
+// it (JCGM 100 4.2, 4.3): the standard deviation of a rectangular, normal or
+// triangular distribution; for the mean of N measurements S/√N (the Type A
+// evaluation, with N - 1 degrees of freedom); 0 for a fixed value.
+double standardUncertaintyOf(const Distribution &distribution);
+
+// Student's t with 2 degrees of freedom (N = 3) has no finite variance: its
+// tails are heavy.
+bool heavyTailed(const Distribution &distribution);
 
 // The probability the distribution puts at or below zero, from its cumulative
 // distribution function (for Student's t, through the regularized incomplete
@@ -35,6 +45,13 @@ double standardNormalCdf(double z);
 
 // P(T <= t) of Student's t with nu > 0 degrees of freedom.
 double studentTCdf(double t, double nu);
+
+// The z with P(Z <= z) = probability, for 0 < probability < 1.
+double standardNormalQuantile(double probability);
+
+// The t with P(T <= t) = probability for Student's t with nu > 0 degrees of
+// freedom, for 0 < probability < 1.
+double studentTQuantile(double probability, double nu);
 
 // The regularized incomplete beta function I_x(a, b), for 0 <= x <= 1, a, b > 0.
 double regularizedIncompleteBeta(double x, double a, double b);

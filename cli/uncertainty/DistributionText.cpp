@@ -4,6 +4,7 @@
 #include "IntervalText.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "SignificantText.h"
 
 #include <array>
 #include <cmath>
@@ -116,43 +117,13 @@ std::vector<std::string_view> splitAtColons(std::string_view text) {
     return parts;
 }
 
-// The probability with two significant digits as printf's "%.2g" writes it
-// ("0.16", "0.5", "1.3e-06"), formed here so that no C library's rounding or
-// exponent width shows.
-std::string probabilityText(double probability) {
-    if (!(probability > 0 && probability <= 1)) {
-        return translated("an incalculable part");
-    }
-    int shift = 0; // probability * 10^shift in [10, 100)
-    double scaled = probability;
-    while (scaled < 10) {
-        scaled *= 10;
-        ++shift;
-    }
-    int digits = int(std::nearbyint(scaled));
-    if (digits == 100) {
-        digits = 10;
-        --shift;
-    }
-    const int exponent = 1 - shift; // of the first digit
-    std::string first(1, char('0' + digits / 10));
-    const char second = char('0' + digits % 10);
-    if (exponent < -4) {
-        std::string text = first;
-        if (second != '0') {
-            text.append(".").append(1, second);
-        }
-        const int magnitude = -exponent;
-        return text.append(magnitude < 10 ? "e-0" : "e-").append(std::to_string(magnitude));
-    }
-    if (exponent == 0) {
-        return second == '0' ? first : first.append(".").append(1, second);
-    }
-    // 0.0...d1d2 with -exponent - 1 zeros after the point.
-    std::string text = "0.";
-    text.append(std::size_t(-exponent - 1), '0').append(first);
-    if (second != '0') {
-        text.append(1, second);
+// A refused mass with two significant digits, or with as many more as it takes
+// not to read as the limit itself (0.010001, not 0.01).
+std::string massBeyondTheLimitText(double mass, DecimalSeparator separator) {
+    const std::string limit = twoDigitProbabilityText(largestCutMass, separator);
+    std::string text = twoDigitProbabilityText(mass, separator);
+    for (int digits = 3; text == limit && digits <= 9; ++digits) {
+        text = significantText(mass, digits, separator);
     }
     return text;
 }
@@ -228,7 +199,17 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view name, std::str
             return notPositive(1);
         }
         if (!(values[2] >= 2) || values[2] != std::floor(values[2]) || values[2] > 1e15) {
-            return refusal("%1: %2 '%3' is not a whole number of at least 2",
+            return refusal("%1: %2 '%3' is not a whole number of at least 3",
+                           {name, parameter(2), parts[3]});
+        }
+        if (values[2] == 2) {
+            // Student's t with 1 degree of freedom (Cauchy's distribution) has
+            // no mean and no variance; the speed, which grows as the square
+            // root of the input, would have no variance either.
+            return refusal("%1: %2 '%3': the mean of 2 measurements follows Student's t with "
+                           "1 degree of freedom, which has no variance, so the speed would "
+                           "have no standard deviation; at least 3 measurements (test skids) "
+                           "are needed",
                            {name, parameter(2), parts[3]});
         }
         distribution.a = values[0];
@@ -300,16 +281,54 @@ readDistribution(std::string_view name, std::string_view text, DecimalSeparator 
                               {name, text});
         }
         const double mass = probabilityAtOrBelowZero(*distribution);
-        if (!(mass <= largestMassAtOrBelowZero)) {
-            // The probability is a number of the program's own, with a point
-            // whatever the separator, as the 1e-06 beside it.
-            return usageError("%1: '%2' puts %3 of its probability at or below zero (at most "
-                              "1e-06 may lie there: a distance, a friction or a weight is "
+        if (!(mass <= largestCutMass)) {
+            return usageError("%1: '%2' puts %3 of its probability at or below zero; at most "
+                              "%4 may be cut off there (a distance, a friction or a weight is "
                               "positive)",
-                              {name, text, probabilityText(mass)});
+                              {name, text, massBeyondTheLimitText(mass, separator),
+                               twoDigitProbabilityText(largestCutMass, separator)});
         }
     }
     return form;
+}
+
+std::string twoDigitProbabilityText(double probability, DecimalSeparator separator) {
+    if (!(probability > 0 && probability <= 1)) {
+        return translated("an incalculable part");
+    }
+    int shift = 0; // probability * 10^shift in [10, 100)
+    double scaled = probability;
+    while (scaled < 10) {
+        scaled *= 10;
+        ++shift;
+    }
+    int digits = int(std::nearbyint(scaled));
+    if (digits == 100) {
+        digits = 10;
+        --shift;
+    }
+    const int exponent = 1 - shift; // of the first digit
+    const std::string point(separator.utf8());
+    std::string first(1, char('0' + digits / 10));
+    const char second = char('0' + digits % 10);
+    if (exponent < -4) {
+        std::string text = first;
+        if (second != '0') {
+            text.append(point).append(1, second);
+        }
+        const int magnitude = -exponent;
+        return text.append(magnitude < 10 ? "e-0" : "e-").append(std::to_string(magnitude));
+    }
+    if (exponent == 0) {
+        return second == '0' ? first : first.append(point).append(1, second);
+    }
+    // 0.0...d1d2 with -exponent - 1 zeros after the point.
+    std::string text = "0" + point;
+    text.append(std::size_t(-exponent - 1), '0').append(first);
+    if (second != '0') {
+        text.append(1, second);
+    }
+    return text;
 }
 
 } // namespace quarnel::cli

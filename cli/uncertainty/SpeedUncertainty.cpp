@@ -2,6 +2,7 @@
 
 #include "ErrorText.h"
 #include "InputNames.h"
+#include "LogVariance.h"
 #include "Messages.h"
 #include "WholePercents.h"
 
@@ -17,7 +18,10 @@ std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup, const T
     std::vector<InputShare> shares;
     for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
         if (setup.inputs[i].uncertain()) {
-            variances.push_back(run.logVariances[i]);
+            // The closed form where there is one, so that equal inputs get
+            // equal shares; else the variance over the draws.
+            variances.push_back(
+                closedFormLogVariance(setup.inputs[i]).value_or(run.logVariances[i]));
             shares.push_back({inputNames[i], 0});
         }
     }
@@ -47,6 +51,17 @@ LimitCheck checkLimit(const UncertaintySetup &setup, const TrialRun &run,
 }
 
 } // namespace
+
+std::vector<CutMass> cutMasses(const UncertaintySetup &setup) {
+    std::vector<CutMass> cut;
+    for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
+        const double mass = probabilityAtOrBelowZero(setup.inputs[i]);
+        if (setup.inputs[i].uncertain() && mass > 0) {
+            cut.push_back({inputNames[i], mass});
+        }
+    }
+    return cut;
+}
 
 std::variant<SpeedUncertainty, UncertaintyFailure>
 computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
@@ -90,6 +105,18 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     result.tolerance = run.tolerance;
     result.reached = run.reached;
     result.speeds = std::move(run.speeds);
+
+    // The one-sided bounds, the cuts at zero and the GUM's budget.
+    result.oneSided = oneSidedBoundsOfTrials(result.speeds, setup.probability);
+    result.cutMasses = cutMasses(setup);
+    result.divisorReachesZero = probabilityAtOrBelowZero(setup.inputs[2]) > largestDivisorCutMass;
+    for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
+        if (heavyTailed(setup.inputs[i])) {
+            result.heavyTailed.push_back(inputNames[i]);
+        }
+    }
+    result.gum = gumBudget(setup);
+    result.gumCheck = validateGum(result.gum, result.symmetric, result.stdev);
     return result;
 }
 

@@ -4,8 +4,10 @@
 #include "DecimalSeparator.h"
 #include "LimitDecision.h"
 #include "MonteCarlo.h"
+#include "OneSidedBounds.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyBudget.h"
 #include "UncertaintyOptions.h"
 #include "UncertaintySetup.h"
 #include "UsageError.h"
@@ -35,6 +37,13 @@ struct LimitCheck {
     std::string trialsNeeded; // with undecided: the trials that would decide
 };
 
+// An input whose distribution puts some probability at or below zero: the
+// trials draw from it conditioned on positive values.
+struct CutMass {
+    std::string_view name; // "distance", …
+    double mass = 0;       // the probability cut off, at most largestCutMass
+};
+
 // What --uncertainty finds; speeds in m/s (km/h = 3.6 x m/s).
 struct SpeedUncertainty {
     UncertaintySetup setup;
@@ -51,7 +60,29 @@ struct SpeedUncertainty {
     double tolerance = 0; // the adaptive procedure's, km/h (0 for --trials)
     double reached = 0;   // what it reached: twice the largest standard deviation of a figure
     SpeedValues speeds;   // every trial's speed, m/s, in the order of the trials
+
+    // Beside the trials' own figures: the one-sided bounds for the coverage
+    // probability, the inputs cut at zero, the Student inputs with heavy
+    // tails (N = 3), and the GUM's budget with its check against the trials.
+    OneSidedBounds oneSided;
+    std::vector<CutMass> cutMasses;            // in input order
+    std::vector<std::string_view> heavyTailed; // input names, in input order
+    // Weight 1 cut at zero by more than largestDivisorCutMass: the speed,
+    // which grows as 1 / sqrt(m1), is unbounded near zero and has no finite
+    // variance; the trials' stdev depends on the few drawn there.
+    bool divisorReachesZero = false;
+    GumBudget gum;
+    GumValidation gumCheck;
 };
+
+// The most weight 1 may put at or below zero before the trials near zero,
+// where the speed has no bound, make its standard deviation change with the
+// seed (measured: a cut of 9.6e-7 leaves it to the hundredth, 3.2e-5 moves
+// it by 0.5 km/h).
+inline constexpr double largestDivisorCutMass = 1e-6;
+
+// The inputs whose distribution puts a positive probability at or below zero.
+std::vector<CutMass> cutMasses(const UncertaintySetup &setup);
 
 // A computation error of --uncertainty (exit status 1): the estimate's, a
 // trial's speed beyond the double range, or too little memory for the trials.

@@ -1,5 +1,6 @@
 #include "UncertaintyOutput.h"
 
+#include "BudgetOutput.h"
 #include "NumberText.h"
 #include "Xoshiro256.h"
 
@@ -94,9 +95,11 @@ void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
     out << '\n';
     writeInterval(out, "interval", result.symmetric, result, separator);
     writeInterval(out, "shortest", result.shortest, result, separator);
+    writeOneSidedAndCuts(out, result, separator); // at-least, at-most, truncated
     for (const InputShare &share : result.shares) {
         out << "share\t" << share.name << '\t' << share.percent << "%\n";
     }
+    writeGumBudget(out, result, separator); // budget, gum, gum-check
     if (result.limit) {
         const LimitCheck &limit = *result.limit;
         out << "limit\t" << limit.limitText << " km/h\t" << limit.probabilityText << '\t'

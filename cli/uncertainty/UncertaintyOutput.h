@@ -21,7 +21,9 @@ std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
 //   stdev     <m/s> m/s  <km/h> km/h
 //   interval  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h   (symmetric)
 //   shortest  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
+//   at-least, at-most, truncated            (writeOneSidedAndCuts)
 //   share     <input>  <whole percent>%     (one per uncertain input)
+//   budget, gum, gum-check                  (writeGumBudget)
 //   limit     <L> km/h  <P(v > L)>  <u(P)>  <verdict>    (with --limit)
 //   undecided trials-needed  <N>    (when only the trials leave it inconclusive)
 //   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure

@@ -20,6 +20,27 @@ int runUncertainty(const CommandLine &command, Separators separators) {
     }
     const auto &result = std::get<SpeedUncertainty>(outcome);
     writeSpeedUncertainty(std::cout, result, separators.texts);
+    for (const std::string_view input : result.heavyTailed) {
+        std::cerr
+            << message(
+                   "quarnel-calc: %1: the mean of 3 measurements follows Student's t "
+                   "with 2 degrees of freedom, whose variance is infinite: its tails "
+                   "are heavy. The speed still has a standard deviation (it varies as the "
+                   "square root of the input or of its inverse), but the trials' estimate of it "
+                   "settles slowly and the stdev line may change with the seed; the "
+                   "intervals and bounds are not affected. A fourth measurement gives "
+                   "the input a finite variance.",
+                   {input})
+            << '\n';
+    }
+    if (result.divisorReachesZero) {
+        std::cerr << message("quarnel-calc: weight1: its distribution reaches zero, where the "
+                             "speed, which grows as 1 / sqrt(m1), has no bound: the speed has "
+                             "no finite variance, and the stdev line (and the adaptive "
+                             "procedure's stop) depend on the few trials drawn near zero and "
+                             "change with the seed; the intervals and bounds are not affected.")
+                  << '\n';
+    }
     if (result.stopping == Stopping::adaptiveAtCap && result.reached <= result.tolerance) {
         std::cerr << message("quarnel-calc: the adaptive procedure did not settle the verdict "
                              "within %1 trials: P(v > L) lies too near the coverage probability "

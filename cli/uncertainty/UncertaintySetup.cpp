@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "WorkerPool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarnel::cli {
@@ -39,10 +40,14 @@ std::optional<double> number(std::string_view text, DecimalSeparator separator) 
     }
 }
 
-// The largest relative standard uncertainty of the common weight factor
-// 1 + R z that keeps its probability at or below zero within the inputs' rule.
+// The most probability the common weight factor 1 + R z may put at or below
+// zero (R up to about 21 %): far below an input's largestCutMass, since the
+// factor's draws again at or below zero are not reported as a cut.
+constexpr double largestWeightFactorMassAtOrBelowZero = 1e-6;
+
 bool weightFactorPositive(double relative) {
-    return relative == 0 || standardNormalCdf(-1 / relative) <= largestMassAtOrBelowZero;
+    return relative == 0 ||
+           standardNormalCdf(-1 / relative) <= largestWeightFactorMassAtOrBelowZero;
 }
 
 } // namespace
@@ -57,6 +62,15 @@ readUncertaintySetup(std::span<const std::string_view, 4> texts,
             return std::move(*refusal);
         }
         setup.inputs[i] = std::move(std::get<Distribution>(input));
+    }
+    // With every input a number the speed is one number: nothing to propagate
+    // (the common weight error cancels in m2 / m1).
+    if (std::none_of(setup.inputs.begin(), setup.inputs.end(),
+                     [](const Distribution &input) { return input.uncertain(); })) {
+        return usageError("--uncertainty needs at least one input given as a distribution "
+                          "(LOW..HIGH, normal:MEAN:SD, triangular:LOW:MODE:HIGH or "
+                          "student:MEAN:S:N); with every input a number, the command without "
+                          "--uncertainty computes the speed");
     }
     if (options.coverage) {
         const std::string_view text = *options.coverage;

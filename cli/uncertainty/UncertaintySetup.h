@@ -41,7 +41,8 @@ struct UncertaintySetup {
 inline constexpr unsigned mostThreads = 256;
 
 // Reads the four inputs (readDistribution) and the options. The usage error
-// names the first input or option that breaks a rule.
+// names the first input or option that breaks a rule; with no input given as a
+// distribution the run is a usage error too.
 std::variant<UncertaintySetup, UsageError>
 readUncertaintySetup(std::span<const std::string_view, 4> texts,
                      const UncertaintyOptionTexts &options, DecimalSeparator separator);

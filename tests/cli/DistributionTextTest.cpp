@@ -100,26 +100,34 @@ const RefusalCase refusalCases[] = {
     {"triangular:3:2:1", "LOW '3' is above HIGH '1'"},
     {"triangular:1:5:3", "MODE '5' lies outside 1..3"},
     {"triangular:1:0.5:3", "MODE '0.5' lies outside 1..3"},
-    {"student:0.7:0.03:1", "N '1' is not a whole number of at least 2"},
-    {"student:0.7:0.03:2.5", "N '2.5' is not a whole number of at least 2"},
+    {"student:0.7:0.03:1", "N '1' is not a whole number of at least 3"},
+    {"student:0.7:0.03:2.5", "N '2.5' is not a whole number of at least 3"},
+    {"student:0.7:0.00001:2",
+     "N '2': the mean of 2 measurements follows Student's t with 1 degree of freedom, which has "
+     "no variance, so the speed would have no standard deviation; at least 3 measurements (test "
+     "skids) are needed"},
     {"student:0.7:0:5", "S '0' is not positive"},
     {"0", "'0' is not positive (a distance, a friction or a weight is a positive quantity)"},
     {"-0", "'-0' is not positive (a distance, a friction or a weight is a positive quantity)"},
-    {"-1..1", "'-1..1' puts 0.5 of its probability at or below zero (at most 1e-06 may lie "
-              "there: a distance, a friction or a weight is positive)"},
-    {"normal:1:1", "'normal:1:1' puts 0.16 of its probability at or below zero (at most 1e-06 "
-                   "may lie there: a distance, a friction or a weight is positive)"},
-    // 4.9 standard deviations leave 4.8e-7 below zero; 4.7 leave 1.3e-6.
-    {"normal:4.7:1", "'normal:4.7:1' puts 1.3e-06 of its probability at or below zero (at "
-                     "most 1e-06 may lie there: a distance, a friction or a weight is positive)"},
-    {"triangular:-1:2:3", "'triangular:-1:2:3' puts 0.083 of its probability at or below zero "
-                          "(at most 1e-06 may lie there: a distance, a friction or a weight is "
-                          "positive)"},
-    // Student's t has heavier tails than the normal: 31 scale units from
-    // zero still leave 3.1e-6 there with 4 degrees of freedom.
-    {"student:0.7:0.05:5", "'student:0.7:0.05:5' puts 3.1e-06 of its probability at or below "
-                           "zero (at most 1e-06 may lie there: a distance, a friction or a "
-                           "weight is positive)"},
+    {"-1..1", "'-1..1' puts 0.5 of its probability at or below zero; at most 0.01 may be cut "
+              "off there (a distance, a friction or a weight is positive)"},
+    {"normal:1:1", "'normal:1:1' puts 0.16 of its probability at or below zero; at most 0.01 "
+                   "may be cut off there (a distance, a friction or a weight is positive)"},
+    // 2.3 standard deviations leave 0.0107 below zero; 2.33 leave 0.0099.
+    {"normal:2.3:1", "'normal:2.3:1' puts 0.011 of its probability at or below zero; at most "
+                     "0.01 may be cut off there (a distance, a friction or a weight is positive)"},
+    {"triangular:-1:2:3", "'triangular:-1:2:3' puts 0.083 of its probability at or below zero; "
+                          "at most 0.01 may be cut off there (a distance, a friction or a weight "
+                          "is positive)"},
+    // Just above a hundredth: 1.0001 of 100.0001 lies below zero.
+    {"-1.0001..99", "'-1.0001..99' puts 0.010001 of its probability at or below zero; at most 0.01 "
+                    "may be cut off there (a distance, a friction or a weight is positive)"},
+    // Student's t has heavier tails than the normal: 3.5 scale units from
+    // zero still leave 1.2 % there with 4 degrees of freedom (2.33 leave 1 %
+    // of a normal).
+    {"student:0.7:0.4472136:5", "'student:0.7:0.4472136:5' puts 0.012 of its probability at or "
+                                "below zero; at most 0.01 may be cut off there (a distance, a "
+                                "friction or a weight is positive)"},
 };
 
 class RefuseDistributionTest : public testing::TestWithParam<RefusalCase> {};
@@ -133,12 +141,15 @@ TEST_P(RefuseDistributionTest, GivesTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, RefuseDistributionTest, testing::ValuesIn(refusalCases));
 
-TEST(RefuseDistributionTest, AcceptsWhatLeavesAtMostOneMillionthAtZero) {
-    EXPECT_TRUE(
-        std::holds_alternative<Distribution>(readDistribution("friction", "normal:4.9:1", {})));
-    EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("friction", "0..1", {})));
-    EXPECT_TRUE(std::holds_alternative<Distribution>(
-        readDistribution("friction", "student:0.7:0.03:5", {})));
+// A hundredth cut off is taken: exactly (1 of 100 below zero), a normal 2.33
+// standard deviations from zero (0.0099), a few test skids' Student input
+// (student:0.62:0.04:5 leaves 2.1e-6), three skids (heavy tails, taken).
+TEST(RefuseDistributionTest, AcceptsWhatCutsAtMostOneHundredthAtZero) {
+    for (const char *text : {"-1..99", "normal:2.33:1", "0..1", "student:0.62:0.04:5",
+                             "student:0.7:0.03:3", "triangular:-0.1:1:10"}) {
+        EXPECT_TRUE(std::holds_alternative<Distribution>(readDistribution("friction", text, {})))
+            << text;
+    }
 }
 
 } // namespace

@@ -151,7 +151,31 @@ const SpanishCase spanishCases[] = {
      "",
      2,
      "",
-     "quarnel-calc: friction: N «1.5» no es un número entero igual o mayor que 2\n"},
+     "quarnel-calc: friction: N «1.5» no es un número entero igual o mayor que 3\n"},
+    {"UncertaintyTwoMeasurements",
+     {"--uncertainty", "10", "student:0.7:0.03:2", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: friction: N «2»: la media de 2 mediciones sigue una t de Student con 1 "
+     "grado de libertad, que no tiene varianza, así que la velocidad no tendría desviación "
+     "típica; hacen falta al menos 3 mediciones (frenadas de ensayo)\n"},
+    {"UncertaintyCutTooLarge",
+     {"--uncertainty", "10", "normal:0.7:0.35", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: friction: «normal:0.7:0.35» deja 0.023 de su probabilidad en cero o por "
+     "debajo; como mucho puede recortarse ahí 0.01 (una distancia, un rozamiento o un peso es "
+     "positivo)\n"},
+    {"UncertaintyWithoutDistribution",
+     {"--uncertainty", "10", "0.7", "1000", "1500"},
+     "",
+     2,
+     "",
+     "quarnel-calc: --uncertainty necesita al menos un dato dado como distribución (BAJO..ALTO, "
+     "normal:MEDIA:DT, triangular:BAJO:MODA:ALTO o student:MEDIA:S:N); si todos los datos son "
+     "números, la orden sin --uncertainty calcula la velocidad\n"},
     {"UncertaintyForm",
      {"--uncertainty", "gauss:10:1", "0.7", "1000", "1500"},
      "",
@@ -167,7 +191,7 @@ const SpanishCase spanishCases[] = {
      "quarnel-calc: weight1: «triangular:900:1000» necesita 3 números "
      "(triangular:BAJO:MODA:ALTO), no 2\n"},
     {"UncertaintyOption",
-     {"--uncertainty", "--trials", "50", "10", "0.7", "1000", "1500"},
+     {"--uncertainty", "--trials", "50", "10", "0.7..0.8", "1000", "1500"},
      "",
      2,
      "",

@@ -27,7 +27,7 @@ void PrintTo(const RefusedCase &row, std::ostream *out) {
     *out << row.name;
 }
 
-const std::vector<std::string> good = {"10", "0.7", "1000", "1500"};
+const std::vector<std::string> good = {"9.5..10.5", "0.7", "1000", "1500"};
 
 std::vector<std::string> with(std::vector<std::string> options,
                               const std::vector<std::string> &inputs = good) {
@@ -49,10 +49,23 @@ const RefusedCase refusedCases[] = {
     {"ModeOutside", with({}, {"10", "triangular:0.6:0.9:0.8", "1000", "1500"}),
      "quarnel-calc: friction: MODE '0.9' lies outside 0.6..0.8"},
     {"FewerThanTwoMeasurements", with({}, {"10", "student:0.7:0.03:1", "1000", "1500"}),
-     "quarnel-calc: friction: N '1' is not a whole number of at least 2"},
+     "quarnel-calc: friction: N '1' is not a whole number of at least 3"},
+    {"TwoMeasurements", with({}, {"10", "student:0.7:0.00001:2", "1000", "1500"}),
+     "quarnel-calc: friction: N '2': the mean of 2 measurements follows Student's t with 1 "
+     "degree of freedom, which has no variance, so the speed would have no standard deviation; "
+     "at least 3 measurements (test skids) are needed"},
     {"ProbabilityAtZero", with({}, {"normal:1:0.5", "0.7", "1000", "1500"}),
-     "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero "
-     "(at most 1e-06 may lie there: a distance, a friction or a weight is positive)"},
+     "quarnel-calc: distance: 'normal:1:0.5' puts 0.023 of its probability at or below zero; "
+     "at most 0.01 may be cut off there (a distance, a friction or a weight is positive)"},
+    {"NoDistribution", with({}, {"10", "0.7", "1000", "1500"}),
+     "quarnel-calc: --uncertainty needs at least one input given as a distribution (LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N); with every input a number, "
+     "the command without --uncertainty computes the speed"},
+    {"NoDistributionButTheCommonWeightError",
+     with({"--common-weight-error", "2"}, {"10", "0.7", "1000", "1500"}),
+     "quarnel-calc: --uncertainty needs at least one input given as a distribution (LOW..HIGH, "
+     "normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N); with every input a number, "
+     "the command without --uncertainty computes the speed"},
     {"FixedNotPositive", with({"--"}, {"10", "0.7", "-1000", "1500"}),
      "quarnel-calc: weight1: '-1000' is not positive (a distance, a friction or a weight is a "
      "positive quantity)"},
@@ -173,22 +186,52 @@ TEST(QuarnelCalcUncertaintyTest, DecimalCommaGivesTheDigitsOfThePointForm) {
     EXPECT_EQ(comma.out, expected);
 }
 
-// A mean of two measurements is Cauchy-distributed: its standard deviation
-// never settles, and the adaptive procedure stops at its cap, says so, prints
-// its lines for the trials made and exits with 1.
+// A weight 1 whose distribution reaches zero (0.6 % cut off there): the speed
+// grows as 1 / sqrt(m1) without bound near zero and has no finite variance, its
+// standard deviation never settles, and the adaptive procedure stops at its
+// cap, says so, prints its lines for the trials made and exits with 1.
 TEST(QuarnelCalcUncertaintyTest, AdaptiveRunThatNeverSettlesStopsAtTheCap) {
     const ToolRun run =
-        runTool({{"LC_ALL", "C"}}, with({}, {"student:1e6:1:2", "0.7", "1000", "1500"}), "");
+        runTool({{"LC_ALL", "C"}}, with({}, {"10", "0.7", "normal:1000:400", "1500"}), "");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\ntrials\t10000000\tseed\t7\tgenerator\txoshiro256**\tredraws\t"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\tprocedure\tadaptive-cap\ntolerance\t0.05 km/h\treached\t"),
+    EXPECT_NE(run.out.find("\tprocedure\tadaptive-cap\ntolerance\t0.5 km/h\treached\t"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(run.err, "quarnel-calc: the adaptive procedure did not reach two significant digits "
+    EXPECT_EQ(run.err, "quarnel-calc: weight1: its distribution reaches zero, where the speed, "
+                       "which grows as 1 / sqrt(m1), has no bound: the speed has no finite "
+                       "variance, and the stdev line (and the adaptive procedure's stop) depend "
+                       "on the few trials drawn near zero and change with the seed; the "
+                       "intervals and bounds are not affected.\n"
+                       "quarnel-calc: the adaptive procedure did not reach two significant digits "
                        "of the standard uncertainty within 10000000 trials; the lines above are "
                        "for those trials (--trials M fixes the number of trials)\n");
+}
+
+// Three skids and a weight 1 that reaches zero are taken with a warning each;
+// a weight 1 cut by less than a millionth (9.6e-7) without one.
+TEST(QuarnelCalcUncertaintyTest, HeavyTailsAndAWeightNearZeroAreWarnedOf) {
+    const ToolRun three =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "student:0.7:0.03:3", "1000", "1500"}), "");
+    EXPECT_EQ(three.status, 0);
+    EXPECT_TRUE(three.err.starts_with("quarnel-calc: friction: the mean of 3 measurements follows "
+                                      "Student's t with 2 degrees of freedom"))
+        << three.err;
+    const ToolRun near =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "0.7", "normal:1000:250", "1500"}), "");
+    EXPECT_EQ(near.status, 0);
+    EXPECT_TRUE(near.err.starts_with("quarnel-calc: weight1: its distribution reaches zero"))
+        << near.err;
+    const ToolRun far =
+        runTool({{"LC_ALL", "C"}},
+                with({"--trials", "20000"}, {"10", "0.7", "normal:1000:210", "1500"}), "");
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(far.err, "");
+    EXPECT_NE(far.out.find("\ntruncated\tweight1\t9.6e-07\n"), std::string::npos) << far.out;
 }
 
 // A fixed seed's whole output. The generator, the transforms and the
@@ -216,10 +259,22 @@ const PinnedCase pinnedCases[] = {
      "stdev\t0.43 m/s\t1.54 km/h\n"
      "interval\t90%\t13.85 m/s\t15.24 m/s\t49.85 km/h\t54.87 km/h\n"
      "shortest\t90%\t13.81 m/s\t15.2 m/s\t49.72 km/h\t54.73 km/h\n"
-     "share\tdistance\t75%\n"
-     "share\tfriction\t22%\n"
+     "at-least\t90%\t13.98 m/s\t50.31 km/h\n"
+     "at-most\t90%\t15.09 m/s\t54.31 km/h\n"
+     "truncated\tfriction\t4e-07\n"
+     "share\tdistance\t74%\n"
+     "share\tfriction\t23%\n"
      "share\tweight1\t3%\n"
      "share\tweight2\t0%\n"
+     "budget\tdistance\ttriangular\t0.5137 m\t2.571 km/h/m\t1.321 km/h\t84%\tdof\tinf\n"
+     "budget\tfriction\tstudent\t0.01342\t37.34 km/h\t0.5009 km/h\t12%\tdof\t4\n"
+     "budget\tweight1\tnormal\t10 kg\t-0.02614 km/h/kg\t0.2614 km/h\t3%\tdof\tinf\n"
+     "budget\tweight2\trectangular\t5.774 kg\t0.01731 km/h/kg\t0.09993 km/h\t1%\tdof\tinf\n"
+     "budget\tcommon-weight\tnormal\t0.015\t0 km/h\t0 km/h\t0%\tdof\tinf\n"
+     "gum\tstdev\t0.4 m/s\t1.44 km/h\n"
+     "gum\tcoverage-factor\t1.65\tdof\t273\n"
+     "gum\tinterval\t90%\t13.86 m/s\t15.18 m/s\t49.9 km/h\t54.65 km/h\n"
+     "gum-check\tnot valid\t0.05 km/h\t0.22 km/h\t0.05 km/h\n"
      "limit\t55 km/h\t0.0405\t0.0014\tnot exceeded\n"
      "trials\t20000\tseed\t12345\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tfixed\n",
      0},
@@ -233,10 +288,21 @@ const PinnedCase pinnedCases[] = {
      "stdev\t0.3 m/s\t1.08 km/h\n"
      "interval\t95.2%\t13.77 m/s\t14.92 m/s\t49.58 km/h\t53.72 km/h\n"
      "shortest\t95.2%\t13.76 m/s\t14.91 m/s\t49.53 km/h\t53.67 km/h\n"
+     "at-least\t95.2%\t13.87 m/s\t49.92 km/h\n"
+     "at-most\t95.2%\t14.83 m/s\t53.4 km/h\n"
+     "truncated\tfriction\t4e-07\n"
      "share\tdistance\t47%\n"
      "share\tfriction\t42%\n"
      "share\tweight1\t6%\n"
      "share\tweight2\t5%\n"
+     "budget\tdistance\trectangular\t0.2887 m\t2.584 km/h/m\t0.7458 km/h\t60%\tdof\tinf\n"
+     "budget\tfriction\tstudent\t0.01342\t36.91 km/h\t0.4952 km/h\t26%\tdof\t4\n"
+     "budget\tweight1\tnormal\t10 kg\t-0.02584 km/h/kg\t0.2584 km/h\t7%\tdof\tinf\n"
+     "budget\tweight2\tnormal\t15 kg\t0.01722 km/h/kg\t0.2584 km/h\t7%\tdof\tinf\n"
+     "gum\tstdev\t0.27 m/s\t0.97 km/h\n"
+     "gum\tcoverage-factor\t2.02\tdof\t58\n"
+     "gum\tinterval\t95.2%\t13.81 m/s\t14.9 m/s\t49.72 km/h\t53.62 km/h\n"
+     "gum-check\tnot valid\t0.14 km/h\t0.1 km/h\t0.05 km/h\n"
      "limit\t49.9 km/h\t0.9544\t0.0015\tinconclusive\n"
      "undecided\ttrials-needed\t30223\n"
      "trials\t20000\tseed\t3\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tfixed\n",
@@ -249,10 +315,22 @@ const PinnedCase pinnedCases[] = {
      "stdev\t0.3 m/s\t1.08 km/h\n"
      "interval\t95%\t13.79 m/s\t14.92 m/s\t49.64 km/h\t53.73 km/h\n"
      "shortest\t95%\t13.78 m/s\t14.91 m/s\t49.59 km/h\t53.68 km/h\n"
+     "at-least\t95%\t13.88 m/s\t49.95 km/h\n"
+     "at-most\t95%\t14.83 m/s\t53.39 km/h\n"
+     "truncated\tfriction\t4e-07\n"
      "share\tdistance\t47%\n"
      "share\tfriction\t41%\n"
      "share\tweight1\t6%\n"
      "share\tweight2\t6%\n"
+     "budget\tdistance\trectangular\t0.2887 m\t2.584 km/h/m\t0.7458 km/h\t60%\tdof\tinf\n"
+     "budget\tfriction\tstudent\t0.01342\t36.91 km/h\t0.4952 km/h\t26%\tdof\t4\n"
+     "budget\tweight1\tnormal\t10 kg\t-0.02584 km/h/kg\t0.2584 km/h\t7%\tdof\tinf\n"
+     "budget\tweight2\tnormal\t15 kg\t0.01722 km/h/kg\t0.2584 km/h\t7%\tdof\tinf\n"
+     "budget\tcommon-weight\tnormal\t0.01\t0 km/h\t0 km/h\t0%\tdof\tinf\n"
+     "gum\tstdev\t0.27 m/s\t0.97 km/h\n"
+     "gum\tcoverage-factor\t2.002\tdof\t58\n"
+     "gum\tinterval\t95%\t13.82 m/s\t14.89 m/s\t49.74 km/h\t53.61 km/h\n"
+     "gum-check\tnot valid\t0.1 km/h\t0.12 km/h\t0.05 km/h\n"
      "limit\t50 km/h\t0.94515\t0.00066\tinconclusive\n"
      "trials\t120000\tseed\t7\tgenerator\txoshiro256**\tredraws\t0\tprocedure\tadaptive\n"
      "tolerance\t0.05 km/h\treached\t0.045 km/h\n",

@@ -106,33 +106,19 @@ TEST(SpeedUncertaintyTest, TriangularFrictionMatchesTheClosedForm) {
     EXPECT_NEAR(result.symmetric.high * kmh, k * std::sqrt(0.8 - tail), 0.03);
 }
 
-void expectIntervalIsTheEstimate(const SpeedUncertainty &result) {
-    const DecimalSeparator point;
-    for (const CoverageInterval &interval : {result.symmetric, result.shortest}) {
-        for (const double end : {interval.low, interval.high}) {
-            EXPECT_EQ(hundredthsText(end, point) + " m/s", result.estimate.metersPerSecondText);
-            EXPECT_EQ(hundredthsText(end * kmh, point) + " km/h",
-                      result.estimate.kilometersPerHourText);
-        }
+// With every input a number there is nothing to propagate, also when one
+// scale's error multiplies both weights: it cancels in m2 / m1.
+TEST(SpeedUncertaintyTest, EveryInputANumberIsAUsageError) {
+    for (const char *commonWeightError : {"0", "5"}) {
+        UncertaintyOptionTexts options;
+        options.requested = true;
+        options.commonWeightError = commonWeightError;
+        const std::array<std::string_view, 4> inputs = {"10", "0.7", "1000", "1500"};
+        const auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
+        ASSERT_TRUE(std::holds_alternative<UsageError>(outcome)) << commonWeightError;
+        EXPECT_TRUE(std::get<UsageError>(outcome).message.starts_with(
+            "--uncertainty needs at least one input given as a distribution"));
     }
-}
-
-TEST(SpeedUncertaintyTest, AllInputsFixedGiveTheEstimateOnBothEnds) {
-    const SpeedUncertainty result = run({"10", "0.7", "1000", "1500"});
-    EXPECT_EQ(result.estimate.kilometersPerHourText, "51.67 km/h");
-    expectIntervalIsTheEstimate(result);
-    EXPECT_TRUE(result.shares.empty());
-    EXPECT_EQ(result.stopping, Stopping::adaptive);
-}
-
-// One scale's error multiplies both weights and cancels in m2 / m1.
-TEST(SpeedUncertaintyTest, CommonWeightErrorAloneLeavesTheEstimate) {
-    const SpeedUncertainty result = run({"10", "0.7", "1000", "1500"}, [](auto &o) {
-        o.trials = "100000";
-        o.commonWeightError = "5";
-    });
-    expectIntervalIsTheEstimate(result);
-    EXPECT_TRUE(result.shares.empty());
 }
 
 // For small uncertainties the GUM's first-order law holds: for this product of

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!std::isfinite(d.a) || !std::isfinite(d.b) || !std::isfinite(d.c)) {
         std::abort();
     }
-    if (!(probabilityAtOrBelowZero(d) <= largestMassAtOrBelowZero)) {
+    if (!(probabilityAtOrBelowZero(d) <= largestCutMass)) {
         std::abort();
     }
     using Kind = Distribution::Kind;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                          (d.kind == Kind::rectangular && d.a < d.b) ||
                          (d.kind == Kind::normal && d.b > 0) ||
                          (d.kind == Kind::triangular && d.a <= d.c && d.c <= d.b && d.a < d.b) ||
-                         (d.kind == Kind::student && d.b > 0 && d.c >= 2);
+                         (d.kind == Kind::student && d.b > 0 && d.c >= 3);
     if (!ordered || !(meanOf(d) > 0) || d.meanText.empty()) {
         std::abort();
     }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <numbers>
 #include <queue>
+#include <set>
 #include <sstream>
 
 #ifndef _WIN32
@@ -264,6 +265,12 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
         std::istringstream fields(line);
         std::string key;
         std::getline(fields, key, '\t');
+        // The lines the page shows (at-least, at-most, budget and gum are
+        // figures of standard output only).
+        static const std::set<std::string> shown = {"estimate", "mean",     "stdev",
+                                                    "interval", "shortest", "limit"};
+        if (!shown.contains(key))
+            continue;
         for (std::string field; std::getline(fields, field, '\t');) {
             if (field.ends_with(" m/s") || field.ends_with(" km/h"))
                 figures.push_back(field.substr(0, field.find(' ')));
