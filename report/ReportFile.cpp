@@ -4,6 +4,7 @@
 #include "PdfSoftMasks.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,14 +12,18 @@
 namespace quarnel::report {
 
 std::optional<std::string>
-writePdf(std::string_view path, const QString &title, const QString &creator,
+writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint) {
+    const QDateTime created = QDateTime::currentDateTimeUtc();
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&page);
-        writer.setTitle(title);
-        writer.setCreator(creator);
+        // PDF 1.6 keeps the page's transparency; PdfVersion_A1b would draw
+        // every translucent colour opaque. asPdfA2b makes the file archival.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+        writer.setTitle(properties.title);
+        writer.setCreator(properties.creator);
         // One unit a pixel of the window at 96 per inch, where fonts given
         // in points have the sizes they have on the screen.
         writer.setResolution(96);
@@ -31,15 +36,17 @@ writePdf(std::string_view path, const QString &title, const QString &creator,
         paint(painter, area.size(), [&writer] { writer.newPage(); });
         painter.end();
     }
-    return replaceFile(path, withLuminositySoftMasks(page.data()));
+    const auto archival = asPdfA2b(withLuminositySoftMasks(page.data()), properties, created);
+    if (!archival)
+        return "the PDF could not be made a PDF/A document";
+    return replaceFile(path, *archival);
 }
 
-std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
-                                        const QString &creator,
+std::optional<std::string> writePdfPage(std::string_view path, const DocumentProperties &properties,
                                         const std::function<void(QPainter &, QSizeF)> &paint) {
-    return writePdf(
-        path, title, creator,
-        [&paint](QPainter &painter, QSizeF page, const NewPage &) { paint(painter, page); });
+    return writePdf(path, properties, [&paint](QPainter &painter, QSizeF page, const NewPage &) {
+        paint(painter, page);
+    });
 }
 
 } // namespace quarnel::report

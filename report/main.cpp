@@ -74,8 +74,11 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
     const auto failure =
-        report::writePdf(path, QStringLiteral("Informe de velocidad de impacto"),
-                         QStringLiteral("quarnel-calc ") + version,
+        report::writePdf(path,
+                         {QStringLiteral("Informe de velocidad de impacto"),
+                          {},
+                          {},
+                          QStringLiteral("quarnel-calc ") + version},
                          [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
                              report::paintReport(painter, page, newPage, facts, look, header);
                          });
@@ -96,8 +99,11 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
     const std::string_view path = command.reportPath;
     const QString generatedAt = generationTime();
     const auto failure = report::writePdfPage(
-        path, QStringLiteral("Declaración de validación"),
-        QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION),
+        path,
+        {QStringLiteral("Declaración de validación"),
+         {},
+         {},
+         QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION)},
         [&](QPainter &painter, QSizeF page) {
             report::paintValidationStatement(painter, page, statement, generatedAt);
         });
