@@ -4,6 +4,8 @@
 #include "CommandLine.h"
 #include "FontSubstitutes.h"
 #include "Messages.h"
+#include "PageFaces.h"
+#include "PageStyle.h"
 #include "Plausibility.h"
 #include "ProcessArguments.h"
 #include "ReportFacts.h"
@@ -41,10 +43,47 @@ QString generationTime() {
            offset + u')';
 }
 
-// The dial exactly as the window's form sets it up.
+// The dial as the window's form sets it up, its labels in the page's face.
 DialLook windowDialLook() {
     const TForm1 form;
-    return form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+    DialLook look = form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+    look.valueFont = report::inPageFace(look.valueFont, report::pageSansFamily);
+    return look;
+}
+
+std::string codeList(const std::vector<std::string> &codes) {
+    std::string list;
+    for (const std::string &code : codes)
+        list += (list.empty() ? "" : ", ") + code;
+    return list;
+}
+
+// The texts the user gave, as the page's faces can draw them; each character
+// they lack becomes U+FFFD, said once for each text on standard error.
+void keepToPageFaces(report::ReportFacts &facts) {
+    const QFont sans = report::sans(10);
+    for (std::size_t i = 0; i < facts.caseTexts.size(); ++i) {
+        const report::PageText drawn = report::drawableText(facts.caseTexts[i], sans);
+        if (drawn.missing.empty())
+            continue;
+        facts.caseTexts[i] = drawn.utf8;
+        std::cerr << cli::message("quarnel-calc: warning: %1 holds characters that the page's "
+                                  "faces lack (%2); the page shows \xEF\xBF\xBD in their place",
+                                  {cli::caseFieldOptions[i], codeList(drawn.missing)})
+                  << '\n';
+    }
+    for (std::string &typed : facts.typed)
+        typed = report::drawableText(typed, sans).utf8;
+    const report::PageText command = report::drawableText(facts.commandLine, report::mono(8.5));
+    if (!command.missing.empty()) {
+        facts.commandLine = command.utf8;
+        std::cerr << cli::message("quarnel-calc: warning: the command on the page holds "
+                                  "characters that its face lacks (%1); it shows "
+                                  "\xEF\xBF\xBD in their place and, as printed, does not "
+                                  "make the page again",
+                                  {codeList(command.missing)})
+                  << '\n';
+    }
 }
 
 // The program speaks only through its own lines: Qt's notes about the
@@ -64,6 +103,10 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
     const QApplication app(qtArgc, qtArgv);
     installFontSubstitutes();
+    if (!report::registerPageFaces()) {
+        std::cerr << "quarnel-calc: the report's faces could not be loaded\n";
+        return exitFailed;
+    }
     return draw();
 }
 
@@ -152,12 +195,15 @@ int main(int argc, char **argv) {
             std::cerr << *hint << '\n';
         return exitFailed;
     }
-    const auto &facts = std::get<report::ReportFacts>(gathered);
+    auto facts = std::get<report::ReportFacts>(gathered);
     // Values outside those met in practice are marked on the page; the page
     // is written all the same.
     for (std::size_t i = 0; i < facts.implausible.size(); ++i) {
         if (facts.implausible[i])
             std::cerr << report::plausibilityWarning(i, facts.typed[i]) << '\n';
     }
-    return withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
+    return withWindowlessApplication(argv[0], [&] {
+        keepToPageFaces(facts);
+        return writeReport(command, facts);
+    });
 }

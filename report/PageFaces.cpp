@@ -1,0 +1,71 @@
+#include "PageFaces.h"
+
+#include "FaceNaming.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include <algorithm>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires: the faces live in a
+// static library, whose resources are registered only when asked for.
+static void initialisePageFaceResources() {
+    Q_INIT_RESOURCE(page_faces);
+}
+
+namespace quarnel::report {
+namespace {
+
+bool registerFace(const QString &resource, const char *family) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto renamed = withFamilyName(file.readAll(), QString::fromLatin1(family));
+    if (!renamed)
+        return false;
+    const int id = QFontDatabase::addApplicationFontFromData(*renamed);
+    return id >= 0 &&
+           QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(family));
+}
+
+} // namespace
+
+bool registerPageFaces() {
+    initialisePageFaceResources();
+    const QString folder = QStringLiteral(":/quarnel/faces/");
+    // Every face is tried, so that all are there whenever the result is true.
+    const bool sans = registerFace(folder + QStringLiteral("DejaVuSans.ttf"), pageSansFamily);
+    const bool bold = registerFace(folder + QStringLiteral("DejaVuSans-Bold.ttf"), pageSansFamily);
+    const bool mono = registerFace(folder + QStringLiteral("DejaVuSansMono.ttf"), pageMonoFamily);
+    return sans && bold && mono;
+}
+
+QFont inPageFace(QFont font, const char *family) {
+    font.setFamilies({QString::fromLatin1(family)});
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+PageText drawableText(std::string_view utf8, const QFont &font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QString drawn;
+    std::vector<std::string> missing;
+    for (const char32_t c : text.toUcs4()) {
+        const auto category = QChar::category(c);
+        const bool notDrawn = category == QChar::Other_Control || category == QChar::Other_Format;
+        if (notDrawn || face.supportsCharacter(uint(c))) {
+            drawn += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        drawn += QChar(0xFFFD);
+        const std::string code =
+            "U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0').toStdString();
+        if (std::find(missing.begin(), missing.end(), code) == missing.end())
+            missing.push_back(code);
+    }
+    return {drawn.toStdString(), missing};
+}
+
+} // namespace quarnel::report
