@@ -17,6 +17,9 @@ static void initialisePageFaceResources() {
 namespace quarnel::report {
 namespace {
 
+// WHITE SQUARE, which every page face has (Cousine has no U+FFFD).
+constexpr QChar replacementMark(0x25A1);
+
 bool registerFace(const QString &resource, const char *family) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -35,15 +38,19 @@ bool registerPageFaces() {
     initialisePageFaceResources();
     const QString folder = QStringLiteral(":/quarnel/faces/");
     // Every face is tried, so that all are there whenever the result is true.
-    const bool sans = registerFace(folder + QStringLiteral("DejaVuSans.ttf"), pageSansFamily);
-    const bool bold = registerFace(folder + QStringLiteral("DejaVuSans-Bold.ttf"), pageSansFamily);
-    const bool mono = registerFace(folder + QStringLiteral("DejaVuSansMono.ttf"), pageMonoFamily);
+    const bool sans = registerFace(folder + QStringLiteral("Arimo-Regular.ttf"), pageSansFamily);
+    const bool bold = registerFace(folder + QStringLiteral("Arimo-Bold.ttf"), pageSansFamily);
+    const bool mono = registerFace(folder + QStringLiteral("Cousine-Regular.ttf"), pageMonoFamily);
     return sans && bold && mono;
 }
 
 QFont inPageFace(QFont font, const char *family) {
     font.setFamilies({QString::fromLatin1(family)});
     font.setStyleStrategy(QFont::NoFontMerging);
+    // A letter spacing, even one that changes nothing (100 %), makes Qt
+    // leave out the optional ligatures ("fi" as one glyph), whose text a
+    // reader of the PDF would find as a ligature character.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
 }
 
@@ -59,7 +66,7 @@ PageText drawableText(std::string_view utf8, const QFont &font) {
             drawn += QString::fromUcs4(&c, 1);
             continue;
         }
-        drawn += QChar(0xFFFD);
+        drawn += replacementMark;
         const std::string code =
             "U+" + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0').toStdString();
         if (std::find(missing.begin(), missing.end(), code) == missing.end())

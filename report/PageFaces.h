@@ -11,8 +11,8 @@ namespace quarnel::report {
 
 // The report's own faces (res/fonts/README.md), under family names that no
 // installed font has, so that every machine lays the page out alike.
-inline constexpr auto pageSansFamily = "Quarnel Page Sans"; // DejaVu Sans, regular and bold
-inline constexpr auto pageMonoFamily = "Quarnel Page Mono"; // DejaVu Sans Mono
+inline constexpr auto pageSansFamily = "Quarnel Page Sans"; // Arimo, regular and bold
+inline constexpr auto pageMonoFamily = "Quarnel Page Mono"; // Cousine
 
 // Registers the faces with Qt, from the program's resources. Call once, after
 // the application object exists; false when a face could not be loaded.
@@ -23,7 +23,7 @@ bool registerPageFaces();
 QFont inPageFace(QFont font, const char *family);
 
 // A text as the page draws it in the font's face: each character the face
-// lacks becomes U+FFFD (drawn as the face's own replacement mark, the same
+// lacks becomes U+25A1 WHITE SQUARE "□" (drawn by the face itself, the same
 // on every machine), listed in missing as "U+XXXX". Controls and format
 // characters, which are not drawn, stay.
 struct PageText {

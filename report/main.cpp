@@ -59,7 +59,8 @@ std::string codeList(const std::vector<std::string> &codes) {
 }
 
 // The texts the user gave, as the page's faces can draw them; each character
-// they lack becomes U+FFFD, said once for each text on standard error.
+// they lack becomes a white square (U+25A1), said once for each text on
+// standard error.
 void keepToPageFaces(report::ReportFacts &facts) {
     const QFont sans = report::sans(10);
     for (std::size_t i = 0; i < facts.caseTexts.size(); ++i) {
@@ -68,7 +69,7 @@ void keepToPageFaces(report::ReportFacts &facts) {
             continue;
         facts.caseTexts[i] = drawn.utf8;
         std::cerr << cli::message("quarnel-calc: warning: %1 holds characters that the page's "
-                                  "faces lack (%2); the page shows \xEF\xBF\xBD in their place",
+                                  "faces lack (%2); the page shows \xE2\x96\xA1 in their place",
                                   {cli::caseFieldOptions[i], codeList(drawn.missing)})
                   << '\n';
     }
@@ -79,7 +80,7 @@ void keepToPageFaces(report::ReportFacts &facts) {
         facts.commandLine = command.utf8;
         std::cerr << cli::message("quarnel-calc: warning: the command on the page holds "
                                   "characters that its face lacks (%1); it shows "
-                                  "\xEF\xBF\xBD in their place and, as printed, does not "
+                                  "\xE2\x96\xA1 in their place and, as printed, does not "
                                   "make the page again",
                                   {codeList(command.missing)})
                   << '\n';

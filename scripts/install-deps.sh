@@ -14,6 +14,8 @@ packages=(
   # fonts the form asks for (metric-compatible stand-ins) and Qt's own
   # Spanish texts (the edit boxes' context menu)
   fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
+  # the report's own faces (Arimo, Cousine), built into quarnel-report
+  fonts-croscore
   # end-to-end tests and screenshots
   xvfb xauth xdotool imagemagick x11-utils
   # a D-Bus session with the accessibility bus, for the test of what the dial
