@@ -51,6 +51,9 @@ QFont inPageFace(QFont font, const char *family) {
     // leave out the optional ligatures ("fi" as one glyph), whose text a
     // reader of the PDF would find as a ligature character.
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    // Unhinted: the glyphs' own widths, not ones fitted to the pixels by the
+    // hinting that each machine's fontconfig settings choose.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
