@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <map>
+#include <vector>
+
 namespace quarnel::report {
 namespace {
 
@@ -147,6 +150,54 @@ void nameMaskGroupSpaces(PdfObjects &file) {
     }
 }
 
+// The name after "/Key /" in the text; empty when absent.
+QByteArray nameAfter(const QByteArray &text, const char *key) {
+    const QRegularExpression pattern(QStringLiteral("/%1\\s*/([^\\s/<>\\[\\]()]+)").arg(key));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(text));
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+}
+
+QByteArray withBaseFont(QByteArray font, const QByteArray &name) {
+    static const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont\s*/[^\s/<>\[\]()]+)"));
+    const QRegularExpressionMatch match = baseFont.match(QString::fromLatin1(font));
+    if (match.hasMatch())
+        font.replace(match.capturedStart(), match.capturedLength(), "/BaseFont /" + name);
+    return font;
+}
+
+// Qt names a subset face in its descriptor with the subset's tag
+// ("QSBAAA+Name") but not in the font dictionaries, which must name it alike.
+void nameSubsetFaces(PdfObjects &file) {
+    static const QRegularExpression descriptor(
+        QStringLiteral(R"(/FontDescriptor\s+(\d+)\s+0\s+R)"));
+    static const QRegularExpression descendant(
+        QStringLiteral(R"(/DescendantFonts\s*\[\s*(\d+)\s+0\s+R)"));
+    std::map<int, QByteArray> cidFontNames;
+    for (const auto &[number, body] : file.objects()) {
+        if (body.contains("stream") || !body.contains("/Subtype /CIDFontType2"))
+            continue;
+        const auto match = descriptor.match(QString::fromLatin1(body));
+        if (match.hasMatch())
+            cidFontNames[number] = nameAfter(file.object(match.captured(1).toInt()), "FontName");
+    }
+    std::map<int, QByteArray> renamed;
+    for (const auto &[number, name] : cidFontNames) {
+        if (!name.isEmpty())
+            renamed[number] = withBaseFont(file.object(number), name);
+    }
+    for (const auto &[number, body] : file.objects()) {
+        if (body.contains("stream") || !body.contains("/Subtype /Type0"))
+            continue;
+        const auto match = descendant.match(QString::fromLatin1(body));
+        const auto name =
+            match.hasMatch() ? cidFontNames.find(match.captured(1).toInt()) : cidFontNames.end();
+        if (name != cidFontNames.end() && !name->second.isEmpty())
+            renamed[number] = withBaseFont(body, name->second);
+    }
+    for (const auto &[number, body] : renamed)
+        file.replace(number, body);
+}
+
 } // namespace
 
 std::optional<QByteArray> asPdfA2b(const QByteArray &pdf, const DocumentProperties &properties,
@@ -172,6 +223,7 @@ std::optional<QByteArray> asPdfA2b(const QByteArray &pdf, const DocumentProperti
                               " 0 R]\n");
     file->replace(file->catalogue(), catalogue);
     nameMaskGroupSpaces(*file);
+    nameSubsetFaces(*file);
     return file->write(QCryptographicHash::hash(pdf, QCryptographicHash::Md5));
 }
 

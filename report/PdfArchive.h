@@ -23,7 +23,8 @@ struct DocumentProperties {
 // drawing every translucent colour opaque. Adds the XMP metadata that names
 // the conformance and repeats the properties, the sRGB output intent with its
 // ICC profile (the one Qt itself embeds), the file identifier, and the
-// blending colour space of each luminosity soft mask's group; the document
+// blending colour space of each luminosity soft mask's group, and each subset
+// face's tagged name in its font dictionaries as in its descriptor; the document
 // information is written again from the properties. Nothing when the bytes are
 // not a PDF as Qt writes it or Qt's colour profile is missing.
 std::optional<QByteArray> asPdfA2b(const QByteArray &pdf, const DocumentProperties &properties,

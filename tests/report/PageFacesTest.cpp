@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,8 +54,26 @@ std::string layout(const fs::path &pdf) {
     return out;
 }
 
+// pdffonts' rows without the subset tags and object numbers, which follow the
+// order in which Qt happens to write the fonts.
 std::string fontList(const fs::path &pdf) {
-    return commandOutput("pdffonts " + shellWord(pdf.string())).value_or("");
+    const std::string fonts = commandOutput("pdffonts " + shellWord(pdf.string())).value_or("");
+    static const std::regex row(R"(^(?:[A-Z]{6}\+)?(\S+\s.*\S)\s+\d+\s+\d+$)");
+    std::istringstream lines(fonts);
+    std::string line;
+    std::vector<std::string> rows;
+    for (int i = 0; std::getline(lines, line); ++i) {
+        std::smatch match;
+        if (i >= 2 && std::regex_match(line, match, row))
+            rows.push_back(match[1]);
+        else if (i >= 2)
+            rows.push_back("unread: " + line);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::string list;
+    for (const std::string &r : rows)
+        list += r + '\n';
+    return list;
 }
 
 struct Drawn {
@@ -150,6 +171,7 @@ TEST_P(PageFacesTest, SameLayoutAndFontsWhateverFontsAreInstalled) {
         (folder_ / "odd").string() + "</dir>\n<dir>/usr/share/wine/fonts</dir>\n" + cache));
 
     ASSERT_NE(bare.layout.find("<word"), std::string::npos) << bare.layout;
+    ASSERT_NE(bare.fonts.find("QuarnelPageSans-Regular"), std::string::npos) << bare.fonts;
     EXPECT_EQ(own.layout, bare.layout);
     EXPECT_EQ(crowded.layout, bare.layout);
     EXPECT_EQ(own.fonts, bare.fonts);

@@ -179,7 +179,10 @@ TEST_P(PdfArchiveTest, EveryFontEmbeddedAndThePrograms) {
         const std::vector<std::string> columns{std::istream_iterator<std::string>(words), {}};
         ASSERT_GE(columns.size(), 5u) << line;
         EXPECT_EQ(columns[columns.size() - 5], "yes") << "not embedded: " << line;
-        EXPECT_TRUE(columns[0].starts_with("QuarnelPage")) << line;
+        // A subset, named with its tag as its descriptor names it.
+        EXPECT_TRUE(std::regex_match(columns[0], std::regex(R"([A-Z]{6}\+QuarnelPage\S+)")))
+            << line;
+        EXPECT_EQ(columns[columns.size() - 4], "yes") << "not named a subset: " << line;
         ++count;
     }
     EXPECT_GE(count, 1) << fonts;
