@@ -105,7 +105,7 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     const QApplication app(qtArgc, qtArgv);
     installFontSubstitutes();
     if (!report::registerPageFaces()) {
-        std::cerr << "quarnel-calc: the report's faces could not be loaded\n";
+        std::cerr << cli::message("quarnel-calc: the report's faces could not be loaded") << '\n';
         return exitFailed;
     }
     return draw();

@@ -29,8 +29,9 @@ packages=(
   gettext
   # measurements
   valgrind hyperfine
-  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)
-  poppler-utils
+  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm;
+  # zlib to read its compressed streams)
+  poppler-utils zlib1g-dev
   # the generator of --validate's known answers (exact rational arithmetic),
   # which a test runs again
   python3
