@@ -27,7 +27,10 @@ using namespace quarnel::report;
 class QtApplication : public testing::Environment {
 public:
     void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform the test is given (on Windows the windows platform
+        // with the FreeType engine, as quarnel-report uses), else offscreen.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "quarnel_report_unit_tests";
         static char *argv[] = {name, nullptr};
