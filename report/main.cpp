@@ -51,6 +51,11 @@ DialLook windowDialLook() {
     return look;
 }
 
+// A case text as given (empty when not given), for the document's properties.
+QString caseText(const report::ReportFacts &facts, cli::CaseField field) {
+    return report::text(facts.caseTexts[static_cast<std::size_t>(field)]);
+}
+
 std::string codeList(const std::vector<std::string> &codes) {
     std::string list;
     for (const std::string &code : codes)
@@ -117,15 +122,13 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
                                     generationTime()};
     const DialLook look = windowDialLook();
     const std::string_view path = command.reportPath;
-    const auto failure =
-        report::writePdf(path,
-                         {QStringLiteral("Informe de velocidad de impacto"),
-                          {},
-                          {},
-                          QStringLiteral("quarnel-calc ") + version},
-                         [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
-                             report::paintReport(painter, page, newPage, facts, look, header);
-                         });
+    const auto failure = report::writePdf(
+        path,
+        {QStringLiteral("Informe de velocidad de impacto"), caseText(facts, cli::CaseField::author),
+         caseText(facts, cli::CaseField::caseNumber), QStringLiteral("quarnel-calc ") + version},
+        [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
+            report::paintReport(painter, page, newPage, facts, look, header);
+        });
     if (failure) {
         std::cerr << cli::message("quarnel-calc: cannot write the report to '%1': %2",
                                   {path, *failure})

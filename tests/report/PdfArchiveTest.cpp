@@ -79,7 +79,9 @@ void PrintTo(const PageKind &row, std::ostream *out) {
 
 const PageKind pageKinds[] = {
     // The dial with its band, the glass highlight's soft mask, the share bars.
-    {"SpeedRange", {"--case", "AT-1/2026", "--", "9.5..10.5", "0.65..0.8", "1000", "1500"}},
+    {"SpeedRange",
+     {"--case", "AT-1/2026 & <Madrid>", "--author", "Agente TIP 12345-B", "--", "9.5..10.5",
+      "0.65..0.8", "1000", "1500"}},
     // Characters the faces lack, which must not be drawn as the missing glyph.
     {"CaseTextBeyondTheFaces",
      {"--notes", "Conclusión 结论 Ελληνικά خلاصة μ", "--", "10", "0.7", "1000", "1500"}},
@@ -136,6 +138,15 @@ TEST_P(PdfArchiveTest, HeaderMetadataAndIdentifier) {
               std::string::npos)
         << meta;
     EXPECT_NE(info.find("Encrypted:       no"), std::string::npos) << info;
+    if (std::string(GetParam().name) == "SpeedRange") {
+        // The case's author and number as the document's author and subject.
+        EXPECT_NE(info.find("Author:          Agente TIP 12345-B\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Subject:         AT-1/2026 & <Madrid>\n"), std::string::npos) << info;
+        EXPECT_NE(meta.find("<dc:creator><rdf:Seq><rdf:li>Agente TIP 12345-B</rdf:li></rdf:Seq>"),
+                  std::string::npos)
+            << meta;
+        EXPECT_NE(meta.find(">AT-1/2026 &amp; &lt;Madrid&gt;</rdf:li>"), std::string::npos) << meta;
+    }
 
     const std::string trailer = pdf_.substr(pdf_.rfind("trailer"));
     EXPECT_EQ(trailer.find("/Encrypt"), std::string::npos);
