@@ -1,5 +1,7 @@
 #include "PageStyle.h"
 
+#include "PageFaces.h"
+
 namespace quarnel::report {
 
 QString text(std::string_view utf8) {
@@ -7,17 +9,14 @@ QString text(std::string_view utf8) {
 }
 
 QFont sans(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = inPageFace(QFont(), pageSansFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
 QFont mono(double points) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
+    QFont font = inPageFace(QFont(), pageMonoFamily);
     font.setPointSizeF(points);
     return font;
 }

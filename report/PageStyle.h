@@ -17,10 +17,10 @@ inline constexpr QColor accent(0, 45, 150); // the dial's own navy
 // A UTF-8 text of the plain C++ side, for the painter.
 QString text(std::string_view utf8);
 
-// Arial, which the report program maps to a metric twin where it is missing.
+// The page's sans-serif face (PageFaces.h), which the report carries itself.
 QFont sans(double points, bool bold = false);
 
-// The command line's font: a monospaced one, whichever the system has first.
+// The command line's font: the page's monospaced face.
 QFont mono(double points);
 
 } // namespace quarnel::report

@@ -1,10 +1,10 @@
 #include "ReportFile.h"
 
-#include "DocumentInfo.h"
 #include "FileReplacement.h"
 #include "PdfSoftMasks.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,10 +14,14 @@ namespace quarnel::report {
 std::optional<std::string>
 writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint) {
+    const QDateTime created = QDateTime::currentDateTimeUtc();
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&page);
+        // PDF 1.6 keeps the page's transparency; PdfVersion_A1b would draw
+        // every translucent colour opaque. asPdfA2b makes the file archival.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         writer.setTitle(properties.title);
         writer.setCreator(properties.creator);
         // One unit a pixel of the window at 96 per inch, where fonts given
@@ -32,17 +36,18 @@ writePdf(std::string_view path, const DocumentProperties &properties,
         paint(painter, area.size(), [&writer] { writer.newPage(); });
         painter.end();
     }
-    const QByteArray pdf = withDocumentInfo(withLuminositySoftMasks(page.data()),
-                                            properties.author, properties.subject);
-    return cli::replaceFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+    const auto archival = asPdfA2b(withLuminositySoftMasks(page.data()), properties, created);
+    if (!archival)
+        return "the PDF could not be made a PDF/A document";
+    return cli::replaceFile(path,
+                            std::string_view(archival->constData(), std::size_t(archival->size())));
 }
 
-std::optional<std::string> writePdfPage(std::string_view path, const QString &title,
-                                        const QString &creator,
+std::optional<std::string> writePdfPage(std::string_view path, const DocumentProperties &properties,
                                         const std::function<void(QPainter &, QSizeF)> &paint) {
-    return writePdf(
-        path, {title, creator, {}, {}},
-        [&paint](QPainter &painter, QSizeF page, const NewPage &) { paint(painter, page); });
+    return writePdf(path, properties, [&paint](QPainter &painter, QSizeF page, const NewPage &) {
+        paint(painter, page);
+    });
 }
 
 } // namespace quarnel::report

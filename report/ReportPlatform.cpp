@@ -1,5 +1,6 @@
 #include "ReportPlatform.h"
 
+#include "FontEngine.h"
 #include "QtPlatformRequest.h"
 
 namespace quarnel::report {
@@ -9,6 +10,11 @@ void chooseWindowlessPlatform() {
     // Options of the windows platform ("windows:fontengine=freetype") stay.
     if (requestedQtPlatform().name != "windows")
         requestQtPlatform({"windows", {}});
+    // The page's faces through FreeType, as on Linux: the same unhinted
+    // widths, so the same layout. Unhinted faces would otherwise go to
+    // DirectWrite, which under wine gives Qt no font tables to embed (the
+    // text then becomes outlines).
+    chooseFontEngine();
 #else
     requestQtPlatform({"offscreen", {}});
 #endif

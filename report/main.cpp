@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "Messages.h"
 #include "PageFooter.h"
+#include "PageFaces.h"
 #include "PageStyle.h"
 #include "Plausibility.h"
 #include "ProcessArguments.h"
@@ -45,10 +46,53 @@ QString generationTime() {
            offset + u')';
 }
 
-// The dial exactly as the window's form sets it up.
+// The dial as the window's form sets it up, its labels in the page's face.
 DialLook windowDialLook() {
     const TForm1 form;
-    return form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+    DialLook look = form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+    look.valueFont = report::inPageFace(look.valueFont, report::pageSansFamily);
+    return look;
+}
+
+// A case text as given (empty when not given), for the document's properties.
+QString caseText(const report::ReportFacts &facts, cli::CaseField field) {
+    return report::text(facts.caseTexts[static_cast<std::size_t>(field)]);
+}
+
+std::string codeList(const std::vector<std::string> &codes) {
+    std::string list;
+    for (const std::string &code : codes)
+        list += (list.empty() ? "" : ", ") + code;
+    return list;
+}
+
+// The texts the user gave, as the page's faces can draw them; each character
+// they lack becomes a white square (U+25A1), said once for each text on
+// standard error.
+void keepToPageFaces(report::ReportFacts &facts) {
+    const QFont sans = report::sans(10);
+    for (std::size_t i = 0; i < facts.caseTexts.size(); ++i) {
+        const report::PageText drawn = report::drawableText(facts.caseTexts[i], sans);
+        if (drawn.missing.empty())
+            continue;
+        facts.caseTexts[i] = drawn.utf8;
+        std::cerr << cli::message("quarnel-calc: warning: %1 holds characters that the page's "
+                                  "faces lack (%2); the page shows \xE2\x96\xA1 in their place",
+                                  {cli::caseFieldOptions[i], codeList(drawn.missing)})
+                  << '\n';
+    }
+    for (std::string &typed : facts.typed)
+        typed = report::drawableText(typed, sans).utf8;
+    const report::PageText command = report::drawableText(facts.commandLine, report::mono(8.5));
+    if (!command.missing.empty()) {
+        facts.commandLine = command.utf8;
+        std::cerr << cli::message("quarnel-calc: warning: the command on the page holds "
+                                  "characters that its face lacks (%1); it shows "
+                                  "\xE2\x96\xA1 in their place and, as printed, does not "
+                                  "make the page again",
+                                  {codeList(command.missing)})
+                  << '\n';
+    }
 }
 
 // The program speaks only through its own lines: Qt's notes about the
@@ -68,6 +112,10 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     char *qtArgv[] = {const_cast<char *>(programPath), nullptr};
     const QApplication app(qtArgc, qtArgv);
     installFontSubstitutes();
+    if (!report::registerPageFaces()) {
+        std::cerr << cli::message("quarnel-calc: the report's faces could not be loaded") << '\n';
+        return exitFailed;
+    }
     return draw();
 }
 
@@ -81,9 +129,9 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
         return report::text(facts.caseTexts[std::size_t(field)]);
     };
     const report::DocumentProperties properties{QStringLiteral("Informe de velocidad de impacto"),
-                                                QStringLiteral("quarnel-calc ") + version,
                                                 caseText(cli::CaseField::author),
-                                                caseText(cli::CaseField::caseNumber)};
+                                                caseText(cli::CaseField::caseNumber),
+                                                QStringLiteral("quarnel-calc ") + version};
     const auto failure = report::writePdf(
         path, properties, [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
             report::paintReport(painter, page, newPage, facts, look, header);
@@ -119,8 +167,11 @@ int writeValidation(const cli::CommandLine &command, const cli::ValidationStatem
     const std::string_view path = command.reportPath;
     const QString generatedAt = generationTime();
     const auto failure = report::writePdfPage(
-        path, QStringLiteral("Declaración de validación"),
-        QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION),
+        path,
+        {QStringLiteral("Declaración de validación"),
+         {},
+         {},
+         QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION)},
         [&](QPainter &painter, QSizeF page) {
             report::paintValidationStatement(painter, page, statement, generatedAt);
         });
@@ -178,7 +229,7 @@ int writeFromCommandLine(int argc, char **argv) {
             std::cerr << *hint << '\n';
         return exitFailed;
     }
-    const auto &facts = std::get<report::ReportFacts>(gathered);
+    auto facts = std::get<report::ReportFacts>(gathered);
     // Values outside those met in practice are marked on the page; the page
     // is written all the same.
     for (std::size_t i = 0; i < facts.implausible.size(); ++i) {
@@ -197,8 +248,10 @@ int writeFromCommandLine(int argc, char **argv) {
     } else if (facts.postImpact && facts.postImpact->speedBelow) {
         std::cerr << cli::postImpactWarning(facts.result, *facts.postImpact) << '\n';
     }
-    const int written =
-        withWindowlessApplication(argv[0], [&] { return writeReport(command, facts); });
+    const int written = withWindowlessApplication(argv[0], [&] {
+        keepToPageFaces(facts);
+        return writeReport(command, facts);
+    });
     if (written == exitWritten && caseArguments.savePath) {
         if (const auto saveStatus = cli::saveCase(*caseArguments.savePath, command))
             return *saveStatus;

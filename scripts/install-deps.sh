@@ -20,6 +20,8 @@ packages=(
   # fonts the form asks for (metric-compatible stand-ins) and Qt's own
   # Spanish texts (the edit boxes' context menu)
   fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
+  # the report's own faces (Arimo, Cousine), built into quarnel-report
+  fonts-croscore
   # end-to-end tests and screenshots
   xvfb xauth xdotool imagemagick x11-utils
   # a D-Bus session with the accessibility bus, for the test of what the dial
@@ -35,8 +37,9 @@ packages=(
   gettext
   # measurements
   valgrind hyperfine
-  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm)
-  poppler-utils
+  # reading the PDF report back in its tests (pdftotext, pdffonts, pdftoppm;
+  # zlib to read its compressed streams)
+  poppler-utils zlib1g-dev
   # the generator of --validate's known answers (exact rational arithmetic),
   # which a test runs again
   python3

@@ -33,6 +33,8 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
 done
 # Qt's own Spanish texts (context menus and the like), as on Linux.
 cp /usr/share/qt6/translations/qtbase_es.qm "$stage/translations/"
+# The licence of the faces built into quarnel-report.exe (res/fonts/README.md).
+cp /usr/share/doc/fonts-croscore/copyright "$stage/fonts-croscore-copyright.txt"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 # The SHA-256 of every file of the folder as it ships (stripped), beside the
 # programs: quarnel-calc.exe --validate checks the folder against it.

@@ -3,7 +3,6 @@
 // the document's information dictionary.
 #include "AxisTicks.h"
 #include "DistributionWords.h"
-#include "DocumentInfo.h"
 #include "Plausibility.h"
 
 #include <gtest/gtest.h>
@@ -199,102 +198,5 @@ TEST_P(PracticalRangesTest, CoveredValuesAgainstThePracticalRanges) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PracticalRangesTest, testing::ValuesIn(rangeCheckCases),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// ---- the information dictionary: entries added where Qt 6.4 writes the
-// dictionary (the first object), every offset behind them moved.
-
-// A document laid out as Qt 6.4 writes one: the information dictionary
-// first, then the other objects, one cross-reference table, the trailer.
-std::string qtLikeDocument(bool withInfo = true) {
-    std::string pdf = "%PDF-1.4\n%\xC3\xA2\xC3\xA3\n";
-    std::vector<std::size_t> offsets;
-    const std::string objects[] = {
-        "<<\n/Title (\xFE\xFF\0I)\n/Creator (\xFE\xFF\0q)\n/Producer (Qt 6.4.2)\n>>\n",
-        "<<\n/Type /Catalog\n/Pages 3 0 R\n>>\n",
-        "<<\n/Type /Pages\n/Kids [\n]\n/Count 0\n>>\n",
-    };
-    for (std::size_t k = 0; k < std::size(objects); ++k) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "endobj\n";
-    }
-    const std::size_t table = pdf.size();
-    pdf += "xref\n0 4\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        const std::string digits = std::to_string(offset);
-        pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
-    }
-    pdf += std::string("trailer\n<<\n/Size 4\n") + (withInfo ? "/Info 1 0 R\n" : "") +
-           "/Root 2 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
-    return pdf;
-}
-
-// Each cross-reference entry names the offset of "N 0 obj".
-void expectOffsetsHold(const std::string &pdf) {
-    const auto start = pdf.rfind("startxref\n");
-    ASSERT_NE(start, std::string::npos);
-    const std::size_t table = std::stoul(pdf.substr(start + 10));
-    ASSERT_EQ(pdf.substr(table, 9), "xref\n0 4\n");
-    for (std::size_t object = 1; object < 4; ++object) {
-        const std::size_t offset = std::stoul(pdf.substr(table + 9 + object * 20, 10));
-        EXPECT_EQ(pdf.substr(offset, 8), std::to_string(object) + " 0 obj\n") << object;
-    }
-}
-
-QByteArray bytes(const std::string &text) {
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-std::string string(const QByteArray &data) {
-    return std::string(data.constData(), std::size_t(data.size()));
-}
-
-// A PDF text string written out by hand: the byte-order mark, each UTF-16
-// unit high byte first, "(", ")" and "\\" escaped.
-std::string textString(const std::u16string &value) {
-    std::string out = "(\xFE\xFF";
-    for (const char16_t unit : value) {
-        for (const char byte : {char(unit >> 8), char(unit & 0xFF)}) {
-            if (byte == '(' || byte == ')' || byte == '\\')
-                out += '\\';
-            out += byte;
-        }
-    }
-    return out + ")";
-}
-
-TEST(DocumentInfoTest, AuthorAndSubjectAddedOffsetsMoved) {
-    const std::string written = qtLikeDocument();
-    expectOffsetsHold(written);
-    const std::string pdf = string(quarnel::report::withDocumentInfo(
-        bytes(written), QStringLiteral("Núñez (TIP)"), QStringLiteral("AT-1\\2026")));
-    expectOffsetsHold(pdf);
-    const std::string entries =
-        "/Author " + textString(u"Núñez (TIP)") + "\n/Subject " + textString(u"AT-1\\2026") + "\n";
-    const std::string opening = "1 0 obj\n<<\n";
-    ASSERT_TRUE(written.find(opening) != std::string::npos);
-    // The written document with the entries after the dictionary's opening,
-    // but for the cross-reference table and startxref.
-    std::string expected = written;
-    expected.insert(written.find(opening) + opening.size(), entries);
-    const auto table = [](const std::string &text) { return text.substr(0, text.find("xref\n")); };
-    EXPECT_EQ(table(pdf), table(expected));
-    EXPECT_EQ(pdf.size(), expected.size());
-}
-
-TEST(DocumentInfoTest, NothingToAddOrNoDictionaryLeavesTheBytes) {
-    const std::string written = qtLikeDocument();
-    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(written), {}, {})), written);
-    const std::string noInfo = qtLikeDocument(false);
-    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(noInfo), QStringLiteral("a"), {})),
-              noInfo);
-    // An author there already: nothing added twice.
-    std::string authored = written;
-    authored.insert(authored.find("/Title"), "/Author (x)\n");
-    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(authored), QStringLiteral("a"), {})),
-              authored);
-    const std::string broken = written.substr(0, written.size() - 30);
-    EXPECT_EQ(string(quarnel::report::withDocumentInfo(bytes(broken), QStringLiteral("a"), {})),
-              broken);
-}
 
 } // namespace

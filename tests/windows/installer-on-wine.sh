@@ -43,13 +43,14 @@ entries() {
 }
 
 # What an installation holds: the program, the Qt and MinGW run-time
-# libraries it loads, Qt's Spanish texts, the list of their SHA-256 and the
-# uninstaller. Nothing else.
+# libraries it loads, Qt's Spanish texts, the licence of the report's faces,
+# the list of their SHA-256 and the uninstaller. Nothing else.
 expected_files() {
   printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
-    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm sha256sums |
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm \
+    fonts-croscore-copyright.txt sha256sums |
     sort
 }
 exactly_the_expected_files() { # FOLDER

@@ -50,6 +50,12 @@ embedded() { # every font row's "emb" column (the fifth from the right) says yes
   pdffonts "$page" | awk 'NR > 2 { n++; if ($(NF - 4) != "yes") bad++ } END { exit !(n > 0 && bad == 0) }'
 }
 check "every font embedded" embedded
+own_faces() { # and every font one of the page's own faces, not one of the system's
+  pdffonts "$page" | awk 'NR > 2 { n++; if ($1 !~ /^[A-Z]+\+QuarnelPage(Sans|Mono)-/) bad++ } END { exit !(n > 0 && bad == 0) }'
+}
+check "only the page's own faces" own_faces
+archival() { pdfinfo -meta "$page" | grep -qF '<pdfaid:part>2</pdfaid:part>'; }
+check "PDF/A-2 metadata" archival
 
 range="$informes/intervalos.pdf"
 calc --report 'C:\Informes\intervalos.pdf' 9.5..10.5 0.65..0.8 1000 1500 >/dev/null || true
