@@ -209,6 +209,7 @@ Function RemovePreviousVersion
     Pop $3
   ${EndIf}
   ${If} $3 != no
+    RMDir $INSTDIR ; made by CheckInstallFolder, if still empty
     MessageBox MB_OK|MB_ICONSTOP "No se ha instalado nada: la versión instalada en $1 está en una carpeta que otros usuarios pueden modificar, y su desinstalador no se ejecutará con derechos de administrador.$\r$\n$\r$\nQuítela desde la lista de programas instalados, o borre esa carpeta, y vuelva a ejecutar el instalador." /SD IDOK
     DetailPrint "La versión instalada en $1 está en una carpeta que otros usuarios pueden modificar."
     Abort
@@ -231,6 +232,7 @@ Function RemovePreviousVersion
     ${EndIf}
   ${EndIf}
   ${If} $3 != ok
+    RMDir $INSTDIR
     MessageBox MB_OK|MB_ICONSTOP "No se ha podido quitar la versión instalada en $1 ($3). No se ha instalado nada.$\r$\n$\r$\nCierre los programas que usen esa carpeta y vuelva a ejecutar el instalador." /SD IDOK
     DetailPrint "No se ha podido quitar la versión instalada en $1 ($3)."
     Abort

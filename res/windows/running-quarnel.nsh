@@ -34,12 +34,12 @@
 ; The same, with PROCESS_TERMINATE (0x0001) and SYNCHRONIZE (0x00100000).
 !define QUARNEL_PROCESS_ACCESS 0x00101001
 !define QUARNEL_TOKEN_QUERY 0x0008
-; The list of process ids starts with room for 64 and doubles until it fits
+; The list of process ids starts with room for 16 and doubles until it fits
 ; (K32EnumProcesses fills the room it is given without saying whether more
 ; were left out): starting small, every machine goes through the growing,
 ; not only a crowded one. Up to 4 MiB (a million processes); a list that
 ; does not fit even then counts as a program of another user.
-!define QUARNEL_PID_BUFFER_FIRST 256
+!define QUARNEL_PID_BUFFER_FIRST 64
 !define QUARNEL_PID_BUFFER_LAST 4194304
 !define QUARNEL_TOKEN_USER_SIZE 256
 
