@@ -5,9 +5,12 @@
 ; removed by its own uninstaller first, so one folder and one entry remain; if
 ; that uninstaller fails, the installer stops and changes nothing more.
 ; A running Quarnel is closed first (see running-quarnel.nsh).
-; makensis is given: VERSION (2.0), ICON, OUTFILE, and FILES / UNFILES /
-; UNDIRS, the generated lists of what is installed, the files removed and the
-; folders removed.
+; The folder must be one that only the administrators can change
+; (install-folder.nsh), and the MSI package's copy must not be installed.
+; makensis is given: VERSION (2.0), ICON, OUTFILE, FILES / UNFILES / UNDIRS,
+; the generated lists of what is installed, the files removed and the
+; folders removed, MSI_UPGRADE_CODE (res/windows/msi-upgrade-code) and, when
+; the builder signs, SIGN (its command).
 ; Exit statuses (silently, /S, they are all the administrator sees; the
 ; README lists them): 0 done; 1 cancelled on a page; 2 the installed version
 ; could not be removed (its uninstaller failed, or lies in a folder others can

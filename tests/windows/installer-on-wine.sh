@@ -388,6 +388,41 @@ check "the entry names the new folder" test "$(registry InstallLocation)" = 'C:\
 check "uninstaller removed the new folder" gone "$other"
 check "uninstaller removed the entry" test "$(entries)" = 0
 
+echo "-- with its pages, a folder others can change is refused on the folder page"
+mkdir -p "$drive_c/Abierta"
+chmod 0777 "$drive_c/Abierta"
+"$wine" "$setup" '/D=C:\Abierta' >/dev/null 2>&1 &
+setup_pid=$!
+check "the installer shows its folder page" installer_windows_show 1
+page=$(installer_windows | head -n 1)
+press_return "$page" # Instalar
+check "it says so in a message" installer_windows_show 2
+message=$(installer_windows | grep -vxF "$page" | head -n 1)
+message_text() {
+  sleep 1
+  import -window "$message" "$scratch/message.png"
+  /usr/bin/convert "$scratch/message.png" -colorspace gray -resize 300% "$scratch/message-big.png"
+  tesseract "$scratch/message-big.png" - --psm 6 2>/dev/null | tr -s ' \n' '  '
+}
+says_refused() {
+  local text
+  text=$(message_text)
+  echo "  message: $text"
+  grep -qF "otros usuarios" <<<"$text" && grep -qF "pueden modificar" <<<"$text"
+}
+check "the message says others can change the folder" says_refused
+press_return "$message" # Aceptar
+one_window_left() { [ "$(installer_windows | wc -l)" -eq 1 ]; }
+check "the installer stays on its folder page" wait_until 10 one_window_left
+check "it still runs" kill -0 "$setup_pid"
+kill "$setup_pid" 2>/dev/null || true
+wait "$setup_pid" 2>/dev/null || true
+no_installer_window() { [ -z "$(installer_windows)" ]; }
+wait_until 10 no_installer_window || true
+check "nothing was put into the folder" test -z "$(ls -A "$drive_c/Abierta")"
+check "nothing was installed" test "$(entries)" = 0
+rm -rf "$drive_c/Abierta"
+
 # wine's menu builder, left on, writes a desktop entry for every shortcut,
 # naming the prefix.
 no_host_menu_entries() {
