@@ -42,9 +42,6 @@ if [ "${1:-}" = "windows" ]; then
     zip unzip nsis wixl msitools
     # signing the programs (and a throwaway certificate for its test)
     osslsigncode openssl
-    # the licence text of the Liberation faces that the report embeds (SIL
-    # OFL 1.1), shipped with the Windows folder
-    fonts-liberation2
     # tests: wine, and OCR to read the results back from the screen
     wine64 tesseract-ocr tesseract-ocr-eng
   )

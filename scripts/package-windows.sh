@@ -38,8 +38,10 @@ done
 # Qt's own Spanish texts (context menus and the like), as on Linux.
 cp /usr/share/qt6/translations/qtbase_es.qm "$stage/translations/"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
-# The licences of Qt, the MinGW run-time and the report's faces.
-bash scripts/windows-licences.sh "$stage" "$qt"
+# The licences of Qt, the MinGW run-time and the faces that quarnel-report
+# carries for its pages, if the build gives it any (QUARNEL_PAGE_FACES_DIR).
+faces_dir=$(sed -n 's/^QUARNEL_PAGE_FACES_DIR:[A-Z]*=//p' "$out/CMakeCache.txt")
+bash scripts/windows-licences.sh "$stage" "$qt" ${faces_dir:+"$faces_dir"}
 # Signed, if the builder signs, and then the SHA-256 of every file of the
 # folder as it ships, beside the programs: quarnel-calc.exe --validate checks
 # the folder against it.

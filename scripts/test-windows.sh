@@ -31,7 +31,9 @@ setup=${packages[1]}
 msi=${packages[2]}
 
 echo "== the licence texts in the zip"
-bash tests/windows/licences-in-zip.sh "$zip_file" "$(bash scripts/windows-qt-prefix.sh)"
+faces_dir=$(sed -n 's/^QUARNEL_PAGE_FACES_DIR:[A-Z]*=//p' build/windows/CMakeCache.txt)
+bash tests/windows/licences-in-zip.sh "$zip_file" "$(bash scripts/windows-qt-prefix.sh)" \
+  ${faces_dir:+"$faces_dir"}
 
 echo "== Windows build of the tests"
 cmake --build --preset windows -j "$(nproc)"

@@ -2,15 +2,17 @@
 # Puts the licence texts of everything the Windows folder ships besides
 # Quarnel into FOLDER/licencias: Qt (LGPL-3, and Debian's record of the
 # licences of Qt and of the libraries built into it), the MinGW-w64 run-time
-# (GCC's run-time library exception with GPL-3; winpthreads) and the
-# Liberation faces that quarnel-report embeds in its pages (SIL OFL 1.1).
+# (GCC's run-time library exception with GPL-3; winpthreads) and, when
+# quarnel-report carries faces of its own for its pages, those faces' (the
+# licence of each Debian package that the files in FACES-DIR come from).
 # The texts are the build machine's own copies, as Debian ships them with the
 # packages that the folder's files come from: nothing is retyped, and a text
 # that is not there, or not what it should be, stops the build.
-# Usage: windows-licences.sh FOLDER QT-PREFIX
+# Usage: windows-licences.sh FOLDER QT-PREFIX [FACES-DIR]
 set -euo pipefail
 folder=$1
 qt=$2
+faces_dir=${3:-}
 out=$folder/licencias
 mkdir -p "$out"
 
@@ -37,8 +39,14 @@ gcc_runtime=gcc-mingw-w64-x86-64-posix-runtime
 take "/usr/share/doc/$gcc_runtime/copyright" MinGW-GCC-copyright.txt "GCC RUNTIME LIBRARY EXCEPTION"
 take /usr/share/doc/mingw-w64-x86-64-dev/copyright MinGW-w64-copyright.txt \
   "mingw-w64-libraries/winpthreads/"
-take /usr/share/doc/fonts-liberation2/copyright Liberation-copyright.txt \
-  "SIL OPEN FONT LICENSE Version 1.1"
+face_packages=()
+if [ -n "$faces_dir" ]; then
+  mapfile -t face_packages < <(dpkg -S "$faces_dir"/*.ttf | cut -d: -f1 | LC_ALL=C sort -u)
+  [ ${#face_packages[@]} -gt 0 ] || fail "no Debian package holds the faces in $faces_dir"
+  for package in "${face_packages[@]}"; do
+    take "/usr/share/doc/$package/copyright" "Letras-$package-copyright.txt" "License:"
+  done
+fi
 
 qt_upstream=${qt_version%%+*}
 # The index, in the users' language, with Windows' line ends (older Notepad).
@@ -74,8 +82,14 @@ winpthreads (libwinpthread-1.dll)
   MinGW-w64 $(package_version mingw-w64-x86-64-dev), de Debian. Licencia: la del
   apartado "mingw-w64-libraries/winpthreads" de MinGW-w64-copyright.txt
   (MIT, y BSD de tres cláusulas para pthread.h).
-
-Letras Liberation (dentro de quarnel-report.exe y de los informes PDF)
-  fonts-liberation2 $(package_version fonts-liberation2), de Debian. Licencia:
-  SIL Open Font License 1.1, en Liberation-copyright.txt.
 EOF
+for package in "${face_packages[@]}"; do
+  licences=$(sed -n 's/^License: *//p' "/usr/share/doc/$package/copyright" | LC_ALL=C sort -u |
+    paste -sd, | sed 's/,/, /g')
+  sed 's/$/\r/' >>"$out/LEEME.txt" <<EOF
+
+Letras del informe (dentro de quarnel-report.exe y de los informes PDF)
+  $package $(package_version "$package"), de Debian. Licencias: $licences;
+  sus textos, en Letras-$package-copyright.txt.
+EOF
+done

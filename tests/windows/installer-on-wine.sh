@@ -54,14 +54,16 @@ entries() {
 # libraries it loads, Qt's Spanish texts, the licences, the list of their
 # SHA-256 and the uninstaller. Nothing else.
 expected_files() {
-  printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
-    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm sha256sums \
-    licencias/LEEME.txt licencias/LGPL-3.txt licencias/GPL-3.txt licencias/Qt-copyright.txt \
-    licencias/MinGW-GCC-copyright.txt licencias/MinGW-w64-copyright.txt \
-    licencias/Liberation-copyright.txt |
-    sort
+  {
+    printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
+      Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+      libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
+      platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm sha256sums \
+      licencias/LEEME.txt licencias/LGPL-3.txt licencias/GPL-3.txt licencias/Qt-copyright.txt \
+      licencias/MinGW-GCC-copyright.txt licencias/MinGW-w64-copyright.txt
+    # and the licences of the faces that quarnel-report carries, if any
+    (cd "$portable" && find licencias -name 'Letras-*-copyright.txt')
+  } | sort
 }
 exactly_the_expected_files() { # FOLDER
   diff <(expected_files) <(cd "$1" && find . -type f | sed 's|^\./||' | sort)

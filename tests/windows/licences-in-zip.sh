@@ -3,11 +3,14 @@
 # which install the same folder): each is Debian's own text, byte for byte, of
 # the package its part of the folder comes from, and holds the words that
 # make it that licence; the index names the Qt source that was built (the
-# version in the Qt build's stamp) and where to get it.
-# Usage: licences-in-zip.sh ZIP QT-PREFIX
+# version in the Qt build's stamp) and where to get it. With FACES-DIR (the
+# faces that quarnel-report carries, QUARNEL_PAGE_FACES_DIR), the Debian
+# licence of each package those faces come from is there too.
+# Usage: licences-in-zip.sh ZIP QT-PREFIX [FACES-DIR]
 set -euo pipefail
 zip_file=$1
 qt=$2
+faces_dir=${3:-}
 
 failures=0
 check() {
@@ -32,8 +35,14 @@ check "GCC's run-time library exception" is_debians MinGW-GCC-copyright.txt \
   /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "GCC RUNTIME LIBRARY EXCEPTION"
 check "winpthreads' licence" is_debians MinGW-w64-copyright.txt \
   /usr/share/doc/mingw-w64-x86-64-dev/copyright "Files: mingw-w64-libraries/winpthreads/*"
-check "the Liberation faces' SIL OFL 1.1" is_debians Liberation-copyright.txt \
-  /usr/share/doc/fonts-liberation2/copyright "SIL OPEN FONT LICENSE Version 1.1"
+licence_files=6
+if [ -n "$faces_dir" ]; then
+  for package in $(dpkg -S "$faces_dir"/*.ttf | cut -d: -f1 | sort -u); do
+    check "the licence of the report's faces from $package" \
+      is_debians "Letras-$package-copyright.txt" "/usr/share/doc/$package/copyright" "License:"
+    licence_files=$((licence_files + 1))
+  done
+fi
 
 qt_source=$(awk '$1 == "qt6-base" { print $2 }' "$qt/.built-from")
 index() { member LEEME.txt | tr -d '\r'; }
@@ -42,6 +51,6 @@ check "the index names the Qt source built ($qt_source)" \
 check "and how to get it" \
   bash -c "grep -qF 'apt-get source qt6-base=$qt_source' <<<'$(index)'"
 check "every licence file is in the list of SHA-256" \
-  bash -c "[ \$(unzip -p '$zip_file' 'Quarnel-*/sha256sums' | grep -c '  licencias/') -eq 7 ]"
+  bash -c "[ \$(unzip -p '$zip_file' 'Quarnel-*/sha256sums' | grep -c '  licencias/') -eq $licence_files ]"
 
 [ "$failures" -eq 0 ]
