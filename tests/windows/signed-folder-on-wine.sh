@@ -5,8 +5,10 @@
 # here by openssl. Every program and library then carries a signature that
 # verifies against that certificate, the list of SHA-256 matches the signed
 # files, and quarnel-calc.exe --validate passes on the folder under wine.
-# And the reverse, which this order of steps avoids: a program signed after
-# the list was made fails --validate, naming it.
+# The MSI package of that folder, signed by the same command, verifies too,
+# and the copy it installs validates. And the reverse, which this order of
+# steps avoids: a program signed after the list was made fails --validate,
+# naming it.
 # Usage: signed-folder-on-wine.sh PORTABLE-FOLDER
 # Needs WINEPREFIX (a prefix of its own) and a display.
 set -euo pipefail
@@ -77,6 +79,19 @@ validate "$signed"
 check "quarnel-calc.exe --validate passes on the signed folder (status $status)" test "$status" -eq 0
 check "its installation line says ok" grep -q $'^installation\tok' <<<"$out"
 check "every case passes" grep -q '^[0-9]* passed, 0 failed$' <<<"$out"
+
+echo "-- the MSI package of the signed folder, signed"
+msi=$work/quarnel.msi
+bash "$root/scripts/windows-msi.sh" "$signed" 2.0 "$msi"
+bash "$root/scripts/windows-sign-osslsigncode.sh" "$msi"
+check "the MSI package verifies against the certificate" \
+  bash -c "osslsigncode verify -in '$msi' -CAfile '$keys/cert.pem' 2>&1 | grep -q '^Signature verification: ok'"
+installed="$WINEPREFIX/drive_c/Program Files/Quarnel"
+check "it installs (msiexec /i /qn)" "$wine" msiexec /i 'C:\Firmado\quarnel.msi' /qn
+validate "$installed"
+check "the installed copy validates (status $status)" test "$status" -eq 0
+check "it is removed (msiexec /x /qn)" "$wine" msiexec /x 'C:\Firmado\quarnel.msi' /qn
+check "nothing of it stays" test ! -e "$installed"
 
 echo "-- listed, then signed"
 late=$work/Tarde

@@ -24,11 +24,10 @@ bool hideOwner() {
         return false;
     SECURITY_DESCRIPTOR descriptor;
     ACL emptyAcl;
-    const bool set =
-        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
-        InitializeAcl(&emptyAcl, sizeof emptyAcl, ACL_REVISION) &&
-        SetSecurityDescriptorDacl(&descriptor, TRUE, &emptyAcl, FALSE) &&
-        SetKernelObjectSecurity(token, DACL_SECURITY_INFORMATION, &descriptor);
+    const bool set = InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                     InitializeAcl(&emptyAcl, sizeof emptyAcl, ACL_REVISION) &&
+                     SetSecurityDescriptorDacl(&descriptor, TRUE, &emptyAcl, FALSE) &&
+                     SetKernelObjectSecurity(token, DACL_SECURITY_INFORMATION, &descriptor);
     CloseHandle(token);
     return set;
 }
