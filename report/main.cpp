@@ -54,11 +54,6 @@ DialLook windowDialLook() {
     return look;
 }
 
-// A case text as given (empty when not given), for the document's properties.
-QString caseText(const report::ReportFacts &facts, cli::CaseField field) {
-    return report::text(facts.caseTexts[static_cast<std::size_t>(field)]);
-}
-
 std::string codeList(const std::vector<std::string> &codes) {
     std::string list;
     for (const std::string &code : codes)

@@ -50,8 +50,11 @@ if [ "${1:-}" = "windows" ]; then
   packages+=(
     # cross compiler, resources, and unpacking Qt's source
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev
-    # packages: the portable zip and the installer
-    zip unzip nsis
+    # packages: the portable zip, the installer and the MSI package (wixl;
+    # msitools' msiinfo reads one back in its test)
+    zip unzip nsis wixl msitools
+    # signing the programs (and a throwaway certificate for its test)
+    osslsigncode openssl
     # tests: wine, and OCR to read the results back from the screen
     wine64 tesseract-ocr tesseract-ocr-eng
   )

@@ -2,6 +2,10 @@
 # Builds Quarnel for 64-bit Windows on Debian and packages it:
 #   build/windows/Quarnel-<version>-win64.zip    the portable folder
 #   build/windows/Quarnel-<version>-setup.exe    the installer (NSIS)
+#   build/windows/Quarnel-<version>-win64.msi    the same as an MSI package (wixl)
+# With QUARNEL_SIGN_COMMAND (see scripts/windows-seal-folder.sh) every program
+# and library is signed before their SHA-256 are listed, and so are the
+# installer, its uninstaller and the MSI.
 # Installs the cross tools and builds the cross Qt first if missing (see
 # scripts/build-qt-mingw.sh; the first time takes about half an hour).
 # With CI=true warnings are errors.
@@ -33,13 +37,15 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
 done
 # Qt's own Spanish texts (context menus and the like), as on Linux.
 cp /usr/share/qt6/translations/qtbase_es.qm "$stage/translations/"
-# The licence of the faces built into quarnel-report.exe (res/fonts/README.md).
-cp /usr/share/doc/fonts-croscore/copyright "$stage/fonts-croscore-copyright.txt"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
-# The SHA-256 of every file of the folder as it ships (stripped), beside the
-# programs: quarnel-calc.exe --validate checks the folder against it.
-(cd "$stage" && find . -type f ! -name sha256sums | sed 's|^\./||' | LC_ALL=C sort |
-  xargs -d '\n' sha256sum >sha256sums)
+# The licences of Qt, the MinGW run-time and the faces that quarnel-report
+# carries for its pages, if the build gives it any (QUARNEL_PAGE_FACES_DIR).
+faces_dir=$(sed -n 's/^QUARNEL_PAGE_FACES_DIR:[A-Z]*=//p' "$out/CMakeCache.txt")
+bash scripts/windows-licences.sh "$stage" "$qt" ${faces_dir:+"$faces_dir"}
+# Signed, if the builder signs, and then the SHA-256 of every file of the
+# folder as it ships, beside the programs: quarnel-calc.exe --validate checks
+# the folder against it.
+bash scripts/windows-seal-folder.sh "$stage"
 
 # Every DLL that the programs and plugins load must be in the folder or be
 # part of Windows.
@@ -74,9 +80,18 @@ done
 echo "SetOutPath \"\$INSTDIR\"" >>"$files"
 
 setup=$out/Quarnel-$version-setup.exe
+sign=()
+[ -z "${QUARNEL_SIGN_COMMAND:-}" ] || sign=(-DSIGN="$QUARNEL_SIGN_COMMAND")
 makensis -V2 -DVERSION="$version" -DICON="$root/res/quarnel.ico" -DOUTFILE="$root/$setup" \
   -DFILES="$root/$files" -DUNFILES="$root/$unfiles" -DUNDIRS="$root/$undirs" \
+  -DMSI_UPGRADE_CODE="$(tr -d '[:space:]' <res/windows/msi-upgrade-code)" "${sign[@]}" \
   res/windows/installer.nsi
+
+msi=$out/Quarnel-$version-win64.msi
+rm -f "$msi"
+bash scripts/windows-msi.sh "$stage" "$version" "$msi"
+[ -z "${QUARNEL_SIGN_COMMAND:-}" ] || sh -c "$QUARNEL_SIGN_COMMAND \"\$1\"" quarnel-sign "$msi"
 
 echo "$root/$zip_file"
 echo "$root/$setup"
+echo "$root/$msi"

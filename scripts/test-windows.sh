@@ -8,9 +8,12 @@
 #    reproducing command typed into cmd (tests/windows/report-on-wine.sh);
 #  - its quarnel-calc.exe --uncertainty, byte for byte the Linux build's lines
 #    (tests/windows/uncertainty-on-wine.sh);
+#  - the licence texts in the zip (tests/windows/licences-in-zip.sh);
 #  - the installer, silently installed and uninstalled (tests/windows/installer-on-wine.sh);
+#  - the MSI package, installed and removed silently (tests/windows/msi-on-wine.sh);
 #  - quarnel-calc.exe --validate on the portable folder and an installed copy
-#    (tests/windows/validate-on-wine.sh).
+#    (tests/windows/validate-on-wine.sh), and on a folder signed with a
+#    throwaway certificate (tests/windows/signed-folder-on-wine.sh).
 # With CI=true warnings are errors. SHOTS=DIR keeps the end-to-end screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,13 +21,19 @@ root=$(pwd)
 
 # Packaging shows its progress and errors as it goes (the compilers' errors
 # come on its standard output); a failure stops here, before any wine test.
-# Its last two lines name the zip and the installer.
+# Its last three lines name the zip, the installer and the MSI package.
 mkdir -p build/windows
 packaging_log=build/windows/packaging.log
 bash scripts/package-windows.sh | tee "$packaging_log"
-mapfile -t packages < <(tail -n 2 "$packaging_log")
+mapfile -t packages < <(tail -n 3 "$packaging_log")
 zip_file=${packages[0]}
 setup=${packages[1]}
+msi=${packages[2]}
+
+echo "== the licence texts in the zip"
+faces_dir=$(sed -n 's/^QUARNEL_PAGE_FACES_DIR:[A-Z]*=//p' build/windows/CMakeCache.txt)
+bash tests/windows/licences-in-zip.sh "$zip_file" "$(bash scripts/windows-qt-prefix.sh)" \
+  ${faces_dir:+"$faces_dir"}
 
 echo "== Windows build of the tests"
 cmake --build --preset windows -j "$(nproc)"
@@ -79,8 +88,15 @@ bash tests/windows/uncertainty-on-wine.sh "$folder" "$linux_calc"
 
 echo "== the installer (under wine)"
 bash tests/windows/installer-on-wine.sh "$setup" "$folder" \
-  "$root/build/windows/tests/windows/failing-uninstaller.exe"
+  "$root/build/windows/tests/windows/failing-uninstaller.exe" \
+  "$root/build/windows/tests/windows/sleeping-process.exe"
+
+echo "== the MSI package (under wine)"
+bash tests/windows/msi-on-wine.sh "$msi" "$setup" "$folder"
 
 echo "== quarnel-calc.exe --validate, portable and installed (under wine)"
 bash tests/windows/validate-on-wine.sh "$setup" "$folder"
+
+echo "== a folder signed before its list of SHA-256 is made (under wine)"
+bash tests/windows/signed-folder-on-wine.sh "$folder"
 echo "Windows tests passed"

@@ -5,13 +5,34 @@
 ; removed by its own uninstaller first, so one folder and one entry remain; if
 ; that uninstaller fails, the installer stops and changes nothing more.
 ; A running Quarnel is closed first (see running-quarnel.nsh).
-; makensis is given: VERSION (2.0), ICON, OUTFILE, and FILES / UNFILES /
-; UNDIRS, the generated lists of what is installed, the files removed and the
-; folders removed.
+; The folder must be one that only the administrators can change
+; (install-folder.nsh), and the MSI package's copy must not be installed.
+; makensis is given: VERSION (2.0), ICON, OUTFILE, FILES / UNFILES / UNDIRS,
+; the generated lists of what is installed, the files removed and the
+; folders removed, MSI_UPGRADE_CODE (res/windows/msi-upgrade-code) and, when
+; the builder signs, SIGN (its command).
+; Exit statuses (silently, /S, they are all the administrator sees; the
+; README lists them): 0 done; 1 cancelled on a page; 2 the installed version
+; could not be removed (its uninstaller failed, or lies in a folder others can
+; change), or the uninstaller could not remove every file; and these:
+!define EXIT_FOLDER_OTHERS_CAN_CHANGE 3
+!define EXIT_ANOTHER_USERS_QUARNEL 4
+!define EXIT_QUARNEL_STILL_RUNS 5
+!define EXIT_INSTALLED_FROM_MSI 6
 ; A 64-bit installer: it starts only where the 64-bit program can run.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+; Sharp at every display scale (drawn by Windows at 150 % it is blurred), and
+; paths beyond 260 characters where Windows allows them.
+ManifestDPIAware true
+ManifestLongPathAware true
+; The builder's signing command (scripts/windows-seal-folder.sh), on the
+; installer and on the uninstaller it carries.
+!ifdef SIGN
+!finalize `${SIGN} "%1"` = 0
+!uninstfinalize `${SIGN} "%1"` = 0
+!endif
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -19,6 +40,7 @@ RequestExecutionLevel admin
 !include "WordFunc.nsh"
 !include "running-quarnel.nsh" ; makensis works in the script's folder
 !include "others-can-change.nsh"
+!include "install-folder.nsh"
 
 ; The publisher, copyright, description and support text that the programs'
 ; version information shows too.
@@ -104,8 +126,47 @@ FunctionEnd
 
 ; Asked on the page, where Cancelar leaves the user free to try again or leave.
 Function DirectoryLeave
+  Call CheckInstallFolder
+  ${If} $0 != ok
+    Call FolderRefusedMessage
+    Abort
+  ${EndIf}
   Call CloseRunningQuarnel
   ${IfThen} $0 != ok ${|} Abort ${|}
+FunctionEnd
+
+; $1: the folder at fault ($INSTDIR or one above it).
+Function FolderRefusedMessage
+  MessageBox MB_OK|MB_ICONSTOP "No se puede instalar Quarnel en $INSTDIR: otros usuarios, además de los administradores, pueden modificar $1, y podrían cambiar los programas que después ejecute un administrador.$\r$\n$\r$\nElija una carpeta dentro de Archivos de programa, o una que solo los administradores puedan modificar." /SD IDOK
+  DetailPrint "Otros usuarios pueden modificar $1: no se ha instalado nada."
+FunctionEnd
+
+; Whether Quarnel is installed from its MSI package (MSI_UPGRADE_CODE, the
+; same for all its versions), which puts its files in the same folder: "yes"
+; or "no" in $0.
+Function InstalledFromMsi
+  Push $1
+  System::Call 'msi::MsiEnumRelatedProductsW(w "{${MSI_UPGRADE_CODE}}", i 0, i 0, w .r1) i .r0'
+  ${If} $0 = 0
+    StrCpy $0 yes
+  ${Else}
+    StrCpy $0 no
+  ${EndIf}
+  Pop $1
+FunctionEnd
+
+; After CloseRunningQuarnel: stops with the status that says why, when $0 is
+; not "ok". $1: the folder.
+Function StopUnlessClosed
+  ${If} $0 == other-user
+    DetailPrint "Quarnel está abierto en $1 en la sesión de otro usuario: no se ha instalado nada."
+    SetErrorLevel ${EXIT_ANOTHER_USERS_QUARNEL}
+    Abort
+  ${ElseIf} $0 != ok
+    DetailPrint "Quarnel sigue abierto en $1: no se ha instalado nada."
+    SetErrorLevel ${EXIT_QUARNEL_STILL_RUNS}
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Function un.ConfirmLeave
@@ -141,10 +202,7 @@ Function RemovePreviousVersion
   StrCpy $INSTDIR $1
   Call CloseRunningQuarnel
   StrCpy $INSTDIR $2
-  ${If} $0 != ok
-    DetailPrint "Quarnel sigue abierto en $1."
-    Abort
-  ${EndIf}
+  Call StopUnlessClosed
   Push "$1\${UNINSTALLER}"
   Call OthersCanChange
   Pop $3
@@ -154,6 +212,7 @@ Function RemovePreviousVersion
     Pop $3
   ${EndIf}
   ${If} $3 != no
+    RMDir $INSTDIR ; made by CheckInstallFolder, if still empty
     MessageBox MB_OK|MB_ICONSTOP "No se ha instalado nada: la versión instalada en $1 está en una carpeta que otros usuarios pueden modificar, y su desinstalador no se ejecutará con derechos de administrador.$\r$\n$\r$\nQuítela desde la lista de programas instalados, o borre esa carpeta, y vuelva a ejecutar el instalador." /SD IDOK
     DetailPrint "La versión instalada en $1 está en una carpeta que otros usuarios pueden modificar."
     Abort
@@ -176,6 +235,7 @@ Function RemovePreviousVersion
     ${EndIf}
   ${EndIf}
   ${If} $3 != ok
+    RMDir $INSTDIR
     MessageBox MB_OK|MB_ICONSTOP "No se ha podido quitar la versión instalada en $1 ($3). No se ha instalado nada.$\r$\n$\r$\nCierre los programas que usen esa carpeta y vuelva a ejecutar el instalador." /SD IDOK
     DetailPrint "No se ha podido quitar la versión instalada en $1 ($3)."
     Abort
@@ -189,11 +249,22 @@ FunctionEnd
 Section "Quarnel"
   ; Again here: a silent installation has no pages, and Quarnel may have been
   ; started since.
-  Call CloseRunningQuarnel
-  ${If} $0 != ok
-    DetailPrint "Quarnel sigue abierto: no se ha instalado nada."
+  Call InstalledFromMsi
+  ${If} $0 == yes
+    MessageBox MB_OK|MB_ICONSTOP "Quarnel ya está instalado con su paquete MSI. Quítelo desde la lista de programas instalados (o con msiexec /x) antes de usar este instalador." /SD IDOK
+    DetailPrint "Quarnel está instalado con su paquete MSI: no se ha instalado nada."
+    SetErrorLevel ${EXIT_INSTALLED_FROM_MSI}
     Abort
   ${EndIf}
+  Call CheckInstallFolder
+  ${If} $0 != ok
+    Call FolderRefusedMessage
+    SetErrorLevel ${EXIT_FOLDER_OTHERS_CAN_CHANGE}
+    Abort
+  ${EndIf}
+  Call CloseRunningQuarnel
+  StrCpy $1 $INSTDIR
+  Call StopUnlessClosed
   Call RemovePreviousVersion
 
   !include "${FILES}"
@@ -220,8 +291,13 @@ SectionEnd
 
 Section "Uninstall"
   Call un.CloseRunningQuarnel
-  ${If} $0 != ok
+  ${If} $0 == other-user
+    DetailPrint "Quarnel está abierto en la sesión de otro usuario: no se ha desinstalado nada."
+    SetErrorLevel ${EXIT_ANOTHER_USERS_QUARNEL}
+    Abort
+  ${ElseIf} $0 != ok
     DetailPrint "Quarnel sigue abierto: no se ha desinstalado nada."
+    SetErrorLevel ${EXIT_QUARNEL_STILL_RUNS}
     Abort
   ${EndIf}
   ; Only what the installer put there: a folder the user chose keeps anything

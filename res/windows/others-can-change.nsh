@@ -9,12 +9,22 @@
 ;
 ; Push PATH, Call OthersCanChange (or un.OthersCanChange), Pop $0: "yes", "no",
 ; or "unknown" when the permissions could not be read.
+; Push PATH, Push RIGHTS, Call OthersCanChangeWith: the same, counting only
+; the given rights (for a folder above the one that matters: see
+; QUARNEL_REPLACE_CHILD_RIGHTS).
 
 !include "LogicLib.nsh"
 
 ; FILE_WRITE_DATA, FILE_APPEND_DATA, FILE_DELETE_CHILD, DELETE, WRITE_DAC,
 ; WRITE_OWNER, GENERIC_ALL, GENERIC_WRITE.
 !define QUARNEL_CHANGE_RIGHTS 0x500D0046
+; The rights on a folder above another that let someone put a folder of their
+; own in that one's place: FILE_DELETE_CHILD, DELETE (then renaming it, and
+; making another, is open to anyone who may add folders to its parent, as
+; every signed-in user may to C:\), WRITE_DAC, WRITE_OWNER, GENERIC_ALL.
+; Adding folders or files alone (what C:\ gives every signed-in user) is not
+; among them: it changes nothing that is already there.
+!define QUARNEL_REPLACE_CHILD_RIGHTS 0x100D0040
 !define QUARNEL_INHERIT_ONLY_ACE 0x08
 !define QUARNEL_ACCESS_ALLOWED_ACE 0
 ; Local System, the Administrators group, TrustedInstaller.
@@ -75,6 +85,13 @@ Function ${PREFIX}QuarnelTrustedSid
 FunctionEnd
 
 Function ${PREFIX}OthersCanChange
+  Push ${QUARNEL_CHANGE_RIGHTS}
+  Call ${PREFIX}OthersCanChangeWith
+FunctionEnd
+
+Function ${PREFIX}OthersCanChangeWith
+  Exch $R8 ; the rights that count
+  Exch
   Exch $0 ; the path
   Push $1
   Push $2
@@ -127,7 +144,7 @@ Function ${PREFIX}OthersCanChange
           ; ACE: type, flags, size (2 bytes), rights (4 bytes), then the SID.
           System::Call '*$7(&i1 .r1, &i1 .r4, &i2, i .r0)'
           IntOp $4 $4 & ${QUARNEL_INHERIT_ONLY_ACE}
-          IntOp $0 $0 & ${QUARNEL_CHANGE_RIGHTS}
+          IntOp $0 $0 & $R8
           ${If} $1 = ${QUARNEL_ACCESS_ALLOWED_ACE}
           ${AndIf} $4 = 0
           ${AndIf} $0 <> 0
@@ -155,6 +172,8 @@ Function ${PREFIX}OthersCanChange
   Pop $2
   Pop $1
   Exch $0
+  Exch
+  Pop $R8
 FunctionEnd
 
 !macroend

@@ -10,16 +10,24 @@
 # pages of an upgrade say so; that installing over an
 # installation, even into another folder, leaves one folder and one entry;
 # that the uninstaller, with Quarnel running, removes all of it; and that
-# nothing was written into the host's menus.
+# nothing was written into the host's menus. Also: the installer's manifest
+# (sharp at every display scale, long paths); a folder that ordinary users
+# can change refused with exit status 3, nothing left in it; silently,
+# another user's Quarnel left running and the installer and the uninstaller
+# stopping with 4, the current user's Quarnel not closed then; and a running
+# Quarnel found when there are more processes than the list's first room.
 # Usage: installer-on-wine.sh SETUP.exe PORTABLE-FOLDER FAILING-UNINSTALLER.exe
-# (the last a stand-in for an old uninstaller that exits with 2, as one that
-# could not remove every file does)
+#          SLEEPING-PROCESS.exe
+# (FAILING-UNINSTALLER a stand-in for an old uninstaller that exits with 2, as
+# one that could not remove every file does; SLEEPING-PROCESS one that waits,
+# or with "hidden" stands in for another user's program: see its source)
 # Needs WINEPREFIX (a prefix of its own) and DISPLAY (Quarnel's window).
 set -euo pipefail
 
 setup=$1
 portable=$2
 failing_uninstaller=$3
+sleeping_process=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$(dirname "$0")/../../scripts/wine-env.sh"
 drive_c=$WINEPREFIX/drive_c
@@ -43,15 +51,19 @@ entries() {
 }
 
 # What an installation holds: the program, the Qt and MinGW run-time
-# libraries it loads, Qt's Spanish texts, the licence of the report's faces,
-# the list of their SHA-256 and the uninstaller. Nothing else.
+# libraries it loads, Qt's Spanish texts, the licences, the list of their
+# SHA-256 and the uninstaller. Nothing else.
 expected_files() {
-  printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
-    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm \
-    fonts-croscore-copyright.txt sha256sums |
-    sort
+  {
+    printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
+      Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+      libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
+      platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm sha256sums \
+      licencias/LEEME.txt licencias/LGPL-3.txt licencias/GPL-3.txt licencias/Qt-copyright.txt \
+      licencias/MinGW-GCC-copyright.txt licencias/MinGW-w64-copyright.txt
+    # and the licences of the faces that quarnel-report carries, if any
+    (cd "$portable" && find licencias -name 'Letras-*-copyright.txt')
+  } | sort
 }
 exactly_the_expected_files() { # FOLDER
   diff <(expected_files) <(cd "$1" && find . -type f | sed 's|^\./||' | sort)
@@ -110,6 +122,13 @@ gone() { # PATH; the uninstaller runs from a copy of itself, which nobody waits 
   done
   return 1
 }
+
+echo "-- the installer's manifest"
+manifest() { wrestool -x -R -t 24 "$setup" 2>/dev/null | tr -d '\0'; }
+check "DPI-aware (sharp when the display is scaled)" \
+  bash -c "grep -q '<dpiAware[^>]*>true</dpiAware>' <<<'$(manifest)'"
+check "aware of long paths" \
+  bash -c "grep -q '<longPathAware[^>]*>true</longPathAware>' <<<'$(manifest)'"
 
 echo "-- a fresh installation"
 check "installer succeeds" run_quietly "$setup" /S
@@ -209,15 +228,91 @@ cp "$scratch/Desinstalar.exe" "$target/Desinstalar.exe"
 
 echo "-- an installation in a folder that others can write is left alone"
 # wine gives a folder that all may write on the host a permission for Everyone
-# to write.
+# to write. The new folder is another, which may be used: the old one stops it.
 chmod o+w "$target"
 status=0
-"$wine" "$setup" /S >/dev/null 2>&1 || status=$?
+"$wine" "$setup" /S '/D=C:\Programas\Nuevo' >/dev/null 2>&1 || status=$?
 chmod o-w "$target"
+check "nothing is left in the new folder" test ! -e "$drive_c/Programas/Nuevo"
 check "the installer stops with exit status 2 (was $status)" test "$status" = 2
 check "the installation stays, uninstaller included" exactly_the_expected_files "$target"
 check "its files stay as they were" same_as_portable "$target"
 check "its entry stays" test "$(entries)" = 1
+
+echo "-- a folder that ordinary users can change is refused"
+# As a folder made under C:\ on Windows inherits Modify for every signed-in
+# user: on the host, a folder that all may write. Once the folder itself,
+# once the folder above it; the installation in Program Files stays.
+mkdir -p "$drive_c/Abierta" "$drive_c/Compartida"
+echo "de otro usuario" >"$drive_c/Abierta/otro.txt"
+chmod 0777 "$drive_c/Abierta" "$drive_c/Compartida"
+for folder in 'C:\Abierta' 'C:\Compartida\Quarnel'; do
+  status=0
+  "$wine" "$setup" /S "/D=$folder" >/dev/null 2>&1 || status=$?
+  check "$folder: the installer stops with exit status 3 (was $status)" test "$status" = 3
+done
+check "nothing was put into the folder" test "$(ls -A "$drive_c/Abierta")" = otro.txt
+check "the folder it made for the installation is gone" test ! -e "$drive_c/Compartida/Quarnel"
+check "the installation stays" exactly_the_expected_files "$target"
+check "its entry stays" test "$(entries)" = 1
+check "the entry names Program Files" test "$(registry InstallLocation)" = "$target_win"
+rm -rf "$drive_c/Abierta" "$drive_c/Compartida"
+
+echo "-- silently, another user's Quarnel is left alone"
+# wine runs every process as one user; the stand-in's owner cannot be read,
+# which counts as another user's (see sleeping-process.cpp).
+cp "$sleeping_process" "$target/otro-usuario.exe"
+"$wine" "$target_win\\otro-usuario.exe" 300 hidden >/dev/null 2>&1 &
+other_pid=$!
+other_runs() { kill -0 "$other_pid" 2>/dev/null; }
+check "another user's Quarnel runs from the installation" wait_until 20 other_runs
+check "the current user's Quarnel runs from the installation" start_quarnel "$target_win"
+status=0
+"$wine" "$setup" /S >/dev/null 2>&1 || status=$?
+check "the installer stops with exit status 4 (was $status)" test "$status" = 4
+check "the other user's Quarnel runs on" other_runs
+check "the current user's was not closed either" test -n "$(quarnel_windows)"
+# Run in place (_?=), as it is waited for and gives its status; NSIS takes
+# the rest of the command line after "_?=" as the folder, unquoted: wine
+# quotes only the arguments that hold a blank.
+status=0
+"$wine" "$target_win\\Desinstalar.exe" /S '_?=C:\Program' 'Files\Quarnel' >/dev/null 2>&1 ||
+  status=$?
+check "the uninstaller stops with exit status 4 (was $status)" test "$status" = 4
+check "the other user's Quarnel runs on" other_runs
+rm "$target/otro-usuario.exe" 2>/dev/null || true # wine lets a running program go
+check "the installation stays" exactly_the_expected_files "$target"
+check "its entry stays" test "$(entries)" = 1
+kill "$other_pid" 2>/dev/null || true
+wait "$other_pid" 2>/dev/null || true
+rm -f "$target/otro-usuario.exe"
+check "with it gone, the installer succeeds" run_quietly "$setup" /S
+check "it closed the current user's Quarnel" quarnel_ended
+
+echo "-- a running Quarnel among more processes than the list's first room"
+mkdir -p "$drive_c/Espera"
+cp "$sleeping_process" "$drive_c/Espera/espera.exe"
+sleepers=()
+for _ in $(seq 24); do
+  "$wine" 'C:\Espera\espera.exe' 300 >/dev/null 2>&1 &
+  sleepers+=($!)
+done
+check "Quarnel runs from the installation" start_quarnel "$target_win"
+prefix_processes() { # the processes of this prefix, wine's own included
+  local pid count=0
+  for pid in $(pgrep -f '\.exe' || true); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      count=$((count + 1))
+  done
+  echo "$count"
+}
+count=$(prefix_processes)
+check "more than 16 processes run ($count)" test "$count" -gt 16
+check "installer succeeds" run_quietly "$setup" /S
+check "it closed Quarnel" quarnel_ended
+kill "${sleepers[@]}" 2>/dev/null || true
+wait "${sleepers[@]}" 2>/dev/null || true
+rm -rf "$drive_c/Espera"
 
 echo "-- installing with its pages over a running Quarnel, as a user does"
 installer_windows() { xdotool search --onlyvisible --name '^Instalación de Quarnel' 2>/dev/null || true; }
@@ -294,6 +389,41 @@ check "the entry names the new folder" test "$(registry InstallLocation)" = 'C:\
 "$wine" 'C:\Programas\Quarnel\Desinstalar.exe' /S
 check "uninstaller removed the new folder" gone "$other"
 check "uninstaller removed the entry" test "$(entries)" = 0
+
+echo "-- with its pages, a folder others can change is refused on the folder page"
+mkdir -p "$drive_c/Abierta"
+chmod 0777 "$drive_c/Abierta"
+"$wine" "$setup" '/D=C:\Abierta' >/dev/null 2>&1 &
+setup_pid=$!
+check "the installer shows its folder page" installer_windows_show 1
+page=$(installer_windows | head -n 1)
+press_return "$page" # Instalar
+check "it says so in a message" installer_windows_show 2
+message=$(installer_windows | grep -vxF "$page" | head -n 1)
+message_text() {
+  sleep 1
+  import -window "$message" "$scratch/message.png"
+  /usr/bin/convert "$scratch/message.png" -colorspace gray -resize 300% "$scratch/message-big.png"
+  tesseract "$scratch/message-big.png" - --psm 6 2>/dev/null | tr -s ' \n' '  '
+}
+says_refused() {
+  local text
+  text=$(message_text)
+  echo "  message: $text"
+  grep -qF "otros usuarios" <<<"$text" && grep -qF "pueden modificar" <<<"$text"
+}
+check "the message says others can change the folder" says_refused
+press_return "$message" # Aceptar
+one_window_left() { [ "$(installer_windows | wc -l)" -eq 1 ]; }
+check "the installer stays on its folder page" wait_until 10 one_window_left
+check "it still runs" kill -0 "$setup_pid"
+kill "$setup_pid" 2>/dev/null || true
+wait "$setup_pid" 2>/dev/null || true
+no_installer_window() { [ -z "$(installer_windows)" ]; }
+wait_until 10 no_installer_window || true
+check "nothing was put into the folder" test -z "$(ls -A "$drive_c/Abierta")"
+check "nothing was installed" test "$(entries)" = 0
+rm -rf "$drive_c/Abierta"
 
 # wine's menu builder, left on, writes a desktop entry for every shortcut,
 # naming the prefix.
