@@ -49,9 +49,31 @@ set(package_of_report quarnel-report)
 if(QUARNEL_BUILD_GUI)
   list(APPEND components window report)
 endif()
+# The copyright file, with the licence of the faces quarnel-report carries
+# taken from the package they are copied from, word for word.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/copyright copyright_text)
+if(QUARNEL_BUILD_GUI)
+  set(faces_copyright /usr/share/doc/fonts-croscore/copyright)
+  file(READ ${faces_copyright} faces_text)
+  string(REGEX MATCH "License: OFL-1\\.1\n( [^\n]*\n)+" ofl_text "${faces_text}")
+  if(NOT ofl_text)
+    message(FATAL_ERROR "${faces_copyright} holds no OFL-1.1 licence text")
+  endif()
+  string(APPEND copyright_text "
+Files: res/fonts/*
+Copyright: 2010-2020, Google Inc.
+License: OFL-1.1
+Comment: Arimo (regular and bold) and Cousine, from Debian's fonts-croscore,
+ copied into /usr/libexec/quarnel/quarnel-report when it is built and renamed
+ there Quarnel Page Sans and Quarnel Page Mono (a renamed font is a Modified
+ Version under the licence, which it allows); the pages embed subsets of them.
+
+${ofl_text}")
+endif()
+file(WRITE ${packaging_out}/copyright "${copyright_text}")
 foreach(component IN LISTS components)
   set(package ${package_of_${component}})
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${packaging_out}/changelog.Debian.gz
+  install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
   # Lintian's overrides, each with its reason, for the packages that have any.
   set(overrides ${PROJECT_SOURCE_DIR}/packaging/debian/${package}.lintian-overrides)
@@ -144,8 +166,7 @@ validation statement, as PDF/A with real text for the case file.
 .
 It is started by quarnel-calc alone and lies outside the PATH, in
 /usr/libexec/quarnel.")
-# The page's faces: Liberation Sans and Mono for its texts (either version),
-# Wine's Tahoma for the dial's figures (fonts-wine), embedded in the PDF.
-set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "quarnel-calc (= ${package_version}), fonts-liberation | fonts-liberation2, fonts-wine")
+# The page's faces are built into the program: no font package is needed.
+set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "quarnel-calc (= ${package_version})")
 
 include(CPack)

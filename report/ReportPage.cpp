@@ -8,6 +8,8 @@
 #include "PageFooter.h"
 #include "PageStyle.h"
 #include "ReportTexts.h"
+#include "SignificantText.h"
+#include "UncertaintyOutput.h"
 #include "UncertaintySection.h"
 
 #include <QFont>
@@ -538,6 +540,97 @@ void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook
         page.skip(std::max(0.0, captionTop + captionHeight - page.y()));
 }
 
+// The distribution's kind in Spanish, for the budget's column.
+QString kindWords(std::string_view kind) {
+    if (kind == "rectangular")
+        return QStringLiteral("rectangular");
+    if (kind == "normal")
+        return QStringLiteral("normal");
+    if (kind == "triangular")
+        return QStringLiteral("triangular");
+    if (kind == "student")
+        return QStringLiteral("t de Student");
+    return QStringLiteral("exacto");
+}
+
+QString budgetName(const cli::BudgetRow &row) {
+    if (row.name == "common-weight")
+        return QStringLiteral("Error común de los pesos");
+    const InputRow &input = inputRows[inputIndex(row.name)];
+    return QString::fromUtf8(input.shortName) + QStringLiteral(" (") +
+           QString::fromUtf8(input.symbol) + u')';
+}
+
+// The GUM's uncertainty budget (JCGM 100 8) at the inputs' means, its
+// interval, and whether it agrees with the Monte Carlo's (JCGM 101 8).
+void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
+    const cli::SpeedUncertainty &u = *facts.uncertainty;
+    const cli::GumBudget &gum = u.gum;
+    const DecimalSeparator mark = facts.separator;
+    const auto figure = [&](double value) {
+        return text(cli::significantText(value, 4, mark));
+    };
+    const QFont font = sans(8.5);
+    const QFont bold = sans(8.5, true);
+    const double lines = double(gum.rows.size() + 6) * page.metrics(font).lineSpacing();
+    page.heading(QStringLiteral("Balance de incertidumbre de la GUM (JCGM 100, §8)"), lines);
+    const double w = page.width();
+    const double at[] = {0, w * 0.27, w * 0.42, w * 0.57, w * 0.75, w * 0.91};
+    page.columns({{at[0], QStringLiteral("Dato")},
+                  {at[1], QStringLiteral("Distribución")},
+                  {at[2], QStringLiteral("Incert. típica")},
+                  {at[3], QStringLiteral("Sensibilidad")},
+                  {at[4], QStringLiteral("Contribución")},
+                  {at[5], QStringLiteral("% de uc²")}},
+                 bold, accent);
+    for (const cli::BudgetRow &row : gum.rows) {
+        const QString unit = row.unit.empty() ? QString() : u' ' + text(row.unit);
+        page.columns({{at[0], budgetName(row)},
+                      {at[1], kindWords(row.kind)},
+                      {at[2], figure(row.standardUncertainty) + unit},
+                      {at[3], figure(row.sensitivity)},
+                      {at[4], figure(row.contribution)},
+                      {at[5], QString::number(row.percent) + u'%'}},
+                     font);
+    }
+    page.skip(3);
+    page.paragraph(QStringLiteral("Incertidumbre típica de cada dato en su unidad; sensibilidad: "
+                                  "la derivada de v en las medias, en km/h por unidad del dato; "
+                                  "contribución: su producto, en km/h; su cuadrado, en tanto por "
+                                  "ciento de la suma de todos (uc²)."),
+                   font, quiet);
+    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
+    const QString dof = gum.effectiveDegreesOfFreedom
+                            ? QStringLiteral(" (t de Student con ") +
+                                  QString::number(qlonglong(*gum.effectiveDegreesOfFreedom)) +
+                                  QStringLiteral(" grados de libertad efectivos, Welch–Satterthwaite)")
+                            : QStringLiteral(" (distribución normal)");
+    const auto kmh = [&](double metersPerSecond) {
+        return text(cli::hundredthsText(metersPerSecond * 3.6, mark));
+    };
+    page.paragraph(QStringLiteral("Incertidumbre combinada uc = ") + kmh(gum.combined) +
+                       QStringLiteral(" km/h; factor de cobertura k = ") +
+                       figure(gum.coverageFactor) + dof + QStringLiteral("; intervalo del ") +
+                       percent + QStringLiteral(": ") + kmh(gum.interval.low) +
+                       QStringLiteral(" – ") + kmh(gum.interval.high) + QStringLiteral(" km/h."),
+                   font);
+    const cli::GumValidation &check = u.gumCheck;
+    page.paragraph(
+        (check.valid ? QStringLiteral("Comprobación (JCGM 101, §8): el intervalo de la GUM "
+                                      "coincide con el de Monte Carlo dentro de la tolerancia "
+                                      "numérica; el marco de la GUM vale para este caso. ")
+                     : QStringLiteral("Comprobación (JCGM 101, §8): el intervalo de la GUM no "
+                                      "coincide con el de Monte Carlo dentro de la tolerancia "
+                                      "numérica; el marco de la GUM no vale para este caso y "
+                                      "las cifras del informe son las de Monte Carlo. ")) +
+            QStringLiteral("Diferencias en los extremos: ") +
+            text(cli::hundredthsText(check.lowDifference, mark)) + QStringLiteral(" y ") +
+            text(cli::hundredthsText(check.highDifference, mark)) +
+            QStringLiteral(" km/h; tolerancia δ = ") +
+            text(cli::significantText(check.tolerance, 2, mark)) + QStringLiteral(" km/h."),
+        font, check.valid ? ink : quiet);
+}
+
 // The height a block drawn by one of the section's painters takes, measured
 // on a scratch device so that the block can be kept whole on one page.
 template<typename Paint> double measuredHeight(Paint paint) {
@@ -550,12 +643,13 @@ template<typename Paint> double measuredHeight(Paint paint) {
 // page below the computation.
 void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
     const cli::SpeedUncertainty &uncertainty = *facts.uncertainty;
-    page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
-                 260);
     const double findings = measuredHeight([&](QPainter &painter) {
         return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
                                         facts.separator);
     });
+    // The heading stays with the findings, which are kept whole.
+    page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
+                 findings);
     page.ensureRoom(findings);
     if (page.drawing())
         paintUncertaintyFindings(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
@@ -568,6 +662,7 @@ void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
                             QRectF(page.left(), page.y(), page.width(), histogramHeight),
                             uncertainty, facts.separator);
     page.skip(histogramHeight);
+    writeGumBudget(page, facts);
     if (!uncertainty.shares.empty())
         writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
 }
@@ -633,7 +728,7 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     }
     if (facts.uncertainty) {
         page.skip(2);
-        page.paragraph(uncertaintyMethodNote(*facts.uncertainty), sans(8.5), quiet);
+        page.paragraph(uncertaintyMethodNote(*facts.uncertainty, facts.separator), sans(8.5), quiet);
     }
 }
 

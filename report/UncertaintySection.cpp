@@ -2,6 +2,7 @@
 
 #include "AxisTicks.h"
 #include "PageStyle.h"
+#include "SignificantText.h"
 #include "SpeedHistogram.h"
 #include "UncertaintyOutput.h"
 #include "Xoshiro256.h"
@@ -25,6 +26,7 @@ const QColor bandColor(0, 45, 150, 45);
 const QColor barColor(120, 150, 200);
 const QColor shortestColor(0, 120, 60);
 const QColor limitColor(190, 20, 20);
+const QColor boundColor(110, 40, 150);
 
 // Speeds with the page's decimal mark, rounded as quarnel-calc prints them.
 class SpeedTexts {
@@ -144,6 +146,99 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
     return {low - room, high + room};
 }
 
+
+
+// An input named as the subject of a sentence ("El coeficiente de fricción
+// (μ)") and after "de" ("del coeficiente de fricción (μ)").
+QString inputSubject(std::string_view name) {
+    if (name == "distance")
+        return QStringLiteral("La distancia (d)");
+    if (name == "friction")
+        return QStringLiteral("El coeficiente de fricción (μ)");
+    if (name == "weight1")
+        return QStringLiteral("El peso del vehículo 1 (m1)");
+    return QStringLiteral("El peso del vehículo 2 (m2)");
+}
+
+QString ofInput(std::string_view name) {
+    if (name == "distance")
+        return QStringLiteral("de la distancia (d)");
+    if (name == "friction")
+        return QStringLiteral("del coeficiente de fricción (μ)");
+    if (name == "weight1")
+        return QStringLiteral("del peso del vehículo 1 (m1)");
+    return QStringLiteral("del peso del vehículo 2 (m2)");
+}
+
+// What the page must say of the inputs' distributions beside the figures: a
+// part cut off at zero (a statement), heavy tails and a weight 1 that
+// reaches zero (warnings, in red).
+struct Remark {
+    QString text;
+    bool warning = false;
+};
+
+std::vector<Remark> uncertaintyRemarks(const cli::SpeedUncertainty &u,
+                                       DecimalSeparator separator) {
+    std::vector<Remark> remarks;
+    for (const cli::CutMass &cut : u.cutMasses)
+        remarks.push_back(
+            {QStringLiteral("Recorte en cero: la distribución ") + ofInput(cut.name) +
+                 QStringLiteral(" deja ") + text(cli::significantText(cut.mass, 2, separator)) +
+                 QStringLiteral(" de su probabilidad en cero o por debajo; los ensayos solo toman "
+                                "valores positivos (la distribución, condicionada a ellos)."),
+             false});
+    for (const std::string_view name : u.heavyTailed)
+        remarks.push_back(
+            {QStringLiteral("▲ Aviso: ") + inputSubject(name) +
+                 QStringLiteral(" es la media de 3 ensayos: una t de Student con 2 grados de "
+                                "libertad, de varianza infinita (colas pesadas). La incertidumbre "
+                                "típica estimada cambia con la semilla; los intervalos y las "
+                                "cotas, no. Un cuarto ensayo da al dato una varianza finita."),
+             true});
+    if (u.divisorReachesZero)
+        remarks.push_back(
+            {QStringLiteral("▲ Aviso: la distribución del peso del vehículo 1 llega a cero, donde "
+                            "la velocidad no tiene cota: la velocidad no tiene varianza finita y "
+                            "su incertidumbre típica depende de los pocos ensayos cerca de cero; "
+                            "los intervalos y las cotas, no."),
+             true});
+    return remarks;
+}
+
+// Which one-sided bound the verdict rests on, and how it stands beside the
+// symmetric interval.
+// The bound the verdict rests on: the lower one when the speed (more likely
+// than not) lay above the limit, else the upper one.
+bool lowerBoundDecides(const cli::SpeedUncertainty &u) {
+    return u.limit->verdict == cli::LimitVerdict::exceeded ||
+           (u.limit->verdict == cli::LimitVerdict::inconclusive && u.limit->probability >= 0.5);
+}
+
+QString boundSentence(const cli::SpeedUncertainty &u, const SpeedTexts &speeds,
+                      const QString &percent) {
+    const bool above = lowerBoundDecides(u);
+    const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
+    const QString bound = speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost,
+                                       kilometersPerHour) +
+                          QStringLiteral(" km/h");
+    const QString rule =
+        above ? QStringLiteral("La cota que decide es la inferior, ") + bound +
+                    QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
+                    QStringLiteral(" quede por debajo de ella equivale a P ≥ p")
+              : QStringLiteral("La cota que decide es la superior, ") + bound +
+                    QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
+                    QStringLiteral(" quede por encima de ella equivale a P ≤ 1 − p");
+    return rule + QStringLiteral(
+                      "; el veredicto pide además ese margen de 2u(P). El intervalo simétrico "
+                      "del ") +
+           percent +
+           QStringLiteral(" deja fuera la mitad de lo que queda a cada lado; una cota "
+                          "unilateral lo deja todo de un solo lado y por eso cae dentro de la "
+                          "franja: un límite dentro del intervalo puede haberse superado con "
+                          "esa probabilidad.");
+}
+
 } // namespace
 
 double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::SpeedUncertainty &u,
@@ -153,18 +248,33 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
     const auto span = [&](const cli::CoverageInterval &interval) { return speeds.span(interval); };
     Lines lines(painter, area, 300);
     const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
-    lines.add(QStringLiteral("Estimación (en las medias de los datos):"),
-              text(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
-                  text(u.estimate.kilometersPerHourText),
-              sans(13, true), accent);
-    lines.skip(2);
-    const QFont font = sans(10);
-    lines.add(QStringLiteral("Media de las simulaciones:"), pair(u.mean), font);
-    lines.add(QStringLiteral("Incertidumbre típica:"), pair(u.stdev), font);
+    // The result of the method (JCGM 101 7.6): the trials' mean with its
+    // standard uncertainty and coverage interval.
+    lines.add(QStringLiteral("Velocidad estimada (Monte Carlo):"), pair(u.mean), sans(13, true),
+              accent);
+    lines.add(QStringLiteral("Incertidumbre típica:"), pair(u.stdev), sans(10, true));
     lines.add(QStringLiteral("Intervalo de cobertura del ") + percent +
                   QStringLiteral(" (simétrico):"),
               span(u.symmetric), sans(10, true));
+    const QFont font = sans(10);
     lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
+    lines.add(QStringLiteral("Cota inferior del ") + percent + u':',
+              pair(u.oneSided.atLeast) + QStringLiteral("   (superada con probabilidad ") +
+                  percent + u')',
+              font);
+    lines.add(QStringLiteral("Cota superior del ") + percent + u':',
+              pair(u.oneSided.atMost) + QStringLiteral("   (no superada con probabilidad ") +
+                  percent + u')',
+              font);
+    lines.skip(2);
+    lines.add(QStringLiteral("Cálculo exacto en las medias de los datos:"),
+              text(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
+                  text(u.estimate.kilometersPerHourText),
+              font);
+    lines.paragraph(QStringLiteral("El cálculo exacto es el de la ventana con la media de cada "
+                                   "dato; la velocidad estimada es la media de los ensayos, que "
+                                   "lleva consigo la incertidumbre de los datos."),
+                    sans(9), quiet);
     if (u.limit) {
         lines.skip(4);
         const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
@@ -182,6 +292,16 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const cli::Speed
                 QStringLiteral(": superó si P − 2u(P) ≥ p; no superó si P + 2u(P) ≤ 1 − p; "
                                "en otro caso, no concluyente."),
             sans(9), quiet);
+        lines.paragraph(boundSentence(u, speeds, percent), sans(9), quiet);
+        if (u.limit->undecided)
+            lines.paragraph(QStringLiteral("Solo el número de ensayos deja el veredicto sin "
+                                           "decidir: lo decidirían unos ") +
+                                text(u.limit->trialsNeeded) + QStringLiteral(" ensayos."),
+                            sans(9, true), accent);
+    }
+    for (const Remark &remark : uncertaintyRemarks(u, separator)) {
+        lines.skip(2);
+        lines.paragraph(remark.text, sans(9), remark.warning ? limitColor : quiet);
     }
     return lines.used();
 }
@@ -226,11 +346,20 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
                          QPointF(x(end * kilometersPerHour), plot.bottom()));
     // The estimate: a thin navy line.
     painter.setPen(QPen(accent, 1.2));
-    const double estimate = u.estimate.kilometersPerHour;
+    const double estimate = u.estimate.kilometersPerHour; // the exact computation
     if (estimate >= low && estimate <= high)
         painter.drawLine(QPointF(x(estimate), plot.top()), QPointF(x(estimate), plot.bottom()));
-    // The limit: red, labelled; an arrow at the edge when it lies far off.
+    // The bound the verdict rests on: dotted purple.
     painter.setFont(small);
+    if (u.limit) {
+        const double bound =
+            (lowerBoundDecides(u) ? u.oneSided.atLeast : u.oneSided.atMost) * kilometersPerHour;
+        if (bound >= low && bound <= high) {
+            painter.setPen(QPen(boundColor, 1.6, Qt::DotLine));
+            painter.drawLine(QPointF(x(bound), plot.top()), QPointF(x(bound), plot.bottom()));
+        }
+    }
+    // The limit: red, labelled; an arrow at the edge when it lies far off.
     if (u.limit) {
         const double limit = u.limit->limit;
         const double at = x(std::clamp(limit, low, high));
@@ -263,8 +392,10 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
                      QStringLiteral("Velocidades simuladas (km/h), ") +
                          QString::number(qulonglong(u.trials)) +
                          QStringLiteral(" ensayos. Franja: intervalo simétrico; líneas "
-                                        "verdes: intervalo más corto; azul: estimación; "
-                                        "roja: límite."));
+                                        "verdes: intervalo más corto; azul: cálculo exacto en "
+                                        "las medias; roja: límite") +
+                         (u.limit ? QStringLiteral("; morada punteada: la cota que decide.")
+                                  : QStringLiteral(".")));
     painter.restore();
 }
 
@@ -272,14 +403,23 @@ QString uncertaintySharesHeading() {
     return QStringLiteral("Parte de cada dato incierto en la varianza de ln v");
 }
 
-QString uncertaintyMethodNote(const cli::SpeedUncertainty &u) {
+QString uncertaintyMethodNote(const cli::SpeedUncertainty &u, DecimalSeparator separator) {
+    const QString reached =
+        QStringLiteral("; tolerancia numérica δ = ") +
+        text(cli::significantText(u.tolerance, 2, separator)) +
+        QStringLiteral(" km/h, alcanzada: el doble de la mayor desviación típica estimada de una "
+                       "cifra impresa, ") +
+        text(cli::significantText(u.reached, 2, separator)) + QStringLiteral(" km/h");
     const QString procedure =
         u.stopping == cli::Stopping::fixed ? QStringLiteral("número de ensayos fijado")
         : u.stopping == cli::Stopping::adaptive
-            ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, dos cifras "
-                             "significativas de la incertidumbre típica")
+            ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, hasta que las cifras "
+                             "impresas se mantienen con dos cifras significativas de la "
+                             "incertidumbre típica") +
+                  reached
             : QStringLiteral("procedimiento adaptativo detenido en su tope sin alcanzar "
-                             "dos cifras significativas");
+                             "dos cifras significativas") +
+                  reached;
     return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
                           "distribuciones); ") +
            QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +

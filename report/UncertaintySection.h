@@ -28,6 +28,6 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const cli::SpeedUncerta
 // The heading of the shares' bars and the note on the method (JCGM 101, the
 // trials, the seed and the generator).
 QString uncertaintySharesHeading();
-QString uncertaintyMethodNote(const cli::SpeedUncertainty &uncertainty);
+QString uncertaintyMethodNote(const cli::SpeedUncertainty &uncertainty, DecimalSeparator separator);
 
 } // namespace quarnel::report

@@ -81,9 +81,22 @@ if grep -qiE 'qt|libx|libgl|fonts' <<<"$calc_relations"; then
 fi
 echo "ok quarnel-calc: $(dpkg-deb -f "${deb[quarnel-calc]}" Depends)"
 # The packages named in a package's Depends, without versions and bars.
+# The packages a package depends on: of alternatives ("a | b"), the first that
+# is installed here (or is one of ours), else the first.
 depended() {
-  dpkg-deb -f "${deb[$1]}" Depends | tr ',|' '\n' | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' |
-    grep -v '^$' | sort -u
+  dpkg-deb -f "${deb[$1]}" Depends | tr ',' '\n' | while IFS= read -r group; do
+    chosen=""
+    first=""
+    for alternative in $(tr '|' '\n' <<<"$group" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g'); do
+      [ -n "$first" ] || first=$alternative
+      if printf '%s\n' "${packages[@]}" | grep -qxF "$alternative" ||
+        dpkg-query -s "$alternative" 2>/dev/null | grep -q '^Status: install ok installed'; then
+        chosen=$alternative
+        break
+      fi
+    done
+    echo "${chosen:-$first}"
+  done | grep -v '^$' | sort -u
 }
 
 echo "== hardening: the flags of dpkg-buildflags in every program"
@@ -166,20 +179,16 @@ got=$("$target/usr/bin/quarnel-calc" --report "$root/informe.pdf" 10 0.7 1000 15
 [ "$got" = "report written to $root/informe.pdf" ] || fail "quarnel-calc --report printed '$got'"
 [ "$(head -c 5 "$root/informe.pdf")" = "%PDF-" ] || fail "the report is no PDF file"
 pdftotext "$root/informe.pdf" - | grep -qF '51.67 km/h' || fail "the report lacks 51.67 km/h"
-# Every face embedded comes from a package that quarnel-report depends on.
-# A face is found by its PostScript name as fontconfig chooses it, else among
-# Wine's faces (outside fontconfig's folders: the programs register them).
-for face in $(pdffonts "$root/informe.pdf" | awk 'NR > 2 {sub(/^[A-Z]{6}\+/, "", $1); print $1}' | sort -u); do
-  read -r name file < <(fc-match -f '%{postscriptname} %{file}\n' ":postscriptname=$face")
-  if [ "$name" != "$face" ]; then
-    file=$(fc-scan --format '%{postscriptname} %{file}\n' /usr/share/wine/fonts |
-      awk -v face="$face" '$1 == face {print $2}' | head -n 1)
-  fi
-  [ -n "$file" ] || fail "the page embeds $face, which no installed file holds"
-  owner=$(dpkg -S "$file" | cut -d: -f1)
-  depended quarnel-report | grep -qxF "$owner" || fail "the page embeds $face ($file, $owner): no dependency"
-  echo "ok the page embeds $face from $owner"
-done
+# The page embeds only the faces quarnel-report carries in itself, whatever
+# fonts this machine has, and the package states their licence.
+faces=$(pdffonts "$root/informe.pdf" | awk 'NR > 2 {sub(/^[A-Z]{6}\+/, "", $1); print $1}' | sort -u | tr '\n' ' ')
+[ "$faces" = "QuarnelPageMono-Regular QuarnelPageSans-Bold QuarnelPageSans-Regular " ] ||
+  [ "$faces" = "QuarnelPageSans-Bold QuarnelPageSans-Regular " ] ||
+  fail "the page embeds other faces than its own: $faces"
+echo "ok the page embeds only its own faces: $faces"
+grep -q '^License: OFL-1.1$' "$target/usr/share/doc/quarnel-report/copyright" ||
+  fail "quarnel-report's copyright does not state its faces' licence"
+echo "ok quarnel-report's copyright states the faces' licence (OFL-1.1)"
 rm "$root/informe.pdf"
 
 echo "== quarnel-calc --validate, installed: the programs as shipped, and a changed one"

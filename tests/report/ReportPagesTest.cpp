@@ -345,3 +345,95 @@ TEST(ReportUncertaintyPageTest, SpeedsNearTenToTheSixteenFinish) {
 }
 
 } // namespace
+
+namespace {
+
+// The fields of the line of quarnel-calc's output that starts with the key
+// (and, for budget lines, the input): empty when there is none.
+std::vector<std::string> lineFields(const std::string &out, const std::string &start) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(start + '\t', 0) != 0)
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        return fields;
+    }
+    return {};
+}
+
+// "14.35 m/s" -> "14.35"
+std::string number(const std::string &field) {
+    return field.substr(0, field.find(' '));
+}
+
+} // namespace
+
+// The page states the Monte Carlo's result as quarnel-calc prints it: the
+// estimate with its uncertainty and interval first, the exact computation at
+// the means under its own name, the one-sided bounds and the one that
+// decides, the cut at zero, the GUM's budget with its check, and the
+// tolerance the adaptive procedure reached.
+TEST(ReportUncertaintyPageTest, StatesTheMonteCarloFiguresTheCommandPrints) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const Scratch scratch;
+    const std::vector<std::string> options = {"--uncertainty", "--limit", "50"};
+    const std::vector<std::string> inputs = {"9.5..10.5", "student:0.7:0.03:5", "normal:1000:10",
+                                             "normal:1500:15"};
+    std::vector<std::string> args = options;
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const ToolRun lines = runTool({{"LC_ALL", "C"}}, args, "");
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    const fs::path file = scratch.file("mc.pdf");
+    const ToolRun run = report(file, options, inputs);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = pageText(file);
+
+    const auto mean = lineFields(lines.out, "mean");
+    const auto stdev = lineFields(lines.out, "stdev");
+    const auto estimate = lineFields(lines.out, "estimate");
+    const auto atLeast = lineFields(lines.out, "at-least");
+    const auto atMost = lineFields(lines.out, "at-most");
+    const auto truncated = lineFields(lines.out, "truncated");
+    const auto tolerance = lineFields(lines.out, "tolerance");
+    ASSERT_EQ(mean.size(), 3u);
+    ASSERT_EQ(atLeast.size(), 4u);
+    ASSERT_EQ(truncated.size(), 3u);
+    ASSERT_EQ(tolerance.size(), 4u);
+    // The findings' block, labels in one column and values in the other (the
+    // text reads them column by column).
+    const std::size_t start = text.find("Velocidad estimada (Monte Carlo):");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string block = text.substr(start, text.find("El cálculo exacto es") - start);
+    const std::pair<std::string, std::string> labelled[] = {
+        {"Velocidad estimada (Monte Carlo):", mean[1] + " " + mean[2]},
+        {"Incertidumbre típica:", stdev[1] + " " + stdev[2]},
+        {"Cálculo exacto en las medias de los datos:", estimate[1] + " " + estimate[2]},
+        {"Cota inferior del 95 %:", atLeast[2] + " " + atLeast[3]},
+        {"Cota superior del 95 %:", atMost[2] + " " + atMost[3]},
+    };
+    for (const auto &[label, value] : labelled) {
+        EXPECT_NE(block.find(label), std::string::npos) << label << " not in: " << block;
+        EXPECT_NE(block.find(value), std::string::npos) << value << " not in: " << block;
+    }
+    const std::string expected[] = {
+        "La cota que decide es la inferior, " + number(atLeast[3]) + " km/h",
+        "Recorte en cero: la distribución del coeficiente de fricción (μ) deja",
+        "Balance de incertidumbre de la GUM",
+        "tolerancia numérica δ = " + number(tolerance[1]) + " km/h",
+    };
+    for (const std::string &want : expected)
+        EXPECT_NE(text.find(want), std::string::npos) << want << " not in: " << text;
+    // Every contribution of the budget, as the budget lines give it.
+    for (const char *input : {"distance", "friction", "weight1", "weight2"}) {
+        const auto row = lineFields(lines.out, std::string("budget\t") + input);
+        ASSERT_EQ(row.size(), 9u) << input;
+        EXPECT_NE(text.find(number(row[5])), std::string::npos) << input << ": " << row[5];
+    }
+    // The headline comes before the exact computation beside it.
+    EXPECT_LT(text.find("Velocidad estimada (Monte Carlo)"),
+              text.find("Cálculo exacto en las medias de los datos"));
+}
