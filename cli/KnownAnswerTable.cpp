@@ -30,9 +30,13 @@ readKnownAnswerTable(std::string_view text) {
         if (line.empty() || line.starts_with('#'))
             continue;
         auto fields = split(line, '\t');
-        const bool range = fields.size() == 8 && fields[0] == "range";
-        if (range)
-            fields.erase(fields.begin());
+        KnownAnswerCase::Kind kind = KnownAnswerCase::Kind::plain;
+        for (const auto named : {KnownAnswerCase::Kind::range, KnownAnswerCase::Kind::uncertainty}) {
+            if (fields.size() == 8 && fields[0] == caseKindName(named)) {
+                kind = named;
+                fields.erase(fields.begin());
+            }
+        }
         if (fields.size() != 7)
             return joinedText({"line ", std::to_string(number),
                                ": 7 tab-separated fields expected, found ",
@@ -42,7 +46,7 @@ readKnownAnswerTable(std::string_view text) {
                 {"line ", std::to_string(number), ": the separator is not one character"});
         if (fields[5].empty())
             return joinedText({"line ", std::to_string(number), ": no expected text"});
-        cases.push_back({range ? KnownAnswerCase::Kind::range : KnownAnswerCase::Kind::plain,
+        cases.push_back({kind,
                          std::string(fields[0]),
                          {std::string(fields[1]), std::string(fields[2]), std::string(fields[3]),
                           std::string(fields[4])},
@@ -50,6 +54,18 @@ readKnownAnswerTable(std::string_view text) {
                          std::string(fields[6])});
     }
     return cases;
+}
+
+std::string_view caseKindName(KnownAnswerCase::Kind kind) {
+    switch (kind) {
+    case KnownAnswerCase::Kind::range:
+        return "range";
+    case KnownAnswerCase::Kind::uncertainty:
+        return "uncertainty";
+    case KnownAnswerCase::Kind::plain:
+        break;
+    }
+    return "";
 }
 
 } // namespace quarnel::cli

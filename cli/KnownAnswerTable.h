@@ -12,11 +12,15 @@ namespace quarnel::cli {
 // (distance, friction, weight 1, weight 2) and the text the computation must
 // give: "14.35 m/s 51.67 km/h", or the error as "EClass: message"; for a
 // range "LOWEST .. HIGHEST; distance 33% friction 67%", or the corner's error
-// as --range gives it.
+// as --range gives it; for --uncertainty "interval LOW HIGH km/h; P(v > L
+// km/h) P" or "sha256 DIGEST".
 struct KnownAnswerCase {
     // What is computed: one speed (the window's computation), or the lowest
     // and highest speed and the shares of quarnel-calc --range.
-    enum class Kind { plain, range };
+    // --uncertainty: a run of fixed seed and trials against the closed form
+    // of one uncertain input, within stated tolerances, or the SHA-256 of a
+    // fixed-seed run's lines.
+    enum class Kind { plain, range, uncertainty };
     Kind kind = Kind::plain;
     std::string separator;
     std::array<std::string, 4> inputs;
@@ -26,11 +30,15 @@ struct KnownAnswerCase {
 
 // A table as cli/validation/make_cases.py writes it: UTF-8, one case a line,
 // fields separated by tabs (separator, four inputs, expected, note; a --range
-// case starts with the field "range"); lines that begin with "#" are comments. Gives the cases, or a message naming the
+// or --uncertainty case starts with the field "range" or "uncertainty"); lines
+// that begin with "#" are comments. Gives the cases, or a message naming the
 // first line that is not a case.
 std::variant<std::vector<KnownAnswerCase>, std::string> readKnownAnswerTable(std::string_view text);
 
 // The table compiled into the program (cli/validation/cases.tsv).
 std::string_view builtInKnownAnswerTable();
+
+// The kind's name on a case line ("range", "uncertainty"); empty for a plain case.
+std::string_view caseKindName(KnownAnswerCase::Kind kind);
 
 } // namespace quarnel::cli

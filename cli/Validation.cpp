@@ -8,6 +8,7 @@
 #include "Sha256.h"
 #include "SpeedComputation.h"
 #include "SpeedRange.h"
+#include "UncertaintyKnownAnswers.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,8 +86,16 @@ bool ValidationStatement::passed() const {
     return !outcomes.empty() && failedCount() == 0 && installation.passed();
 }
 
+bool caseAgrees(const KnownAnswerCase &knownAnswer, const std::string &obtained) {
+    if (knownAnswer.kind == KnownAnswerCase::Kind::uncertainty)
+        return uncertaintyTextsAgree(knownAnswer.expected, obtained);
+    return obtained == knownAnswer.expected;
+}
+
 std::string obtainedText(const KnownAnswerCase &knownAnswer) {
     const auto separator = DecimalSeparator::fromCharacter(knownAnswer.separator);
+    if (knownAnswer.kind == KnownAnswerCase::Kind::uncertainty)
+        return obtainedUncertaintyText(knownAnswer);
     if (knownAnswer.kind == KnownAnswerCase::Kind::range)
         return obtainedRangeText(knownAnswer, separator.value_or(DecimalSeparator()));
     const auto &in = knownAnswer.inputs;
@@ -203,9 +212,10 @@ void writeValidationStatement(std::ostream &out, const ValidationStatement &stat
     for (const CaseOutcome &outcome : statement.outcomes) {
         const KnownAnswerCase &known = outcome.knownAnswer;
         const std::string_view verdict = outcome.passed() ? "ok" : "FAIL";
-        if (known.kind == KnownAnswerCase::Kind::range)
-            line({verdict, "range", known.separator, known.inputs[0], known.inputs[1],
-                  known.inputs[2], known.inputs[3], known.expected, outcome.obtained});
+        if (known.kind != KnownAnswerCase::Kind::plain)
+            line({verdict, caseKindName(known.kind), known.separator, known.inputs[0],
+                  known.inputs[1], known.inputs[2], known.inputs[3], known.expected,
+                  outcome.obtained});
         else
             line({verdict, known.separator, known.inputs[0], known.inputs[1], known.inputs[2],
                   known.inputs[3], known.expected, outcome.obtained});

@@ -6,6 +6,7 @@
 #include "UsageError.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -16,10 +17,21 @@
 namespace quarnel::cli {
 
 // A known-answer case as this machine computes it.
+// The tolerances of the --uncertainty cases against their closed forms:
+// about five standard errors of the Monte Carlo at the cases' trials.
+inline constexpr std::uint64_t uncertaintyCaseTrials = 200000;
+inline constexpr double uncertaintyCaseSpeedTolerance = 0.05;        // km/h, each interval end
+inline constexpr double uncertaintyCaseProbabilityTolerance = 0.005; // of P(v > L)
+
+// Whether the obtained text is the expected one: character for character,
+// or, for an --uncertainty case of a closed form, every figure within its
+// tolerance.
+bool caseAgrees(const KnownAnswerCase &knownAnswer, const std::string &obtained);
+
 struct CaseOutcome {
     KnownAnswerCase knownAnswer;
     std::string obtained; // in the form of the expected text
-    bool passed() const { return obtained == knownAnswer.expected; }
+    bool passed() const { return caseAgrees(knownAnswer, obtained); }
 };
 
 // Everything a validation statement says: which program, built from what and

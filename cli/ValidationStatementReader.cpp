@@ -74,11 +74,15 @@ bool readLine(ValidationStatement &statement, const std::vector<std::string_view
         installationStatus = f[1];
         installationText = f[2];
     } else if ((key == "ok" || key == "FAIL") &&
-               (f.size() == 8 || (f.size() == 9 && f[1] == "range"))) {
-        const std::size_t at = f.size() - 7; // a range case's kind comes first
+               (f.size() == 8 ||
+                (f.size() == 9 && (f[1] == caseKindName(KnownAnswerCase::Kind::range) ||
+                                   f[1] == caseKindName(KnownAnswerCase::Kind::uncertainty))))) {
+        const std::size_t at = f.size() - 7; // a range or uncertainty case's kind comes first
         CaseOutcome outcome;
         if (at == 2)
-            outcome.knownAnswer.kind = KnownAnswerCase::Kind::range;
+            outcome.knownAnswer.kind = f[1] == caseKindName(KnownAnswerCase::Kind::range)
+                                           ? KnownAnswerCase::Kind::range
+                                           : KnownAnswerCase::Kind::uncertainty;
         outcome.knownAnswer.separator = f[at];
         for (std::size_t i = 0; i < 4; ++i)
             outcome.knownAnswer.inputs[i] = f[at + 1 + i];

@@ -312,8 +312,13 @@ void writeScope(PagesWriter &page) {
                   "límites del formato extendido. Los casos de intervalos comprueban, con el "
                   "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
                   "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
-                  "de la amplitud entre los datos y el error en una esquina. Lo que esta tabla no "
-                  "contiene no queda validado por ella."),
+                  "de la amplitud entre los datos y el error en una esquina. Los casos de "
+                  "incertidumbre comprueban quarnel-calc --uncertainty con un dato incierto cuya "
+                  "distribución da la velocidad en forma cerrada (sus cuantiles y P(v > L)), "
+                  "dentro de tolerancias de unas cinco veces el error típico de Monte Carlo, y "
+                  "la huella SHA-256 de las líneas de una simulación de semilla fija, que debe "
+                  "ser la misma en cualquier máquina. Lo que esta tabla no contiene no queda "
+                  "validado por ella."),
               font);
 }
 
@@ -388,6 +393,18 @@ void writeCases(PagesWriter &page, const cli::ValidationStatement &statement) {
         writeCaseTable(page, statement, Kind::range,
                        QStringLiteral("Casos de intervalos (quarnel-calc --range): velocidad "
                                       "mínima .. máxima; reparto"));
+    }
+    const bool uncertainties = std::any_of(
+        statement.outcomes.begin(), statement.outcomes.end(),
+        [](const cli::CaseOutcome &o) { return o.knownAnswer.kind == Kind::uncertainty; });
+    if (uncertainties) {
+        page.skip(8);
+        writeCaseTable(page, statement, Kind::uncertainty,
+                       QStringLiteral("Casos de incertidumbre (quarnel-calc --uncertainty, ") +
+                           QString::number(qulonglong(cli::uncertaintyCaseTrials)) +
+                           QStringLiteral(" ensayos, semilla 7): intervalo del 95 % y P(v > L) "
+                                          "dentro de 0,05 km/h y 0,005 de su forma cerrada; "
+                                          "huella de una simulación de semilla fija"));
     }
     page.skip(4);
     page.line(QStringLiteral("%1 correctos, %2 fallidos.")

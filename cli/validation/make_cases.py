@@ -442,6 +442,97 @@ RANGE_CASES = [
 ]
 
 
+# ---- --uncertainty: one uncertain input, whose speed's quantiles and
+# P(v > L) have closed forms (v = k sqrt(x) for x the uncertain input, or
+# k / sqrt(x) for weight 1), against a run of fixed seed and trials; the
+# program passes when it is within the stated tolerances, which are about five
+# standard errors of the Monte Carlo at that number of trials.
+
+UNCERTAINTY_TRIALS = 200000
+UNCERTAINTY_SEED = 7
+SPEED_TOLERANCE = "0.05"   # km/h, each interval end
+PROBABILITY_TOLERANCE = "0.005"
+
+
+def normal_quantile(q, mean, sd):
+    from statistics import NormalDist
+    return NormalDist(mean, sd).inv_cdf(q)
+
+
+def normal_cdf(x, mean, sd):
+    from statistics import NormalDist
+    return NormalDist(mean, sd).cdf(x)
+
+
+def triangular_quantile(q, a, c, b):
+    """Of the triangular distribution on [a, b] with mode c."""
+    if q < (c - a) / (b - a):
+        return a + math.sqrt(q * (b - a) * (c - a))
+    return b - math.sqrt((1 - q) * (b - a) * (b - c))
+
+
+def triangular_cdf(x, a, c, b):
+    if x <= a:
+        return 0.0
+    if x <= c:
+        return (x - a) ** 2 / ((b - a) * (c - a))
+    if x < b:
+        return 1 - (b - x) ** 2 / ((b - a) * (b - c))
+    return 1.0
+
+
+def uncertainty_expected(case):
+    """'interval LOW HIGH km/h; P(v > L km/h) P' from the closed forms (95 %)."""
+    fixed, which, quantile, cdf, limit = case
+    d, mu, m1, m2 = (float(x) if x is not None else None for x in fixed)
+    def speed(values):
+        dd, uu, w1, w2 = values
+        return math.sqrt(w2 * uu * dd * 19.62 / w1) * 3.6
+    def at(x):
+        values = [d, mu, m1, m2]
+        values[which] = x
+        return speed(values)
+    low_q, high_q = (0.025, 0.975) if which != 2 else (0.975, 0.025)  # v falls with m1
+    low, high = at(quantile(low_q)), at(quantile(high_q))
+    # v > L where x > x_L (or x < x_L for weight 1), x_L solving at(x_L) = L.
+    values = [d, mu, m1, m2]
+    values[which] = 1.0
+    unit = speed(values)  # the speed at x = 1: v = unit * sqrt(x) or unit / sqrt(x)
+    x_limit = (limit / unit) ** 2 if which != 2 else (unit / limit) ** 2
+    above = 1 - cdf(x_limit) if which != 2 else cdf(x_limit)
+    return "interval %.2f %.2f km/h; P(v > %s km/h) %.4f" % (low, high, number_text(Fraction(limit)), above)
+
+
+UNCERTAINTY_CASES = [
+    # inputs as typed, then (fixed values with the uncertain one None, its
+    # index, its quantile function, its distribution function, the limit)
+    ((".", "12", "0.55..0.70", "1200", "1500"),
+     (("12", None, "1200", "1500"), 1, lambda q: 0.55 + 0.15 * q,
+      lambda x: min(max((x - 0.55) / 0.15, 0.0), 1.0), 50.0),
+     "uncertainty: rectangular friction, the closed form's interval and P(v > 50 km/h)"),
+    ((".", "normal:14.2:0.6", "0.62", "1320", "1250"),
+     ((None, "0.62", "1320", "1250"), 0, lambda q: normal_quantile(q, 14.2, 0.6),
+      lambda x: normal_cdf(x, 14.2, 0.6), 46.0),
+     "uncertainty: normal distance, the closed form's interval and P(v > 46 km/h)"),
+    ((".", "10", "0.7", "triangular:950:1000:1100", "1500"),
+     (("10", "0.7", None, "1500"), 2, lambda q: triangular_quantile(q, 950, 1000, 1100),
+      lambda x: triangular_cdf(x, 950, 1000, 1100), 51.0),
+     "uncertainty: triangular weight 1, by which the speed falls"),
+]
+
+# A fixed-seed run's lines (quarnel-calc --uncertainty --trials 20000 --seed
+# 12345 with the inputs below) as the reference build printed them: their
+# SHA-256. The draws are the program's own arithmetic, the same on every
+# machine, so any other build or machine must print the same bytes.
+UNCERTAINTY_DIGEST_CASE = (
+    (".", "triangular:9:10:11.5", "student:0.7:0.03:5", "normal:1000:10", "1500..1520"),
+    "UNCERTAINTY_DIGEST",
+    "uncertainty: the fixed-seed lines' SHA-256, the same on every machine")
+
+
+UNCERTAINTY_DIGEST = "a090320eda44a8b8fc64ea06fc820ee5ff4c92474ab74d30501dd7a142a1e77d"
+
+
 def table_lines():
     yield "# Known answers of quarnel-calc --validate, written by make_cases.py: do not edit.\n"
     yield "# separator\tdistance\tfriction\tweight1\tweight2\texpected\tchecks\n"
@@ -454,6 +545,13 @@ def table_lines():
     for separator, d, mu, m1, m2, note in RANGE_CASES:
         expected = compute_range(separator, (d, mu, m1, m2))
         yield "\t".join(("range", separator, d, mu, m1, m2, expected, note)) + "\n"
+    yield ("# uncertainty\tseparator\tdistance\tfriction\tweight1\tweight2\texpected\tchecks "
+           "(--trials %d --seed %d --coverage 95; within %s km/h and %s)\n"
+           % (UNCERTAINTY_TRIALS, UNCERTAINTY_SEED, SPEED_TOLERANCE, PROBABILITY_TOLERANCE))
+    for inputs, form, note in UNCERTAINTY_CASES:
+        yield "\t".join(("uncertainty",) + inputs + (uncertainty_expected(form), note)) + "\n"
+    inputs, _, note = UNCERTAINTY_DIGEST_CASE
+    yield "\t".join(("uncertainty",) + inputs + ("sha256 " + UNCERTAINTY_DIGEST, note)) + "\n"
 
 
 def check_the_model():

@@ -75,8 +75,11 @@ TEST(ValidateTest, EveryCommittedCasePassesHere) {
     EXPECT_EQ(got.cases, expected); // the table compiled in is the committed one
     for (std::size_t i = 0; i < got.cases.size(); ++i) {
         EXPECT_EQ(got.verdicts[i], "ok") << got.cases[i];
-        // The obtained text is the expected one, the line's second-last field.
-        EXPECT_EQ(got.obtained[i], got.cases[i].substr(got.cases[i].rfind('\t') + 1));
+        // The obtained text is the expected one, the line's second-last field
+        // (a Monte Carlo's figures within their tolerances: see below).
+        if (got.cases[i].rfind("uncertainty\t", 0) != 0 || got.obtained[i].starts_with("sha256")) {
+            EXPECT_EQ(got.obtained[i], got.cases[i].substr(got.cases[i].rfind('\t') + 1));
+        }
     }
     EXPECT_EQ(lastLine(run.out), std::to_string(expected.size()) + " passed, 0 failed");
     // From the build folder there is no list of hashes: the cases alone decide.
@@ -205,3 +208,41 @@ TEST(ValidateTest, ATableOfAtMostOneMebibyte) {
 }
 
 } // namespace
+
+namespace {
+
+// The verdict of the one --uncertainty case of a table holding only it.
+std::string uncertaintyVerdict(const std::string &inputs, const std::string &expected) {
+    const auto fixture = uniqueScratchPath("quarnel-cases");
+    std::ofstream(fixture, std::ios::binary)
+        << "uncertainty\t.\t" << inputs << "\t" << expected << "\ta test\n";
+    const ToolRun run = runTool({}, {"--validate", "--cases", fixture.string()}, "");
+    std::filesystem::remove(fixture);
+    const CaseLines got = caseLines(run.out);
+    return got.verdicts.size() == 1 ? got.verdicts[0] : "no case line: " + run.out + run.err;
+}
+
+} // namespace
+
+// A closed-form case passes within its tolerances (0.05 km/h an end, 0.005 of
+// P) and fails beyond them; a digest only when it is the same. The figures
+// are those of make_cases.py for a rectangular friction (45.96, 51.53 km/h and
+// P = 0.2969, also worked out by hand: v = 3.6 sqrt(294.3 mu)).
+TEST(ValidateTest, UncertaintyCasesPassWithinTheirTolerancesOnly) {
+    const std::string inputs = "12\t0.55..0.70\t1200\t1500";
+    const struct {
+        const char *expected;
+        const char *verdict;
+    } cases[] = {
+        {"interval 45.96 51.53 km/h; P(v > 50 km/h) 0.2969", "ok"},
+        {"interval 46.00 51.53 km/h; P(v > 50 km/h) 0.2969", "ok"},   // 0.04 off
+        {"interval 46.03 51.53 km/h; P(v > 50 km/h) 0.2969", "FAIL"}, // 0.07 off
+        {"interval 45.96 51.45 km/h; P(v > 50 km/h) 0.2969", "FAIL"},
+        {"interval 45.96 51.53 km/h; P(v > 50 km/h) 0.2939", "ok"},   // 0.003 off
+        {"interval 45.96 51.53 km/h; P(v > 50 km/h) 0.3069", "FAIL"}, // 0.01 off
+        {"interval 45.96 51.53 km/h; P(v > 51 km/h) 0.2969", "FAIL"}, // another limit
+        {"sha256 0000000000000000000000000000000000000000000000000000000000000000", "FAIL"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(uncertaintyVerdict(inputs, c.expected), c.verdict) << c.expected;
+}

@@ -77,7 +77,8 @@ TEST(ValidationReportTest, PagesHoldEveryCaseAndTheProgramsHash) {
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, '\t');)
             fields.push_back(cell);
-        if (fields.front() == "range") // a --range case: its kind, then the same fields
+        // A --range or --uncertainty case: its kind, then the same fields.
+        if (fields.front() == "range" || fields.front() == "uncertainty")
             fields.erase(fields.begin());
         ASSERT_EQ(fields.size(), 7u) << line;
         for (std::size_t i = 1; i <= 5; ++i)
