@@ -181,7 +181,8 @@ got=$("$target/usr/bin/quarnel-calc" --report "$root/informe.pdf" 10 0.7 1000 15
 pdftotext "$root/informe.pdf" - | grep -qF '51.67 km/h' || fail "the report lacks 51.67 km/h"
 # The page embeds only the faces quarnel-report carries in itself, whatever
 # fonts this machine has, and the package states their licence.
-faces=$(pdffonts "$root/informe.pdf" | awk 'NR > 2 {sub(/^[A-Z]{6}\+/, "", $1); print $1}' | sort -u | tr '\n' ' ')
+faces=$(pdffonts "$root/informe.pdf" | awk 'NR > 2 {print $1}' | sed 's/^[A-Z]\{6\}+//' | sort -u |
+  tr '\n' ' ')
 [ "$faces" = "QuarnelPageMono-Regular QuarnelPageSans-Bold QuarnelPageSans-Regular " ] ||
   [ "$faces" = "QuarnelPageSans-Bold QuarnelPageSans-Regular " ] ||
   fail "the page embeds other faces than its own: $faces"
