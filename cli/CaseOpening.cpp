@@ -121,7 +121,8 @@ std::vector<std::string> argumentsOfCase(const Case &theCase) {
 Case caseOfCommand(const CommandLine &command) {
     Case theCase;
     std::copy(command.inputs.begin(), command.inputs.end(), theCase.inputs.begin());
-    theCase.decimalMark = command.decimalComma ? "," : ".";
+    // One character assigned, not a literal: GCC 12 sees a false overlap at -O3.
+    theCase.decimalMark.assign(1, command.decimalComma ? ',' : '.');
     if (command.separator)
         theCase.separator = command.separator->utf8();
     theCase.range = command.range;

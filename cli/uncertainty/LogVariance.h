@@ -14,4 +14,17 @@ namespace quarnel::cli {
 // means (9.5..10.5 and 950..1050) the same value, which the draws would not.
 std::optional<double> closedFormLogVariance(const Distribution &distribution);
 
+// Var(ln x) of a normal or Student input conditioned on positive values, by
+// numerical integration of ln x and ln² x against its density (Boost.Math's
+// tanh-sinh and exp-sinh quadrature); none for the other forms.
+std::optional<double> quadratureLogVariance(const Distribution &distribution);
+
+// Var(ln x) of any input from its distribution alone (0 for a fixed value),
+// so that no trial needs a logarithm for the shares; none only for a form
+// that has neither a closed form nor an integral here.
+std::optional<double> logVarianceOf(const Distribution &distribution);
+
+// Whether logVarianceOf gives a value for this input, without working it out.
+bool logVarianceKnown(const Distribution &distribution);
+
 } // namespace quarnel::cli

@@ -1,5 +1,7 @@
 #include "MonteCarlo.h"
 
+#include "LogVariance.h"
+
 #include "LimitDecision.h"
 #include "PortableMath.h"
 #include "Sampling.h"
@@ -76,14 +78,19 @@ public:
                 const Xoshiro256 &stream)
         : setup_(setup)
         , logShifts_(logShifts)
-        , sampler_(stream) {}
+        , sampler_(stream) {
+        // Only an input whose variance of ln x its distribution does not
+        // give is measured over the draws.
+        for (std::size_t i = 0; i < 4; ++i)
+            logsFromDraws_[i] = setup.inputs[i].uncertain() && !logVarianceKnown(setup.inputs[i]);
+    }
 
     double trial(StreamSums &sums) {
         std::array<double, 4> x{};
         for (std::size_t i = 0; i < 4; ++i) {
             const Distribution &input = setup_.inputs[i];
             x[i] = positiveDraw(sums, [&] { return sampler_.draw(input); });
-            if (input.uncertain()) {
+            if (logsFromDraws_[i]) {
                 const double d = roughLog(x[i]) - logShifts_[i]; // enough for whole percents
                 sums.logs[i].sum += d;
                 sums.logs[i].squares += d * d;
@@ -114,6 +121,7 @@ private:
 
     const UncertaintySetup &setup_;
     const std::array<double, 4> &logShifts_;
+    std::array<bool, 4> logsFromDraws_{};
     Sampler sampler_;
 };
 

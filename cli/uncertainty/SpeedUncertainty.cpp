@@ -18,10 +18,9 @@ std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup, const T
     std::vector<InputShare> shares;
     for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
         if (setup.inputs[i].uncertain()) {
-            // The closed form where there is one, so that equal inputs get
-            // equal shares; else the variance over the draws.
-            variances.push_back(
-                closedFormLogVariance(setup.inputs[i]).value_or(run.logVariances[i]));
+            // From the distribution, so that equal inputs get equal shares;
+            // else the variance over the draws.
+            variances.push_back(logVarianceOf(setup.inputs[i]).value_or(run.logVariances[i]));
             shares.push_back({inputNames[i], 0});
         }
     }

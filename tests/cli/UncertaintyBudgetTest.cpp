@@ -251,6 +251,56 @@ TEST(LogVarianceTest, ClosedFormsMatchNumericalIntegration) {
     EXPECT_FALSE(closedFormLogVariance(make(Kind::student, 10, 1, 5)).has_value());
 }
 
+// A normal and a Student input have no closed form: their Var(ln x),
+// conditioned on positive values, by Boost's quadrature against Simpson's
+// rule here over a range that leaves out a negligible part of the density (the t
+// densities' heavy tails reach far: their range is wider), and against the
+// first-order value (σ/μ)² where the spread is small.
+TEST(LogVarianceTest, NormalAndStudentByQuadratureMatchSimpson) {
+    const auto normalDensity = [](double mean, double sd) {
+        return [=](double x) {
+            const double z = (x - mean) / sd;
+            return std::exp(-z * z / 2);
+        };
+    };
+    // Student's t with nu degrees of freedom, shifted and scaled (unnormalized).
+    const auto studentDensity = [](double mean, double scale, double nu) {
+        return [=](double x) {
+            const double t = (x - mean) / scale;
+            return std::pow(1 + t * t / nu, -(nu + 1) / 2);
+        };
+    };
+    struct Case {
+        Distribution distribution;
+        std::function<double(double)> density;
+        double to;
+        double tolerance; // relative
+    };
+    const Case table[] = {
+        {make(Kind::normal, 1000, 10), normalDensity(1000, 10), 1100, 1e-6},
+        {make(Kind::normal, 0.62, 0.04), normalDensity(0.62, 0.04), 1.2, 1e-6},
+        {make(Kind::normal, 10, 4.2), normalDensity(10, 4.2), 70, 1e-6}, // 0.9 % cut at zero
+        {make(Kind::student, 0.7, 0.03, 5), studentDensity(0.7, 0.03 / std::sqrt(5.0), 4),
+         0.7 + 1e4 * 0.03, 1e-5},
+        {make(Kind::student, 14.2, 0.6, 3), studentDensity(14.2, 0.6 / std::sqrt(3.0), 2),
+         14.2 + 1e5 * 0.6, 1e-3}, // two degrees of freedom: a far tail
+    };
+    for (const Case &row : table) {
+        const auto quadrature = quadratureLogVariance(row.distribution);
+        ASSERT_TRUE(quadrature.has_value());
+        const double integrated =
+            integratedLogVariance(row.density, 0, row.to, meanOf(row.distribution));
+        EXPECT_NEAR(*quadrature, integrated, integrated * row.tolerance)
+            << row.distribution.a << " " << row.distribution.b;
+    }
+    // Small spread: Var(ln x) = (σ/μ)² (1 + O((σ/μ)²)).
+    EXPECT_NEAR(*quadratureLogVariance(make(Kind::normal, 1000, 1)), 1e-6, 1e-11);
+    EXPECT_FALSE(quadratureLogVariance(make(Kind::rectangular, 1, 2)).has_value());
+    // Equal relative spreads, equal variances: no draw decides a share.
+    EXPECT_NEAR(*logVarianceOf(make(Kind::normal, 1000, 10)),
+                *logVarianceOf(make(Kind::normal, 1500, 15)), 1e-15);
+}
+
 // Inputs of the same shape relative to their means (±5 %) have the same
 // variance of ln x to the last bits, so their shares do not depend on the
 // draws: three equal inputs get 34, 33 and 33 % whatever the seed (the spare
