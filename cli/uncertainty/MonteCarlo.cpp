@@ -434,6 +434,7 @@ TrialRun runTrials(const UncertaintySetup &setup) {
         const Intervals intervals = intervalsOf(run.speeds, setup.probability, &pool);
         run.symmetric = intervals.symmetric;
         run.shortest = intervals.shortest;
+        run.oneSided = oneSidedBoundsOfTrials(run.speeds, setup.probability, &pool);
     }
     run.mean = sums.speeds.mean;
     run.stdev = sums.speeds.stdev();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoverageInterval.h"
+#include "OneSidedBounds.h"
 #include "UncertaintySetup.h"
 
 #include <array>
@@ -42,6 +43,7 @@ struct TrialRun {
     double stdev = 0;
     CoverageInterval symmetric;
     CoverageInterval shortest;
+    OneSidedBounds oneSided; // for the coverage probability, by the same threads
     std::uint64_t above = 0; // trials whose speed in km/h exceeds the limit (with one)
     // The variance of ln x over the draws of each input (0 for a fixed one).
     std::array<double, 4> logVariances{};

@@ -106,7 +106,7 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     result.speeds = std::move(run.speeds);
 
     // The one-sided bounds, the cuts at zero and the GUM's budget.
-    result.oneSided = oneSidedBoundsOfTrials(result.speeds, setup.probability);
+    result.oneSided = run.oneSided;
     result.cutMasses = cutMasses(setup);
     result.divisorReachesZero = probabilityAtOrBelowZero(setup.inputs[2]) > largestDivisorCutMass;
     for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
