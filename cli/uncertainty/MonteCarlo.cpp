@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace quarnel::cli {
 namespace {
@@ -233,32 +234,30 @@ struct Spread {
     double ofMean = 0;
 };
 
-Spread spreadOf(const std::vector<double> &results) {
-    const double h = double(results.size());
+// The mean and the sum of squared deviations of the results, in two passes
+// (the second about the mean, so that nothing cancels).
+std::pair<double, double> meanAndSquares(std::span<const double> results) {
     double sum = 0;
     for (const double r : results) {
         sum += r;
     }
-    const double mean = sum / h;
+    const double mean = sum / double(results.size());
     double squares = 0;
     for (const double r : results) {
         squares += (r - mean) * (r - mean);
     }
+    return {mean, squares};
+}
+
+Spread spreadOf(const std::vector<double> &results) {
+    const double h = double(results.size());
+    const auto [mean, squares] = meanAndSquares(results);
     return {mean, std::sqrt(squares / (h - 1) / h)};
 }
 
 double standardDeviation(std::span<const double> results) {
-    const double h = double(results.size());
-    double sum = 0;
-    for (const double r : results) {
-        sum += r;
-    }
-    const double mean = sum / h;
-    double squares = 0;
-    for (const double r : results) {
-        squares += (r - mean) * (r - mean);
-    }
-    return std::sqrt(squares / (h - 1));
+    const auto [mean, squares] = meanAndSquares(results);
+    return std::sqrt(squares / (double(results.size()) - 1));
 }
 
 // The block results of JCGM 101 7.9: mean, standard deviation and the ends of
