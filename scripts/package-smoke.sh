@@ -190,6 +190,9 @@ echo "ok the page embeds only its own faces: $faces"
 grep -q '^License: OFL-1.1$' "$target/usr/share/doc/quarnel-report/copyright" ||
   fail "quarnel-report's copyright does not state its faces' licence"
 echo "ok quarnel-report's copyright states the faces' licence (OFL-1.1)"
+grep -q 'lang="es"' "$target/usr/share/doc/quarnel/manual-de-quarnel.html" ||
+  fail "the Spanish manual is not in /usr/share/doc/quarnel"
+echo "ok the Spanish manual: /usr/share/doc/quarnel/manual-de-quarnel.html"
 rm "$root/informe.pdf"
 
 echo "== quarnel-calc --validate, installed: the programs as shipped, and a changed one"

@@ -172,8 +172,8 @@ TEST(CaseFileCommand, SaveRefusalsAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(scratch.folder / "r.quarnel"));
     const ToolRun unwritable = runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err.substr(0, unwritable.err.find(':', 14)),
-              "quarnel-calc: cannot write the case file to '" + missingFolder + "'");
+    const std::string said = "quarnel-calc: cannot write the case file to '" + missingFolder + "': ";
+    EXPECT_EQ(unwritable.err.substr(0, said.size()), said) << unwritable.err;
 }
 
 TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
