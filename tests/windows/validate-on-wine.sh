@@ -44,7 +44,7 @@ fails_naming_qt_core() { # WHERE
   check "$1: a changed byte in Qt6Core.dll fails" test "$status" -eq 1
   check "$1: Qt6Core.dll is named" has_start $'file\tQt6Core.dll\t[0-9a-f]\\{64\\}\tdiffers$'
   check "$1: the installation is not the one built" \
-    has_start $'installation\tFAIL\tQt6Core.dll differs: this installation is not the one that was built'
+    has_start $'installation\tFAIL\tQt6Core.dll differs: these files are not those the list names'
 }
 
 rm -rf "$work"
@@ -55,7 +55,8 @@ copy=$work/portable
 cp -a "$portable" "$copy"
 validate "$copy"
 check "portable: validates" test "$status" -eq 0
-check "portable: the list beside the programs" has_start $'hashes\t.*sha256sums$'
+check "portable: the list beside the programs, with its SHA-256" \
+  has_start $'hashes\t.*sha256sums\t[0-9a-f]\\{64\\}$'
 check "portable: every file as listed" every_file_as_listed "$copy"
 check "portable: Qt6Core.dll among them" has_start $'file\tQt6Core.dll\t[0-9a-f]\\{64\\}\tas listed$'
 check "portable: every case passes" has_start '[0-9]* passed, 0 failed$'
