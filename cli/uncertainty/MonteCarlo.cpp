@@ -5,6 +5,7 @@
 #include "LimitDecision.h"
 #include "PortableMath.h"
 #include "Sampling.h"
+#include "SortDoubles.h"
 #include "WorkerPool.h"
 
 #include <algorithm>
@@ -430,10 +431,18 @@ TrialRun runTrials(const UncertaintySetup &setup) {
     run.speeds = maker.takeSpeeds(trials);
     run.overflowed = !sums.finite;
     if (!run.overflowed) {
-        const Intervals intervals = intervalsOf(run.speeds, setup.probability, &pool);
-        run.symmetric = intervals.symmetric;
-        run.shortest = intervals.shortest;
-        run.oneSided = oneSidedBoundsOfTrials(run.speeds, setup.probability, &pool);
+        // One pass for the intervals and the one-sided bounds: the tails one
+        // value longer at each end hold y(T + 1) (at least) and y(q) (at
+        // most), beside the T values at each end the intervals take.
+        const std::uint64_t m = run.speeds.size();
+        const std::uint64_t t = m - setup.probability.coveredCount(m);
+        const std::span<const double> ranges[] = {run.speeds};
+        SortedTails tails = sortedTails(ranges, std::min(t + 1, m), &pool);
+        run.oneSided = {valueOfSortKey(tails.low[std::size_t(t)]), valueOfSortKey(tails.high.front())};
+        tails.low.pop_back();
+        tails.high.erase(tails.high.begin());
+        run.symmetric = symmetricInterval(tails);
+        run.shortest = shortestInterval(tails);
     }
     run.mean = sums.speeds.mean;
     run.stdev = sums.speeds.stdev();
