@@ -1,0 +1,779 @@
+#include "InformeWindow.h"
+
+#include "CalcProcess.h"
+#include "CaseDocument.h"
+#include "FieldKeys.h"
+#include "FormWarnings.h"
+#include "PageAdapter.h"
+#include "NumberText.h"
+#include "ui_InformeWindow.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStatusBar>
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace quarnel::informe {
+namespace {
+
+constexpr int analysisDelayMs = 40;  // typing on: the Monte Carlo waits for a pause
+constexpr int recoveryEveryMs = 5000;
+constexpr int mostRecentFiles = 8;
+constexpr double kmhPerMetrePerSecond = 3.6;
+
+const QString recentKey = QStringLiteral("archivosRecientes");
+const QString caseFilter = QStringLiteral("Casos de Quarnel (*.quarnel);;Todos los archivos (*)");
+const QString pdfFilter = QStringLiteral("Documentos PDF (*.pdf)");
+
+const QString faultStyle = QStringLiteral("border: 2px solid #c00000;");
+const QString faultColour = QStringLiteral("color: #c00000;");
+const QString warningColour = QStringLiteral("color: #8a5a00;");
+
+const std::array<QString, 4> inputWidgetNames = {
+    QStringLiteral("Distancia"), QStringLiteral("Rozamiento"), QStringLiteral("Peso1"),
+    QStringLiteral("Peso2")};
+
+QString withSuffix(QString path, const QString &suffix) {
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + suffix;
+    }
+    return path;
+}
+
+// A message box whose texts are shown as typed (never as rich text).
+int askPlain(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+             const QString &detail, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton byDefault) {
+    QMessageBox box(icon, QStringLiteral("Quarnel Informe"), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    box.setDefaultButton(byDefault);
+    const std::pair<QMessageBox::StandardButton, const char16_t *> spanish[] = {
+        {QMessageBox::Save, u"&Guardar"},   {QMessageBox::Discard, u"&No guardar"},
+        {QMessageBox::Cancel, u"Cancelar"}, {QMessageBox::Ok, u"Aceptar"},
+        {QMessageBox::Yes, u"&Sí"},         {QMessageBox::No, u"&No"}};
+    for (const auto &[button, text] : spanish) {
+        if (QAbstractButton *shown = box.button(button)) {
+            shown->setText(QString::fromUtf16(text));
+        }
+    }
+    return box.exec();
+}
+
+void tellPlain(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+               const QString &detail = {}) {
+    askPlain(parent, icon, text, detail, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString manualPath() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("manual-de-quarnel.html");
+    const QStringList candidates = {here.filePath(name),
+                                    here.filePath(QStringLiteral("../share/doc/quarnel/") + name),
+                                    here.filePath(QStringLiteral("../docs/manual/") + name)};
+    for (const QString &candidate : candidates) {
+        if (QFileInfo::exists(candidate)) {
+            return QFileInfo(candidate).canonicalFilePath();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , ui_(std::make_unique<Ui::InformeWindow>())
+    , recovery_(recoveryFolder) {
+    ui_->setupUi(this);
+    form_.mark = formMarkOf(QLocale().decimalPoint().size() == 1 ? QLocale().decimalPoint().front()
+                                                                 : QChar(u'.'));
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        InputWidgets &w = inputs_[i];
+        const QString &name = inputWidgetNames[i];
+        w.kind = findChild<QComboBox *>(name + QStringLiteral("Forma"));
+        const std::array<QString, 3> suffixes = {QString(), QStringLiteral("B"),
+                                                 QStringLiteral("C")};
+        for (std::size_t f = 0; f < 3; ++f) {
+            w.fields[f] = findChild<QLineEdit *>(name + suffixes[f]);
+            w.roles[f] = findChild<QLabel *>(name + QStringLiteral("Etiqueta") + QString::number(f));
+        }
+        w.notice = findChild<QLabel *>(name + QStringLiteral("Aviso"));
+        for (const InputKind kind : {InputKind::exact, InputKind::interval, InputKind::normal,
+                                     InputKind::triangular, InputKind::student}) {
+            w.kind->addItem(kindName(kind), int(kind));
+        }
+        if (int(i) == frictionInput) {
+            w.kind->addItem(kindName(InputKind::skids), int(InputKind::skids));
+        }
+    }
+    ui_->Ensayos->setColumnCount(2);
+    ui_->Ensayos->setRowCount(0);
+
+    ui_->Velocimetro->setLook(windowDialLook());
+    ui_->Velocimetro->setSeparator(form_.mark);
+
+    ui_->accionNuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui_->accionAbrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ui_->accionGuardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ui_->accionGuardarComo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ui_->accionExportar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui_->accionSalir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui_->accionManual->setShortcut(QKeySequence(Qt::Key_F1));
+
+    analysisDelay_.setSingleShot(true);
+    analysisDelay_.setInterval(analysisDelayMs);
+    connect(&analysisDelay_, &QTimer::timeout, this, &InformeWindow::startAnalysis);
+    recoveryTimer_.setInterval(recoveryEveryMs);
+    connect(&recoveryTimer_, &QTimer::timeout, this, &InformeWindow::writeRecoveryCopy);
+    recoveryTimer_.start();
+    connect(&runner_, &AnalysisRunner::finished, this, &InformeWindow::analysisFinished);
+    connect(ui_->Cancelar, &QPushButton::clicked, this, &InformeWindow::cancelAnalysis);
+
+    connectForm();
+    connectMenus();
+    showForm(form_);
+    setFile({});
+    rebuildRecentMenu();
+    ui_->Distancia->setFocus(Qt::OtherFocusReason);
+}
+
+InformeWindow::~InformeWindow() = default;
+
+void InformeWindow::connectForm() {
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        connect(edit, &QLineEdit::textEdited, this, &InformeWindow::edited);
+    }
+    for (const InputWidgets &w : inputs_) {
+        connect(w.kind, &QComboBox::currentIndexChanged, this, &InformeWindow::edited);
+    }
+    connect(ui_->Conclusiones, &QPlainTextEdit::textChanged, this, &InformeWindow::edited);
+    connect(ui_->MonteCarlo, &QCheckBox::toggled, this, &InformeWindow::edited);
+    connect(ui_->EnsayosForma, &QComboBox::currentIndexChanged, this, &InformeWindow::edited);
+    connect(ui_->Ensayos, &QTableWidget::itemChanged, this, &InformeWindow::edited);
+    connect(ui_->EnsayoAnadir, &QPushButton::clicked, this, [this] {
+        ui_->Ensayos->insertRow(ui_->Ensayos->rowCount());
+        ui_->Ensayos->setCurrentCell(ui_->Ensayos->rowCount() - 1, 0);
+        ui_->Ensayos->setFocus();
+    });
+    connect(ui_->EnsayoQuitar, &QPushButton::clicked, this, [this] {
+        const int row = ui_->Ensayos->currentRow();
+        if (row >= 0) {
+            ui_->Ensayos->removeRow(row);
+            edited();
+        }
+    });
+}
+
+void InformeWindow::connectMenus() {
+    connect(ui_->accionNuevo, &QAction::triggered, this, &InformeWindow::newCase);
+    connect(ui_->accionAbrir, &QAction::triggered, this, &InformeWindow::openCase);
+    connect(ui_->accionGuardar, &QAction::triggered, this, &InformeWindow::save);
+    connect(ui_->accionGuardarComo, &QAction::triggered, this, &InformeWindow::saveAs);
+    connect(ui_->accionExportar, &QAction::triggered, this, &InformeWindow::exportPage);
+    connect(ui_->accionValidacion, &QAction::triggered, this, &InformeWindow::exportValidation);
+    connect(ui_->accionSalir, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->accionManual, &QAction::triggered, this, &InformeWindow::showManual);
+    connect(ui_->accionAcercaDe, &QAction::triggered, this, &InformeWindow::showAbout);
+}
+
+// ---------------------------------------------------------------- the form
+
+FormState InformeWindow::formOfWidgets() const {
+    FormState form = form_; // the mark and the regional symbol stay
+    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor, ui_->Vehiculos,
+                                              ui_->Lugar,    ui_->FechaHora,
+                                              ui_->FuenteRozamiento};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        form.texts[k] = texts[k]->text();
+    }
+    form.texts[6] = ui_->Conclusiones->toPlainText();
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        InputEntry &entry = form.inputs[i];
+        entry.kind = InputKind(inputs_[i].kind->currentData().toInt());
+        for (std::size_t f = 0; f < 3; ++f) {
+            entry.fields[f] = inputs_[i].fields[f]->text();
+        }
+    }
+    InputEntry &friction = form.inputs[frictionInput];
+    friction.skidsForm =
+        ui_->EnsayosForma->currentIndex() == 1 ? SkidsForm::stops : SkidsForm::frictions;
+    friction.skids.clear();
+    for (int r = 0; r < ui_->Ensayos->rowCount(); ++r) {
+        const auto text = [&](int c) {
+            const QTableWidgetItem *item = ui_->Ensayos->item(r, c);
+            return item ? item->text() : QString();
+        };
+        friction.skids.push_back({text(0), text(1)});
+    }
+    form.commonWeightError = ui_->ErrorBascula->text();
+    form.limit = ui_->Limite->text();
+    form.coverage = ui_->Cobertura->text();
+    form.seed = ui_->Semilla->text();
+    form.trials = ui_->Simulaciones->text();
+    form.monteCarlo = ui_->MonteCarlo->isChecked();
+    return form;
+}
+
+void InformeWindow::showForm(const FormState &form) {
+    showingForm_ = true;
+    form_ = form;
+    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor, ui_->Vehiculos,
+                                              ui_->Lugar,    ui_->FechaHora,
+                                              ui_->FuenteRozamiento};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        texts[k]->setText(form.texts[k]);
+    }
+    ui_->Conclusiones->setPlainText(form.texts[6]);
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const InputEntry &entry = form.inputs[i];
+        inputs_[i].kind->setCurrentIndex(inputs_[i].kind->findData(int(entry.kind)));
+        for (std::size_t f = 0; f < 3; ++f) {
+            inputs_[i].fields[f]->setText(entry.fields[f]);
+        }
+    }
+    const InputEntry &friction = form.inputs[frictionInput];
+    ui_->EnsayosForma->setCurrentIndex(friction.skidsForm == SkidsForm::stops ? 1 : 0);
+    ui_->Ensayos->setRowCount(0);
+    ui_->Ensayos->setRowCount(std::max<int>(int(friction.skids.size()), 3));
+    for (std::size_t r = 0; r < friction.skids.size(); ++r) {
+        ui_->Ensayos->setItem(int(r), 0, new QTableWidgetItem(friction.skids[r].first));
+        ui_->Ensayos->setItem(int(r), 1, new QTableWidgetItem(friction.skids[r].second));
+    }
+    ui_->ErrorBascula->setText(form.commonWeightError);
+    ui_->Limite->setText(form.limit);
+    ui_->Cobertura->setText(form.coverage);
+    ui_->Semilla->setText(form.seed);
+    ui_->Simulaciones->setText(form.trials);
+    ui_->MonteCarlo->setChecked(form.monteCarlo);
+    showingForm_ = false;
+    form_ = formOfWidgets();
+    refresh();
+}
+
+void InformeWindow::edited() {
+    if (showingForm_) {
+        return;
+    }
+    form_ = formOfWidgets();
+    setWindowModified(true);
+    recoveryPending_ = true;
+    refresh();
+}
+
+void InformeWindow::updateKindFields(int input) {
+    InputWidgets &w = inputs_[std::size_t(input)];
+    const InputKind kind = form_.inputs[std::size_t(input)].kind;
+    const int count = fieldCount(kind);
+    for (int f = 0; f < 3; ++f) {
+        const bool shown = f < count;
+        w.fields[std::size_t(f)]->setVisible(shown);
+        w.roles[std::size_t(f)]->setVisible(shown);
+        w.roles[std::size_t(f)]->setText(fieldName(kind, f));
+        w.fields[std::size_t(f)]->setAccessibleDescription(fieldName(kind, f));
+    }
+    if (input == frictionInput) {
+        ui_->EnsayosPanel->setVisible(kind == InputKind::skids);
+        const bool stops = form_.inputs[frictionInput].skidsForm == SkidsForm::stops;
+        ui_->Ensayos->setColumnCount(stops ? 2 : 1);
+        ui_->Ensayos->setHorizontalHeaderLabels(
+            stops ? QStringList{QStringLiteral("Velocidad (km/h)"),
+                                QStringLiteral("Distancia de parada (m)")}
+                  : QStringList{QStringLiteral("Coeficiente de rozamiento μ")});
+        ui_->Ensayos->horizontalHeader()->setStretchLastSection(true);
+    }
+}
+
+void InformeWindow::updateSkidsSummary() {
+    const auto summary = skidsSummaryOf(form_);
+    if (!summary) {
+        ui_->EnsayosResumen->setText(QStringLiteral("Media, s y N: faltan ensayos válidos."));
+        return;
+    }
+    const auto text = [&](double value) {
+        return QString::fromStdString(numberToText(value, form_.mark));
+    };
+    QStringList frictions;
+    if (form_.inputs[frictionInput].skidsForm == SkidsForm::stops) {
+        for (const double mu : summary->frictions) {
+            frictions << text(mu);
+        }
+    }
+    ui_->EnsayosResumen->setText(
+        QStringLiteral("Media %1 · s %2 · N %3 (distribución t de Student de la media)%4")
+            .arg(text(summary->mean), text(summary->s))
+            .arg(summary->count)
+            .arg(frictions.isEmpty()
+                     ? QString()
+                     : QStringLiteral("\nμ = v² ⁄ (2 · 9,81 · s), v en m/s: ") +
+                           frictions.join(QStringLiteral("; "))));
+}
+
+void InformeWindow::refresh() {
+    for (int i = 0; i < 4; ++i) {
+        updateKindFields(i);
+    }
+    const bool forced = hasDistribution(form_) || !form_.commonWeightError.trimmed().isEmpty();
+    {
+        const QSignalBlocker blocker(ui_->MonteCarlo);
+        ui_->MonteCarlo->setChecked(form_.monteCarlo || forced);
+        ui_->MonteCarlo->setEnabled(!forced);
+    }
+    updateSkidsSummary();
+    problems_ = checkForm(form_);
+    showProblems();
+    exact_ = problems_.empty() ? exactResult(form_) : ExactOutcome{};
+    showExact();
+
+    // What is shown belongs to the inputs that were: gone at once.
+    analysisDelay_.stop();
+    runner_.cancel();
+    running_ = 0;
+    findings_.reset();
+    ui_->Progreso->setVisible(false);
+    ui_->Cancelar->setVisible(false);
+    showFindings();
+    const casefile::Case theCase = caseOfForm(form_);
+    if (problems_.empty() && exact_.result && (theCase.uncertainty || theCase.range)) {
+        ui_->Hallazgos->setText(QStringLiteral("Calculando…"));
+        analysisDelay_.start();
+    }
+}
+
+void InformeWindow::showProblems() {
+    QMap<QString, QString> warnings = formWarnings(form_);
+    const auto style = [&](QWidget *widget, const QString &key) {
+        const QString fault = problems_.byField.value(key);
+        widget->setStyleSheet(fault.isEmpty() ? QString() : faultStyle);
+        widget->setToolTip(fault.isEmpty() ? warnings.value(key) : fault);
+    };
+    const auto note = [](QLabel *label, const QStringList &faults, const QStringList &cautions) {
+        QStringList lines = faults;
+        lines << cautions;
+        label->setText(lines.join(u'\n'));
+        label->setStyleSheet(faults.isEmpty() ? warningColour : faultColour);
+        label->setVisible(!lines.isEmpty());
+    };
+    for (int i = 0; i < 4; ++i) {
+        InputWidgets &w = inputs_[std::size_t(i)];
+        QStringList faults;
+        QStringList cautions;
+        for (int f = 0; f < 3; ++f) {
+            const QString key = inputFieldKey(i, f);
+            style(w.fields[std::size_t(f)], key);
+            if (problems_.byField.contains(key)) {
+                faults << fieldName(form_.inputs[std::size_t(i)].kind, f) + QStringLiteral(": ") +
+                              problems_.byField.value(key);
+            }
+            if (warnings.contains(key)) {
+                cautions << warnings.value(key);
+            }
+        }
+        note(w.notice, faults, cautions);
+    }
+    // The test skids, cell by cell.
+    QStringList skidFaults;
+    QStringList skidCautions;
+    {
+        const QSignalBlocker blocker(ui_->Ensayos);
+        for (int r = 0; r < ui_->Ensayos->rowCount(); ++r) {
+            for (int c = 0; c < ui_->Ensayos->columnCount(); ++c) {
+                const QString key = skidFieldKey(r, c);
+                QTableWidgetItem *item = ui_->Ensayos->item(r, c);
+                const QString fault = problems_.byField.value(key);
+                if (item) {
+                    item->setBackground(fault.isEmpty() ? QBrush() : QBrush(QColor(255, 220, 220)));
+                    item->setToolTip(fault.isEmpty() ? warnings.value(key) : fault);
+                }
+                if (!fault.isEmpty()) {
+                    skidFaults << QStringLiteral("Ensayo %1: %2").arg(r + 1).arg(fault);
+                }
+                if (warnings.contains(key)) {
+                    skidCautions << QStringLiteral("Ensayo %1: %2").arg(r + 1).arg(warnings.value(key));
+                }
+            }
+        }
+    }
+    if (problems_.byField.contains(skidsTableKey)) {
+        skidFaults << problems_.byField.value(skidsTableKey);
+    }
+    note(ui_->EnsayosAviso, skidFaults, skidCautions);
+    const std::array<std::tuple<const QString &, QLineEdit *, QLabel *>, 5> options = {{
+        {commonWeightErrorKey, ui_->ErrorBascula, ui_->ErrorBasculaAviso},
+        {limitKey, ui_->Limite, ui_->LimiteAviso},
+        {coverageKey, ui_->Cobertura, ui_->CoberturaAviso},
+        {seedKey, ui_->Semilla, ui_->SemillaAviso},
+        {trialsKey, ui_->Simulaciones, ui_->SimulacionesAviso},
+    }};
+    for (const auto &[key, edit, label] : options) {
+        style(edit, key);
+        const QString fault = problems_.byField.value(key);
+        note(label, fault.isEmpty() ? QStringList{} : QStringList{fault}, {});
+    }
+}
+
+void InformeWindow::showExact() {
+    if (exact_.result) {
+        ui_->ResultadoKmh->setText(QString::fromStdString(exact_.result->kilometersPerHourText));
+        ui_->ResultadoMs->setText(QString::fromStdString(exact_.result->metersPerSecondText));
+        ui_->ResultadoNota->setText(
+            exact_.atMeans
+                ? QStringLiteral("Estimación en los valores medios de los datos.")
+                : QStringLiteral("Cálculo exacto: las mismas cifras que la ventana Quarnel y "
+                                 "quarnel-calc."));
+        ui_->ResultadoNota->setStyleSheet({});
+        ui_->Velocimetro->setSpeed(exact_.result->kilometersPerHour);
+        return;
+    }
+    ui_->ResultadoKmh->setText(QStringLiteral("—"));
+    ui_->ResultadoMs->clear();
+    ui_->Velocimetro->setSpeed(std::nullopt);
+    QString note;
+    if (!problems_.byField.isEmpty()) {
+        note = QStringLiteral("Sin resultado: corrija los campos marcados.");
+    } else if (!problems_.missing.isEmpty()) {
+        note = QStringLiteral("Faltan datos: ") + problems_.missing.join(QStringLiteral(", ")) +
+               u'.';
+    } else {
+        note = QStringLiteral("Sin resultado: ") + exact_.failure;
+    }
+    ui_->ResultadoNota->setText(note);
+    ui_->ResultadoNota->setStyleSheet(problems_.byField.isEmpty() && exact_.failure.isEmpty()
+                                          ? QString()
+                                          : faultColour);
+}
+
+// ---------------------------------------------------------------- the analysis
+
+void InformeWindow::startAnalysis() {
+    running_ = runner_.request(caseOfForm(form_));
+    ui_->Progreso->setVisible(true);
+    ui_->Cancelar->setVisible(true);
+}
+
+void InformeWindow::cancelAnalysis() {
+    analysisDelay_.stop();
+    runner_.cancel();
+    running_ = 0;
+    ui_->Progreso->setVisible(false);
+    ui_->Cancelar->setVisible(false);
+    ui_->Hallazgos->setText(
+        QStringLiteral("Cálculo cancelado: cambie un dato para calcular de nuevo."));
+}
+
+void InformeWindow::analysisFinished(quint64 request, std::shared_ptr<const Findings> findings) {
+    if (request != running_) {
+        return; // of inputs that have changed since
+    }
+    running_ = 0;
+    ui_->Progreso->setVisible(false);
+    ui_->Cancelar->setVisible(false);
+    findings_ = std::move(findings);
+    showFindings();
+    emit findingsShown();
+}
+
+void InformeWindow::showFindings() {
+    ui_->Histograma->setFindings(findings_);
+    if (!findings_) {
+        ui_->Hallazgos->clear();
+        ui_->Velocimetro->setBand(std::nullopt);
+        return;
+    }
+    ui_->Hallazgos->setText(findings_->failure.isEmpty() ? findings_->lines.join(u'\n')
+                                                         : findings_->failure);
+    ui_->Hallazgos->setStyleSheet(findings_->failure.isEmpty() ? QString() : faultColour);
+    if (findings_->uncertainty) {
+        const auto &interval = findings_->uncertainty->symmetric;
+        ui_->Velocimetro->setBand(std::pair(interval.low * kmhPerMetrePerSecond,
+                                            interval.high * kmhPerMetrePerSecond));
+    } else if (findings_->range) {
+        ui_->Velocimetro->setBand(std::pair(findings_->range->lowest.kilometersPerHour,
+                                            findings_->range->highest.kilometersPerHour));
+    } else {
+        ui_->Velocimetro->setBand(std::nullopt);
+    }
+}
+
+// ---------------------------------------------------------------- files
+
+void InformeWindow::setFile(const QString &path) {
+    path_ = path;
+    updateTitle();
+}
+
+void InformeWindow::updateTitle() {
+    const QString name =
+        path_.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(path_).fileName();
+    setWindowTitle(QStringLiteral("Quarnel Informe — %1[*]").arg(name));
+}
+
+bool InformeWindow::maybeSave() {
+    if (!isWindowModified()) {
+        return true;
+    }
+    const int answer = askPlain(
+        this, QMessageBox::Warning, QStringLiteral("El caso tiene cambios sin guardar."),
+        QStringLiteral("¿Quiere guardarlos antes de continuar?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        return save();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+void InformeWindow::newCase() {
+    if (!maybeSave()) {
+        return;
+    }
+    FormState empty;
+    empty.mark = form_.mark;
+    showForm(empty);
+    setWindowModified(false);
+    recovery_.remove();
+    recoveryPending_ = false;
+    setFile({});
+    ui_->Distancia->setFocus(Qt::OtherFocusReason);
+}
+
+void InformeWindow::openCase() {
+    if (!maybeSave()) {
+        return;
+    }
+    const QString start = path_.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              : QFileInfo(path_).absolutePath();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir caso"), start, caseFilter);
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+bool InformeWindow::openFile(const QString &path) {
+    auto read = readCaseFromFile(path);
+    if (const auto *problem = std::get_if<FileProblem>(&read)) {
+        tellPlain(this, QMessageBox::Warning, QStringLiteral("No se puede abrir el caso."),
+                  problem->text);
+        return false;
+    }
+    showForm(formOfCase(std::get<casefile::Case>(read), form_.mark));
+    setWindowModified(false);
+    recovery_.remove();
+    recoveryPending_ = false;
+    setFile(QFileInfo(path).absoluteFilePath());
+    rememberRecent(path_);
+    return true;
+}
+
+bool InformeWindow::save() {
+    return path_.isEmpty() ? saveAs() : saveTo(path_);
+}
+
+bool InformeWindow::saveAs() {
+    const QString start = path_.isEmpty()
+                              ? QDir(QStandardPaths::writableLocation(
+                                         QStandardPaths::DocumentsLocation))
+                                    .filePath(QStringLiteral("caso.quarnel"))
+                              : path_;
+    const QString path = withSuffix(
+        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar el caso"), start, caseFilter),
+        QStringLiteral("quarnel"));
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool InformeWindow::saveTo(const QString &path) {
+    const auto written = writeCaseToFile(caseOfForm(form_), path);
+    if (const auto *problem = std::get_if<FileProblem>(&written)) {
+        tellPlain(this, QMessageBox::Warning, QStringLiteral("No se ha guardado el caso."),
+                  problem->text);
+        return false;
+    }
+    setWindowModified(false);
+    recovery_.remove();
+    recoveryPending_ = false;
+    setFile(QFileInfo(path).absoluteFilePath());
+    rememberRecent(path_);
+    statusBar()->showMessage(
+        QStringLiteral("Guardado en %1").arg(QDir::toNativeSeparators(path_)), 5000);
+    return true;
+}
+
+void InformeWindow::rememberRecent(const QString &path) {
+    QSettings settings;
+    QStringList recent = settings.value(recentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > mostRecentFiles) {
+        recent.removeLast();
+    }
+    settings.setValue(recentKey, recent);
+    rebuildRecentMenu();
+}
+
+void InformeWindow::rebuildRecentMenu() {
+    ui_->menuRecientes->clear();
+    const QStringList recent = QSettings().value(recentKey).toStringList();
+    int number = 0;
+    for (const QString &path : recent) {
+        ++number;
+        QAction *action = ui_->menuRecientes->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (maybeSave()) {
+                openFile(path);
+            }
+        });
+    }
+    ui_->menuRecientes->setEnabled(!recent.isEmpty());
+}
+
+void InformeWindow::writeRecoveryCopy() {
+    if (!recoveryPending_ || !isWindowModified()) {
+        return;
+    }
+    recovery_.write(caseOfForm(form_), path_);
+    recoveryPending_ = false;
+}
+
+bool InformeWindow::offerRecovery() {
+    const auto left = recovery_.left();
+    if (!left) {
+        return false;
+    }
+    const QString of = left->originalPath.isEmpty()
+                           ? QStringLiteral("un caso sin guardar")
+                           : QStringLiteral("«%1»").arg(QDir::toNativeSeparators(left->originalPath));
+    const int answer = askPlain(
+        this, QMessageBox::Question,
+        QStringLiteral("Quarnel Informe no se cerró bien la última vez."),
+        QStringLiteral("Hay una copia de los cambios sin guardar de %1. ¿Quiere recuperarla?")
+            .arg(of),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes) {
+        recovery_.remove();
+        return false;
+    }
+    showForm(formOfCase(left->theCase, form_.mark));
+    setFile(left->originalPath);
+    setWindowModified(true);
+    recoveryPending_ = true;
+    return true;
+}
+
+void InformeWindow::closeEvent(QCloseEvent *event) {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    recovery_.remove();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- the page
+
+void InformeWindow::exportPage() {
+    if (!problems_.empty() || !exact_.result) {
+        tellPlain(this, QMessageBox::Warning,
+                  QStringLiteral("El caso aún no da un resultado: corrija o complete los datos."));
+        return;
+    }
+    // The page names the case file and its SHA-256: it is made from the file
+    // as saved, so that the file handed on is the one the page names.
+    if (isWindowModified() || path_.isEmpty()) {
+        const int answer = askPlain(
+            this, QMessageBox::Question,
+            QStringLiteral("El informe se hace del caso guardado."),
+            QStringLiteral("¿Quiere guardar el caso ahora?"), QMessageBox::Save | QMessageBox::Cancel,
+            QMessageBox::Save);
+        if (answer != QMessageBox::Save || !save()) {
+            return;
+        }
+    }
+    const QFileInfo caseInfo(path_);
+    const QString suggested =
+        caseInfo.dir().filePath(caseInfo.completeBaseName() + QStringLiteral(".pdf"));
+    const QString pdf = withSuffix(QFileDialog::getSaveFileName(
+                                       this, QStringLiteral("Exportar informe PDF"), suggested,
+                                       pdfFilter),
+                                   QStringLiteral("pdf"));
+    if (pdf.isEmpty()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CalcRun run = runQuarnelCalc(
+        {QStringLiteral("--open"), path_, QStringLiteral("--report"), pdf});
+    QApplication::restoreOverrideCursor();
+    if (!run.ok) {
+        tellPlain(this, QMessageBox::Warning, QStringLiteral("No se ha escrito el informe."),
+                  run.errorText);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Informe escrito en %1").arg(QDir::toNativeSeparators(pdf)), 8000);
+}
+
+void InformeWindow::exportValidation() {
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("declaracion-de-validacion.pdf"));
+    const QString pdf = withSuffix(QFileDialog::getSaveFileName(
+                                       this, QStringLiteral("Declaración de validación"), start,
+                                       pdfFilter),
+                                   QStringLiteral("pdf"));
+    if (pdf.isEmpty()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CalcRun run = runQuarnelCalc({QStringLiteral("--validate"), QStringLiteral("--report"), pdf});
+    QApplication::restoreOverrideCursor();
+    if (!QFileInfo::exists(pdf) || (!run.ok && run.exitCode != 1)) {
+        tellPlain(this, QMessageBox::Warning,
+                  QStringLiteral("No se ha escrito la declaración de validación."), run.errorText);
+        return;
+    }
+    if (!run.ok) {
+        tellPlain(this, QMessageBox::Warning,
+                  QStringLiteral("La validación encontró diferencias; la declaración las recoge."),
+                  run.errorText);
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Declaración escrita en %1").arg(QDir::toNativeSeparators(pdf)), 8000);
+}
+
+void InformeWindow::showManual() {
+    const QString path = manualPath();
+    if (path.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        tellPlain(this, QMessageBox::Information,
+                  QStringLiteral("No se encuentra el manual (manual-de-quarnel.html) junto a "
+                                 "este programa."));
+    }
+}
+
+void InformeWindow::showAbout() {
+    tellPlain(this, QMessageBox::Information,
+              QStringLiteral("Quarnel Informe %1").arg(QCoreApplication::applicationVersion()),
+              QStringLiteral("El banco de trabajo de Quarnel: el caso, sus datos con su "
+                             "incertidumbre, el resultado, el informe PDF y la declaración de "
+                             "validación, sin línea de órdenes.\n\nLas cifras las calcula el "
+                             "mismo código que quarnel-calc; el informe y la declaración los "
+                             "escribe quarnel-calc."));
+}
+
+} // namespace quarnel::informe

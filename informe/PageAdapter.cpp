@@ -1,0 +1,18 @@
+#include "PageAdapter.h"
+
+#include "SpeedDial.h"
+#include "UncertaintySection.h"
+#include "Unit1.h"
+
+namespace quarnel::informe {
+
+void paintHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &uncertainty) {
+    report::paintSpeedHistogram(painter, area, uncertainty);
+}
+
+DialLook windowDialLook() {
+    const TForm1 form;
+    return form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
+}
+
+} // namespace quarnel::informe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SpeedRange.h"
+#include "SpeedUncertainty.h"
+#include "case/Case.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quarnel::informe {
+
+// What the slower computations of quarnel-calc find for a case: the lowest
+// and highest speed of a case of intervals, or the Monte Carlo of a case with
+// distributions, with the texts quarnel-calc prints for them.
+struct Findings {
+    std::optional<cli::SpeedRange> range;
+    std::optional<cli::SpeedUncertainty> uncertainty; // with every trial's speed, for the histogram
+    QStringList lines; // the result in Spanish, one fact a line
+    QString failure;   // quarnel-calc's refusal or computation error
+};
+
+// Computes the case as quarnel-calc --open does; nothing for a case of exact
+// inputs (its one result is the exact computation's).
+Findings analyseCase(const casefile::Case &theCase);
+
+} // namespace quarnel::informe
