@@ -12,7 +12,8 @@ namespace quarnel::informe {
 
 // The quarnel-calc command line of a case, exactly as `quarnel-calc --open`
 // makes it from the case file, parsed by quarnel-calc's own parser: the
-// workbench computes what that command computes, with its separators.
+// workbench computes what that command computes, with its separators. The
+// case texts are left out: they change nothing computed.
 class CaseCommand {
 public:
     explicit CaseCommand(const casefile::Case &theCase);
