@@ -5,7 +5,6 @@
 #include "FieldKeys.h"
 #include "FormWarnings.h"
 #include "PageAdapter.h"
-#include "NumberText.h"
 #include "ui_InformeWindow.h"
 
 #include <QApplication>
@@ -306,8 +305,9 @@ void InformeWindow::updateSkidsSummary() {
         ui_->EnsayosResumen->setText(QStringLiteral("Media, s y N: faltan ensayos válidos."));
         return;
     }
+    // Four decimals to read; the case computes with every digit.
     const auto text = [&](double value) {
-        return QString::fromStdString(numberToText(value, form_.mark));
+        return QString::number(value, 'f', 4).replace(u'.', form_.mark == DecimalSeparator(U',') ? u',' : u'.');
     };
     QStringList frictions;
     if (form_.inputs[frictionInput].skidsForm == SkidsForm::stops) {
