@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -150,10 +151,18 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     showForm(form_);
     setFile({});
     rebuildRecentMenu();
+    fitToScreen();
     ui_->Distancia->setFocus(Qt::OtherFocusReason);
 }
 
 InformeWindow::~InformeWindow() = default;
+
+void InformeWindow::fitToScreen() {
+    if (const QScreen *shown = screen()) {
+        const QSize room = shown->availableGeometry().size();
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+}
 
 void InformeWindow::connectForm() {
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {

@@ -61,6 +61,8 @@ private:
         QLabel *notice = nullptr;
     };
 
+    // The form's size, or the screen's where that is smaller.
+    void fitToScreen();
     void connectForm();
     void connectMenus();
     void newCase();
