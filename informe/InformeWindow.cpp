@@ -3,6 +3,7 @@
 #include "CalcProcess.h"
 #include "CaseDocument.h"
 #include "FieldKeys.h"
+#include "FileChooser.h"
 #include "FormWarnings.h"
 #include "PageAdapter.h"
 #include "ui_InformeWindow.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -38,12 +39,32 @@ constexpr int mostRecentFiles = 8;
 constexpr double kmhPerMetrePerSecond = 3.6;
 
 const QString recentKey = QStringLiteral("archivosRecientes");
-const QString caseFilter = QStringLiteral("Casos de Quarnel (*.quarnel);;Todos los archivos (*)");
-const QString pdfFilter = QStringLiteral("Documentos PDF (*.pdf)");
+const QString caseFiles = QStringLiteral("Casos de Quarnel");
+const QString pdfFiles = QStringLiteral("Documentos PDF");
 
-const QString faultStyle = QStringLiteral("border: 2px solid #c00000;");
-const QString faultColour = QStringLiteral("color: #c00000;");
-const QString warningColour = QStringLiteral("color: #8a5a00;");
+// A field at fault: a light red ground (and a property that says so for
+// tests and tools); a fault's message in dark red, a warning's in dark amber.
+// Palettes, not style sheets: the Qt built for Windows has none.
+const QColor faultGround(255, 215, 215);
+const QColor faultText(192, 0, 0);
+const QColor warningText(138, 90, 0);
+
+void markField(QWidget *field, bool fault) {
+    QPalette palette = field->parentWidget() ? field->parentWidget()->palette() : QPalette();
+    if (fault) {
+        palette.setColor(QPalette::Base, faultGround);
+    }
+    field->setPalette(palette);
+    field->setProperty("fault", fault);
+}
+
+void colourText(QWidget *label, std::optional<QColor> colour) {
+    QPalette palette = label->parentWidget() ? label->parentWidget()->palette() : QPalette();
+    if (colour) {
+        palette.setColor(QPalette::WindowText, *colour);
+    }
+    label->setPalette(palette);
+}
 
 const std::array<QString, 4> inputWidgetNames = {
     QStringLiteral("Distancia"), QStringLiteral("Rozamiento"), QStringLiteral("Peso1"),
@@ -123,8 +144,8 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
             w.kind->addItem(kindName(InputKind::skids), int(InputKind::skids));
         }
     }
-    ui_->Ensayos->setColumnCount(2);
-    ui_->Ensayos->setRowCount(0);
+    skids_ = new QStandardItemModel(0, 2, this);
+    ui_->Ensayos->setModel(skids_);
 
     ui_->Velocimetro->setLook(windowDialLook());
     ui_->Velocimetro->setSeparator(form_.mark);
@@ -174,16 +195,16 @@ void InformeWindow::connectForm() {
     connect(ui_->Conclusiones, &QPlainTextEdit::textChanged, this, &InformeWindow::edited);
     connect(ui_->MonteCarlo, &QCheckBox::toggled, this, &InformeWindow::edited);
     connect(ui_->EnsayosForma, &QComboBox::currentIndexChanged, this, &InformeWindow::edited);
-    connect(ui_->Ensayos, &QTableWidget::itemChanged, this, &InformeWindow::edited);
+    connect(skids_, &QStandardItemModel::itemChanged, this, &InformeWindow::edited);
     connect(ui_->EnsayoAnadir, &QPushButton::clicked, this, [this] {
-        ui_->Ensayos->insertRow(ui_->Ensayos->rowCount());
-        ui_->Ensayos->setCurrentCell(ui_->Ensayos->rowCount() - 1, 0);
+        skids_->insertRow(skids_->rowCount());
+        ui_->Ensayos->setCurrentIndex(skids_->index(skids_->rowCount() - 1, 0));
         ui_->Ensayos->setFocus();
     });
     connect(ui_->EnsayoQuitar, &QPushButton::clicked, this, [this] {
-        const int row = ui_->Ensayos->currentRow();
+        const int row = ui_->Ensayos->currentIndex().row();
         if (row >= 0) {
-            ui_->Ensayos->removeRow(row);
+            skids_->removeRow(row);
             edited();
         }
     });
@@ -223,9 +244,9 @@ FormState InformeWindow::formOfWidgets() const {
     friction.skidsForm =
         ui_->EnsayosForma->currentIndex() == 1 ? SkidsForm::stops : SkidsForm::frictions;
     friction.skids.clear();
-    for (int r = 0; r < ui_->Ensayos->rowCount(); ++r) {
+    for (int r = 0; r < skids_->rowCount(); ++r) {
         const auto text = [&](int c) {
-            const QTableWidgetItem *item = ui_->Ensayos->item(r, c);
+            const QStandardItem *item = skids_->item(r, c);
             return item ? item->text() : QString();
         };
         friction.skids.push_back({text(0), text(1)});
@@ -258,11 +279,11 @@ void InformeWindow::showForm(const FormState &form) {
     }
     const InputEntry &friction = form.inputs[frictionInput];
     ui_->EnsayosForma->setCurrentIndex(friction.skidsForm == SkidsForm::stops ? 1 : 0);
-    ui_->Ensayos->setRowCount(0);
-    ui_->Ensayos->setRowCount(std::max<int>(int(friction.skids.size()), 3));
+    skids_->setRowCount(0);
+    skids_->setRowCount(std::max<int>(int(friction.skids.size()), 3));
     for (std::size_t r = 0; r < friction.skids.size(); ++r) {
-        ui_->Ensayos->setItem(int(r), 0, new QTableWidgetItem(friction.skids[r].first));
-        ui_->Ensayos->setItem(int(r), 1, new QTableWidgetItem(friction.skids[r].second));
+        skids_->setItem(int(r), 0, new QStandardItem(friction.skids[r].first));
+        skids_->setItem(int(r), 1, new QStandardItem(friction.skids[r].second));
     }
     ui_->ErrorBascula->setText(form.commonWeightError);
     ui_->Limite->setText(form.limit);
@@ -299,11 +320,12 @@ void InformeWindow::updateKindFields(int input) {
     if (input == frictionInput) {
         ui_->EnsayosPanel->setVisible(kind == InputKind::skids);
         const bool stops = form_.inputs[frictionInput].skidsForm == SkidsForm::stops;
-        ui_->Ensayos->setColumnCount(stops ? 2 : 1);
-        ui_->Ensayos->setHorizontalHeaderLabels(
+        // The distances stay in the model while the speeds' column is hidden.
+        ui_->Ensayos->setColumnHidden(1, !stops);
+        skids_->setHorizontalHeaderLabels(
             stops ? QStringList{QStringLiteral("Velocidad (km/h)"),
                                 QStringLiteral("Distancia de parada (m)")}
-                  : QStringList{QStringLiteral("Coeficiente de rozamiento μ")});
+                  : QStringList{QStringLiteral("Coeficiente de rozamiento μ"), QString()});
         ui_->Ensayos->horizontalHeader()->setStretchLastSection(true);
     }
 }
@@ -369,14 +391,14 @@ void InformeWindow::showProblems() {
     QMap<QString, QString> warnings = formWarnings(form_);
     const auto style = [&](QWidget *widget, const QString &key) {
         const QString fault = problems_.byField.value(key);
-        widget->setStyleSheet(fault.isEmpty() ? QString() : faultStyle);
+        markField(widget, !fault.isEmpty());
         widget->setToolTip(fault.isEmpty() ? warnings.value(key) : fault);
     };
     const auto note = [](QLabel *label, const QStringList &faults, const QStringList &cautions) {
         QStringList lines = faults;
         lines << cautions;
         label->setText(lines.join(u'\n'));
-        label->setStyleSheet(faults.isEmpty() ? warningColour : faultColour);
+        colourText(label, faults.isEmpty() ? warningText : faultText);
         label->setVisible(!lines.isEmpty());
     };
     for (int i = 0; i < 4; ++i) {
@@ -400,11 +422,12 @@ void InformeWindow::showProblems() {
     QStringList skidFaults;
     QStringList skidCautions;
     {
-        const QSignalBlocker blocker(ui_->Ensayos);
-        for (int r = 0; r < ui_->Ensayos->rowCount(); ++r) {
-            for (int c = 0; c < ui_->Ensayos->columnCount(); ++c) {
+        const QSignalBlocker blocker(skids_);
+        const int columns = form_.inputs[frictionInput].skidsForm == SkidsForm::stops ? 2 : 1;
+        for (int r = 0; r < skids_->rowCount(); ++r) {
+            for (int c = 0; c < columns; ++c) {
                 const QString key = skidFieldKey(r, c);
-                QTableWidgetItem *item = ui_->Ensayos->item(r, c);
+                QStandardItem *item = skids_->item(r, c);
                 const QString fault = problems_.byField.value(key);
                 if (item) {
                     item->setBackground(fault.isEmpty() ? QBrush() : QBrush(QColor(255, 220, 220)));
@@ -446,7 +469,7 @@ void InformeWindow::showExact() {
                 ? QStringLiteral("Estimación en los valores medios de los datos.")
                 : QStringLiteral("Cálculo exacto: las mismas cifras que la ventana Quarnel y "
                                  "quarnel-calc."));
-        ui_->ResultadoNota->setStyleSheet({});
+        colourText(ui_->ResultadoNota, std::nullopt);
         ui_->Velocimetro->setSpeed(exact_.result->kilometersPerHour);
         return;
     }
@@ -463,9 +486,9 @@ void InformeWindow::showExact() {
         note = QStringLiteral("Sin resultado: ") + exact_.failure;
     }
     ui_->ResultadoNota->setText(note);
-    ui_->ResultadoNota->setStyleSheet(problems_.byField.isEmpty() && exact_.failure.isEmpty()
-                                          ? QString()
-                                          : faultColour);
+    colourText(ui_->ResultadoNota, problems_.byField.isEmpty() && exact_.failure.isEmpty()
+                                       ? std::nullopt
+                                       : std::optional<QColor>(faultText));
 }
 
 // ---------------------------------------------------------------- the analysis
@@ -507,7 +530,8 @@ void InformeWindow::showFindings() {
     }
     ui_->Hallazgos->setText(findings_->failure.isEmpty() ? findings_->lines.join(u'\n')
                                                          : findings_->failure);
-    ui_->Hallazgos->setStyleSheet(findings_->failure.isEmpty() ? QString() : faultColour);
+    colourText(ui_->Hallazgos, findings_->failure.isEmpty() ? std::nullopt
+                                                            : std::optional<QColor>(faultText));
     if (findings_->uncertainty) {
         const auto &interval = findings_->uncertainty->symmetric;
         ui_->Velocimetro->setBand(std::pair(interval.low * kmhPerMetrePerSecond,
@@ -569,7 +593,8 @@ void InformeWindow::openCase() {
                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               : QFileInfo(path_).absolutePath();
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir caso"), start, caseFilter);
+        chooseFileToOpen(this, QStringLiteral("Abrir caso"), start, caseFiles,
+                         QStringLiteral("quarnel"));
     if (!path.isEmpty()) {
         openFile(path);
     }
@@ -602,7 +627,8 @@ bool InformeWindow::saveAs() {
                                     .filePath(QStringLiteral("caso.quarnel"))
                               : path_;
     const QString path = withSuffix(
-        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar el caso"), start, caseFilter),
+        chooseFileToSave(this, QStringLiteral("Guardar el caso"), start, caseFiles,
+                         QStringLiteral("quarnel")),
         QStringLiteral("quarnel"));
     return !path.isEmpty() && saveTo(path);
 }
@@ -718,9 +744,7 @@ void InformeWindow::exportPage() {
     const QFileInfo caseInfo(path_);
     const QString suggested =
         caseInfo.dir().filePath(caseInfo.completeBaseName() + QStringLiteral(".pdf"));
-    const QString pdf = withSuffix(QFileDialog::getSaveFileName(
-                                       this, QStringLiteral("Exportar informe PDF"), suggested,
-                                       pdfFilter),
+    const QString pdf = withSuffix(chooseFileToSave(this, QStringLiteral("Exportar informe PDF"), suggested, pdfFiles, QStringLiteral("pdf")),
                                    QStringLiteral("pdf"));
     if (pdf.isEmpty()) {
         return;
@@ -742,9 +766,7 @@ void InformeWindow::exportValidation() {
     const QString start =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("declaracion-de-validacion.pdf"));
-    const QString pdf = withSuffix(QFileDialog::getSaveFileName(
-                                       this, QStringLiteral("Declaración de validación"), start,
-                                       pdfFilter),
+    const QString pdf = withSuffix(chooseFileToSave(this, QStringLiteral("Declaración de validación"), start, pdfFiles, QStringLiteral("pdf")),
                                    QStringLiteral("pdf"));
     if (pdf.isEmpty()) {
         return;

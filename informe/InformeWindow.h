@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStandardItemModel;
 
 namespace Ui {
 class InformeWindow;
@@ -96,6 +97,7 @@ private:
 
     std::unique_ptr<Ui::InformeWindow> ui_;
     std::array<InputWidgets, 4> inputs_;
+    QStandardItemModel *skids_ = nullptr; // the test skids, shown by the table
     FormState form_;
     FormProblems problems_;
     ExactOutcome exact_;

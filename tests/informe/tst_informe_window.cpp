@@ -158,9 +158,9 @@ void InformeWindowTest::aBadFieldIsMarkedBesideItAndGivesNoResult() {
     QVERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(QStringLiteral("«0.7» no es un número")),
              qPrintable(notice->text()));
-    QVERIFY(!edit(QStringLiteral("Rozamiento"))->styleSheet().isEmpty());
+    QVERIFY(edit(QStringLiteral("Rozamiento"))->property("fault").toBool());
     QVERIFY(!label(QStringLiteral("DistanciaAviso"))->isVisible());
-    QVERIFY(edit(QStringLiteral("Distancia"))->styleSheet().isEmpty());
+    QVERIFY(!edit(QStringLiteral("Distancia"))->property("fault").toBool());
     retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
     QVERIFY(!notice->isVisible());
     QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
