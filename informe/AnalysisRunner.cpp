@@ -19,14 +19,14 @@ AnalysisRunner::~AnalysisRunner() {
     thread_.wait();
 }
 
-quint64 AnalysisRunner::request(const casefile::Case &theCase) {
+quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<PageRequest> page) {
     const quint64 number = latest_.load() + 1;
     latest_.store(number);
     QPointer<AnalysisRunner> self(this);
     const std::atomic<quint64> *latest = &latest_;
     QMetaObject::invokeMethod(
         worker_,
-        [self, latest, number, theCase] {
+        [self, latest, number, theCase, page = std::move(page)] {
             if (latest->load() != number) {
                 return; // overtaken before it started
             }
@@ -34,6 +34,10 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase) {
             // No exception may leave into Qt's event loop.
             try {
                 *findings = analyseCase(theCase);
+                if (page && latest->load() == number) {
+                    findings->page =
+                        std::make_shared<const PageSource>(page->theCase, page->opened, page->pageName);
+                }
             } catch (const std::bad_alloc &) {
                 findings->failure = QStringLiteral("No hay memoria suficiente para los ensayos.");
             } catch (const std::exception &error) {

@@ -22,8 +22,9 @@ public:
     explicit AnalysisRunner(QObject *parent = nullptr);
     ~AnalysisRunner() override;
 
-    // Starts (or queues) the computation of the case; gives its number.
-    quint64 request(const casefile::Case &theCase);
+    // Starts (or queues) the computation of the case, and of its page when
+    // asked; gives its number.
+    quint64 request(const casefile::Case &theCase, std::optional<PageRequest> page = {});
     // Gives up the latest request: its findings are not reported.
     void cancel();
     quint64 latest() const { return latest_.load(); }

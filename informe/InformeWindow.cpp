@@ -6,11 +6,14 @@
 #include "FileChooser.h"
 #include "FormWarnings.h"
 #include "PageAdapter.h"
+#include "Sha256.h"
+#include "case/CaseFile.h"
 #include "ui_InformeWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -147,7 +150,9 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     skids_ = new QStandardItemModel(0, 2, this);
     ui_->Ensayos->setModel(skids_);
 
-    ui_->Velocimetro->setLook(windowDialLook());
+    const DialLook look = windowDialLook();
+    ui_->Velocimetro->setLook(look);
+    ui_->VistaPrevia->setLook(look);
     ui_->Velocimetro->setSeparator(form_.mark);
 
     ui_->accionNuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -166,6 +171,12 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     recoveryTimer_.start();
     connect(&runner_, &AnalysisRunner::finished, this, &InformeWindow::analysisFinished);
     connect(ui_->Cancelar, &QPushButton::clicked, this, &InformeWindow::cancelAnalysis);
+    // The page is computed only while it is on show.
+    connect(ui_->Pestanas, &QTabWidget::currentChanged, this, [this] {
+        if (pageWanted() && !(findings_ && findings_->page)) {
+            refresh();
+        }
+    });
 
     connectForm();
     connectMenus();
@@ -381,10 +392,46 @@ void InformeWindow::refresh() {
     ui_->Cancelar->setVisible(false);
     showFindings();
     const casefile::Case theCase = caseOfForm(form_);
-    if (problems_.empty() && exact_.result && (theCase.uncertainty || theCase.range)) {
-        ui_->Hallazgos->setText(QStringLiteral("Calculando…"));
+    if (problems_.empty() && exact_.result &&
+        (theCase.uncertainty || theCase.range || pageWanted())) {
+        if (theCase.uncertainty || theCase.range) {
+            ui_->Hallazgos->setText(QStringLiteral("Calculando…"));
+        }
         analysisDelay_.start();
     }
+}
+
+bool InformeWindow::pageWanted() const {
+    return ui_->Pestanas->currentWidget() == ui_->pestanaInforme;
+}
+
+std::optional<PageRequest> InformeWindow::pageRequest() const {
+    if (!pageWanted()) {
+        return std::nullopt;
+    }
+    PageRequest page{caseOfForm(form_), std::nullopt, "informe.pdf"};
+    if (!path_.isEmpty()) {
+        const QFileInfo file(path_);
+        page.pageName = QDir::toNativeSeparators(
+                            file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf")))
+                            .toStdString();
+    }
+    // Saved as it is: the page of the file, which names it and its SHA-256.
+    if (!path_.isEmpty() && !isWindowModified()) {
+        QFile file(path_);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(qint64(casefile::largestCaseFile) + 1);
+            auto read = readCaseFromFile(path_);
+            if (auto *saved = std::get_if<casefile::Case>(&read)) {
+                page.theCase = *saved;
+                page.opened = cli::OpenedCase{
+                    QDir::toNativeSeparators(path_).toStdString(),
+                    cli::sha256Hex(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
+                    *saved};
+            }
+        }
+    }
+    return page;
 }
 
 void InformeWindow::showProblems() {
@@ -494,7 +541,7 @@ void InformeWindow::showExact() {
 // ---------------------------------------------------------------- the analysis
 
 void InformeWindow::startAnalysis() {
-    running_ = runner_.request(caseOfForm(form_));
+    running_ = runner_.request(caseOfForm(form_), pageRequest());
     ui_->Progreso->setVisible(true);
     ui_->Cancelar->setVisible(true);
 }
@@ -523,6 +570,7 @@ void InformeWindow::analysisFinished(quint64 request, std::shared_ptr<const Find
 
 void InformeWindow::showFindings() {
     ui_->Histograma->setFindings(findings_);
+    ui_->VistaPrevia->setSource(findings_ ? findings_->page : nullptr);
     if (!findings_) {
         ui_->Hallazgos->clear();
         ui_->Velocimetro->setBand(std::nullopt);

@@ -87,6 +87,9 @@ private:
     void cancelAnalysis();
     void analysisFinished(quint64 request, std::shared_ptr<const Findings> findings);
     void showFindings();
+    // Whether the page is on show, and so computed with the findings.
+    bool pageWanted() const;
+    std::optional<PageRequest> pageRequest() const;
     void updateKindFields(int input);
     void updateSkidsSummary();
     void setFile(const QString &path);

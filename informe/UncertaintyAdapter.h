@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageSource.h"
 #include "SpeedRange.h"
 #include "SpeedUncertainty.h"
 #include "case/Case.h"
@@ -19,6 +20,16 @@ struct Findings {
     std::optional<cli::SpeedUncertainty> uncertainty; // with every trial's speed, for the histogram
     QStringList lines; // the result in Spanish, one fact a line
     QString failure;   // quarnel-calc's refusal or computation error
+    // The report page's facts, when they were asked for.
+    std::shared_ptr<const PageSource> page;
+};
+
+// What the report page is made of: the case (that of the saved file when it
+// is saved unchanged), the file it was opened from and the page's file name.
+struct PageRequest {
+    casefile::Case theCase;
+    std::optional<cli::OpenedCase> opened;
+    std::string pageName;
 };
 
 // Computes the case as quarnel-calc --open does; nothing for a case of exact

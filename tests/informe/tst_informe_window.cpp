@@ -6,12 +6,15 @@
 #include "FieldKeys.h"
 #include "InformeWindow.h"
 #include "ModalBoxCatcher.h"
+#include "PagePreview.h"
 #include "case/CaseFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +74,7 @@ private slots:
     void aCaseFileOpensAndSavesWithTheChange();
     void aChangeIsNotLostWithoutAQuestion();
     void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
+    void thePreviewIsThePageOfTheSavedFile();
 
 private:
     QLineEdit *edit(const QString &name) { return window_->findChild<QLineEdit *>(name); }
@@ -266,6 +270,35 @@ void InformeWindowTest::aRecoveryCopyIsOfferedAfterARunThatDidNotEnd() {
     window_->setWindowModified(false);
     QVERIFY(window_->close());
     QVERIFY(!QFile::exists(copy));
+}
+
+void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
+    casefile::Case theCase;
+    theCase.inputs = {"10", "0,7", "1000", "1500"};
+    theCase.decimalMark = ",";
+    theCase.texts[0] = "AT-2026/0042";
+    const QString path = folder_.filePath(QStringLiteral("vista.quarnel"));
+    const std::string text = casefile::caseFileText(theCase, "quarnel-calc 2.0.0");
+    writeText(path, text);
+    QVERIFY(window_->openFile(path));
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    auto *tabs = window_->findChild<QTabWidget *>(QStringLiteral("Pestanas"));
+    tabs->setCurrentWidget(window_->findChild<QWidget *>(QStringLiteral("pestanaInforme")));
+    QVERIFY(shown.wait(20000));
+    const auto findings = window_->findings();
+    QVERIFY(findings && findings->page);
+    const report::ReportFacts *facts = findings->page->facts();
+    QVERIFY2(facts, qPrintable(findings->page->failure()));
+    QCOMPARE(facts->result.kilometersPerHour, 51.67);
+    // The page names the file it was made from, by its SHA-256 as
+    // sha256sum gives it for the bytes written above.
+    QVERIFY(facts->caseFile);
+    QCOMPARE(QString::fromStdString(facts->caseFile->sha256),
+             QString::fromLatin1(
+                 QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
+                     .toHex()));
+    QCOMPARE(QString::fromStdString(facts->caseTexts[0]), QStringLiteral("AT-2026/0042"));
+    QVERIFY(window_->findChild<PagePreview *>(QStringLiteral("VistaPrevia"))->pages() >= 1);
 }
 
 QTEST_MAIN(InformeWindowTest)
