@@ -11,6 +11,7 @@ HistogramView::HistogramView(QWidget *parent)
 
 void HistogramView::setFindings(std::shared_ptr<const quarnel::informe::Findings> findings) {
     findings_ = std::move(findings);
+    drawn_ = QPixmap();
     setVisible(showsHistogram());
     update();
 }
@@ -19,8 +20,14 @@ void HistogramView::paintEvent(QPaintEvent *) {
     if (!showsHistogram()) {
         return;
     }
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    quarnel::informe::paintHistogram(painter, QRectF(rect()).adjusted(4, 4, -4, -4),
-                                     *findings_->uncertainty);
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.size() != size() * ratio || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::white);
+        QPainter painter(&drawn_);
+        quarnel::informe::paintHistogram(painter, QRectF(rect()).adjusted(4, 4, -4, -4),
+                                         *findings_->uncertainty);
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
 }

@@ -2,6 +2,7 @@
 
 #include "UncertaintyAdapter.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -21,4 +22,7 @@ protected:
 
 private:
     std::shared_ptr<const quarnel::informe::Findings> findings_;
+    // The drawing goes over every trial's speed (millions): made once for a
+    // size and findings, and shown from here on every later frame.
+    QPixmap drawn_;
 };
