@@ -1,5 +1,6 @@
 // quarnel-informe: the evidence workbench, a window with the case's form, its
 // result and its page, computing with quarnel-calc's own code.
+#include "FirstFrameProbe.h"
 #include "FontSubstitutes.h"
 #include "InformeWindow.h"
 #include "Messages.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
+    startFirstFrameClock();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel Informe"));
     QApplication::setOrganizationName(QStringLiteral("Quarnel"));
@@ -27,6 +29,7 @@ int main(int argc, char *argv[]) {
     quarnel::installFontSubstitutes();
 
     quarnel::informe::InformeWindow window;
+    exitAfterFirstFrameIfAsked(&window);
     window.show();
     const QStringList arguments = QApplication::arguments();
     const QString caseFile = arguments.size() > 1 ? arguments.at(1) : QString();
