@@ -5,14 +5,19 @@
 # page (compared with the page quarnel-calc --open writes for the same file),
 # asks before a change is lost, and offers the recovery copy after it was
 # killed. The result is read as a user copies it: Ctrl+C from the result.
-# Usage: informe-on-xvfb.sh PATH/TO/quarnel-informe PATH/TO/quarnel-calc CASE.quarnel [SHOTS_DIR]
+# Usage: informe-on-xvfb.sh PATH/TO/quarnel-informe PATH/TO/quarnel-calc CASE.quarnel
+#        SKIDS_CASE.quarnel [SHOTS_DIR]
+# CASE is the README's example with the decimal comma; SKIDS_CASE holds
+# 9,5..10,5, skids:0,62;0,70;0,66;0,68;0,64;0,67, normal:1000:10, 1500 and
+# the limit 50.
 # Exit code 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
 program=$1
 calc=$2
 case_source=$3
-keep_shots=${4:-}
+skids_case=$4
+keep_shots=${5:-}
 source "$(dirname "$0")/../e2e/xvfb-session.sh"
 for tool in xclip pdftotext localedef; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
@@ -138,5 +143,37 @@ check "taken: the case with its change" wait_until 5 title_is "Quarnel Informe �
 xdotool windowfocus --sync "$wid"
 check "taken: the distance typed before the kill" test "$(copy_focused)" = "25"
 
+program_stop
+rm -f "$recovery"
+
+# A case of test skids: the verdict with P(v > L) is the one quarnel-calc
+# gives for the same inputs and options.
+cp "$skids_case" "$work/ensayos.quarnel"
+start_workbench "$work/ensayos.quarnel"
+check "the skids' case in the title" wait_until 10 title_is "Quarnel Informe — ensayos.quarnel"
+read_findings() {
+  local text
+  for _ in $(seq 40); do
+    xdotool key Tab
+    text=$(copy_focused)
+    case "$text" in Media:*) printf '%s\n' "$text"; return 0 ;; esac
+  done
+  return 1
+}
+findings_shown() { findings=$(read_findings) && grep -q '^Límite' <<<"$findings"; }
+findings=""
+check "the Monte Carlo's findings are shown" wait_until 60 findings_shown
+expected=$(env "${spanish[@]}" "$calc" --uncertainty --decimal-comma --limit 50 -- \
+  9,5..10,5 "skids:0,62;0,70;0,66;0,68;0,64;0,67" normal:1000:10 1500 | awk -F'\t' '$1 == "limit"')
+probability=$(cut -f3 <<<"$expected")
+case "$(cut -f4 <<<"$expected")" in
+  exceeded) verdict="superado" ;;
+  "not exceeded") verdict="no superado" ;;
+  *) verdict="no concluyente" ;;
+esac
+shown=$(grep '^Límite' <<<"$findings" || true)
+check "the verdict is quarnel-calc's (shown '$shown', expected P $probability, $verdict)" \
+  test "$shown" = "Límite 50 km/h: P(v > límite) = $probability · $verdict"
+[ -z "$keep_shots" ] || take_shot "$keep_shots/informe-ensayos.png"
 program_stop
 [ "$failures" -eq 0 ]
