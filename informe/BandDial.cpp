@@ -33,6 +33,9 @@ void BandDial::setSeparator(quarnel::DecimalSeparator separator) {
 
 void BandDial::setSpeed(std::optional<double> kmh) {
     speed_ = kmh;
+    // What a screen reader says of the dial: the speed it shows.
+    setAccessibleDescription(kmh ? QStringLiteral("%1 km/h").arg(QString::number(*kmh, 'f', 2))
+                                 : QStringLiteral("sin resultado"));
     update();
 }
 

@@ -50,7 +50,7 @@ void describeRange(Findings &findings, const cli::SpeedRange &range) {
                                QString::fromStdString(range.highest.kilometersPerHourText));
     QStringList shares;
     for (const cli::InputShare &share : range.shares) {
-        shares << QStringLiteral("%1 %2 %").arg(inputShareName(share.name)).arg(share.percent);
+        shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
     }
     if (!shares.isEmpty()) {
         findings.lines << QStringLiteral("Parte de la horquilla: ") + shares.join(QStringLiteral(", "));
@@ -70,7 +70,7 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
                                shown(u.shortest.high * kmhPerMetrePerSecond, mark));
     QStringList shares;
     for (const cli::InputShare &share : u.shares) {
-        shares << QStringLiteral("%1 %2 %").arg(inputShareName(share.name)).arg(share.percent);
+        shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
     }
     if (!shares.isEmpty()) {
         findings.lines << QStringLiteral("Presupuesto de incertidumbre: ") +

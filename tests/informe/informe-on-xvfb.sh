@@ -175,5 +175,22 @@ shown=$(grep '^Límite' <<<"$findings" || true)
 check "the verdict is quarnel-calc's (shown '$shown', expected P $probability, $verdict)" \
   test "$shown" = "Límite 50 km/h: P(v > límite) = $probability · $verdict"
 [ -z "$keep_shots" ] || take_shot "$keep_shots/informe-ensayos.png"
+
+# Archivo > Declaración de validación…: the statement quarnel-calc writes.
+xdotool windowfocus --sync "$wid" key alt+a
+sleep 0.5
+xdotool key d
+statement_dialog() { xdotool search --onlyvisible --name '^Declaración de validación$' >/dev/null 2>&1; }
+check "the validation statement asks where to go" wait_until 10 statement_dialog
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/validacion.pdf"
+xdotool key Return
+statement_written() { [ -s "$work/validacion.pdf" ]; }
+check "the validation statement is written" wait_until 60 statement_written
+if statement_written; then
+  check "it is the statement of quarnel-calc --validate" \
+    grep -q "Declaración de validación" <(pdftotext "$work/validacion.pdf" -)
+fi
 program_stop
 [ "$failures" -eq 0 ]

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ private slots:
     void aChangeIsNotLostWithoutAQuestion();
     void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
     void thePreviewIsThePageOfTheSavedFile();
+    void everyAltLetterLeadsToOnePlace();
 
 private:
     QLineEdit *edit(const QString &name) { return window_->findChild<QLineEdit *>(name); }
@@ -299,6 +302,33 @@ void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
                      .toHex()));
     QCOMPARE(QString::fromStdString(facts->caseTexts[0]), QStringLiteral("AT-2026/0042"));
     QVERIFY(window_->findChild<PagePreview *>(QStringLiteral("VistaPrevia"))->pages() >= 1);
+}
+
+void InformeWindowTest::everyAltLetterLeadsToOnePlace() {
+    // The menus' letters and the fields' and buttons' letters share Alt.
+    QMap<QChar, QString> taken;
+    const auto note = [&](const QString &text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at < 0) {
+            return;
+        }
+        const QChar letter = text.at(at + 1).toLower();
+        QVERIFY2(!taken.contains(letter),
+                 qPrintable(QStringLiteral("Alt+%1: «%2» and «%3»").arg(letter, taken.value(letter), text)));
+        taken.insert(letter, text);
+    };
+    for (const QMenu *menu : window_->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+        note(menu->title());
+    }
+    for (const QLabel *shown : window_->centralWidget()->findChildren<QLabel *>()) {
+        if (shown->buddy()) {
+            note(shown->text());
+        }
+    }
+    for (const QAbstractButton *button : window_->centralWidget()->findChildren<QAbstractButton *>()) {
+        note(button->text());
+    }
+    QVERIFY(taken.size() >= 10);
 }
 
 QTEST_MAIN(InformeWindowTest)
