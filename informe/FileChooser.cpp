@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #if QT_CONFIG(filedialog)
@@ -41,8 +42,13 @@ std::wstring windowsFilter(const QString &description, const QString &extension)
 QString commonDialog(QWidget *parent, const QString &title, const QString &start,
                      const QString &description, const QString &extension, bool save) {
     constexpr DWORD longestPath = 32768;
+    // A folder to start in, and the name offered when `start` names a file.
+    const QFileInfo startInfo(start);
+    const bool startsInFolder = start.isEmpty() || startInfo.isDir();
+    const std::wstring folder =
+        QDir::toNativeSeparators(startsInFolder ? start : startInfo.absolutePath()).toStdWString();
     std::vector<wchar_t> name(longestPath, L'\0');
-    const std::wstring startName = QDir::toNativeSeparators(start).toStdWString();
+    const std::wstring startName = startsInFolder ? std::wstring() : startInfo.fileName().toStdWString();
     startName.copy(name.data(), std::min<std::size_t>(startName.size(), longestPath - 1));
     const std::wstring filter = windowsFilter(description, extension);
     const std::wstring caption = title.toStdWString();
@@ -54,8 +60,9 @@ QString commonDialog(QWidget *parent, const QString &title, const QString &start
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = longestPath;
     dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = suffix.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     return chosen ? QDir::fromNativeSeparators(QString::fromWCharArray(name.data())) : QString();
