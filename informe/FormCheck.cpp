@@ -180,7 +180,8 @@ private:
     }
 
     // Each option alone beside inputs that pass, so that a refusal is the
-    // option's own and is marked at it.
+    // option's own and is marked at it; the trials with the coverage, which
+    // sets their fewest.
     void checkOptions() {
         struct Option {
             const QString &key;
@@ -188,9 +189,9 @@ private:
             std::optional<std::string_view> cli::UncertaintyOptionTexts::*member;
         };
         const Option options[] = {
+            {coverageKey, form_.coverage, &cli::UncertaintyOptionTexts::coverage},
             {trialsKey, form_.trials, &cli::UncertaintyOptionTexts::trials},
             {seedKey, form_.seed, &cli::UncertaintyOptionTexts::seed},
-            {coverageKey, form_.coverage, &cli::UncertaintyOptionTexts::coverage},
             {limitKey, form_.limit, &cli::UncertaintyOptionTexts::limit},
             {commonWeightErrorKey, form_.commonWeightError,
              &cli::UncertaintyOptionTexts::commonWeightError},
@@ -204,6 +205,11 @@ private:
             cli::UncertaintyOptionTexts texts;
             texts.requested = true;
             texts.*option.member = text;
+            const std::string coverage = form_.coverage.trimmed().toStdString();
+            if (&option.key == &trialsKey && !coverage.empty() &&
+                !problems_.byField.contains(coverageKey)) {
+                texts.coverage = coverage;
+            }
             auto setup = cli::readUncertaintySetup(passing, texts, form_.mark);
             if (const auto *usage = std::get_if<cli::UsageError>(&setup)) {
                 problems_.byField.insert(option.key, QString::fromStdString(usage->shown));

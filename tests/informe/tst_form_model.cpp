@@ -313,6 +313,19 @@ void FormModelTest::optionsAreCheckedWithQuarnelCalcsRules() {
     QVERIFY(problems.byField.contains(seedKey));
     QVERIFY(!problems.byField.contains(limitKey)); // "50,5" with the comma is a speed
     QCOMPARE(problems.byField.size(), 2);
+    // The fewest trials follow the coverage: 100 / (1 - p), 2000 at 95 %,
+    // 10000 at 99 %.
+    form.seed.clear();
+    form.coverage = QStringLiteral("99");
+    form.trials = QStringLiteral("9999");
+    QCOMPARE(checkForm(form).byField.keys(), QStringList{trialsKey});
+    form.trials = QStringLiteral("10000");
+    QVERIFY(checkForm(form).empty());
+    form.coverage.clear();
+    form.trials = QStringLiteral("1999");
+    QCOMPARE(checkForm(form).byField.keys(), QStringList{trialsKey});
+    form.trials = QStringLiteral("2000");
+    QVERIFY(checkForm(form).empty());
 }
 
 void FormModelTest::implausibleValuesAreWarnedNotRefused() {
