@@ -205,7 +205,7 @@ void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
 void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
     casefile::Case theCase;
     theCase.inputs = {"10", "0,7", "1000", "1500"};
-    theCase.decimalMark = ",";
+    theCase.decimalMark.assign(1, ','); // not = ",": GCC 12 warns falsely (-Wrestrict)
     theCase.texts[0] = "AT-2026/0042";
     const QString path = folder_.filePath(QStringLiteral("caso.quarnel"));
     writeText(path, casefile::caseFileText(theCase, "quarnel-calc 2.0.0"));
@@ -278,7 +278,7 @@ void InformeWindowTest::aRecoveryCopyIsOfferedAfterARunThatDidNotEnd() {
 void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
     casefile::Case theCase;
     theCase.inputs = {"10", "0,7", "1000", "1500"};
-    theCase.decimalMark = ",";
+    theCase.decimalMark.assign(1, ','); // not = ",": GCC 12 warns falsely (-Wrestrict)
     theCase.texts[0] = "AT-2026/0042";
     const QString path = folder_.filePath(QStringLiteral("vista.quarnel"));
     const std::string text = casefile::caseFileText(theCase, "quarnel-calc 2.0.0");
