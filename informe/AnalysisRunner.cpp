@@ -35,8 +35,8 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
             try {
                 *findings = analyseCase(theCase);
                 if (page && latest->load() == number) {
-                    findings->page =
-                        std::make_shared<const PageSource>(page->theCase, page->opened, page->pageName);
+                    findings->page = std::make_shared<const PageSource>(page->theCase, page->opened,
+                                                                        page->pageName);
                 }
             } catch (const std::bad_alloc &) {
                 findings->failure = QStringLiteral("No hay memoria suficiente para los ensayos.");

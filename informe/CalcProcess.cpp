@@ -28,7 +28,8 @@ CalcRun runQuarnelCalc(const QStringList &arguments, int seconds) {
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
-        run.errorText = QStringLiteral("quarnel-calc no se pudo iniciar: %1").arg(process.errorString());
+        run.errorText =
+            QStringLiteral("quarnel-calc no se pudo iniciar: %1").arg(process.errorString());
         return run;
     }
     process.closeWriteChannel();

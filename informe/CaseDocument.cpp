@@ -48,8 +48,8 @@ QString problemText(const QString &path, const casefile::CaseFileProblem &proble
 std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return FileProblem{QStringLiteral("No se puede leer «%1»: %2")
-                               .arg(shownName(path), file.errorString())};
+        return FileProblem{
+            QStringLiteral("No se puede leer «%1»: %2").arg(shownName(path), file.errorString())};
     }
     if (file.size() > qint64(casefile::largestCaseFile)) {
         return FileProblem{
@@ -62,7 +62,8 @@ std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path) 
             QStringLiteral("«%1» es mayor de lo que puede ser un archivo de caso (1 MiB).")
                 .arg(shownName(path))};
     }
-    auto read = casefile::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    auto read =
+        casefile::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto *problem = std::get_if<casefile::CaseFileProblem>(&read)) {
         return FileProblem{problemText(path, *problem)};
     }

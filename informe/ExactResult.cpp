@@ -29,9 +29,9 @@ ExactOutcome exactResult(const FormState &form) {
     try {
         outcome.result = computeSpeed({v[0], v[1], v[2], v[3]}, separators);
     } catch (const CalcError &error) {
-        outcome.failure = QString::fromUtf8(error.className().data(),
-                                            qsizetype(error.className().size())) +
-                          QStringLiteral(": ") + QString::fromUtf8(error.what());
+        outcome.failure =
+            QString::fromUtf8(error.className().data(), qsizetype(error.className().size())) +
+            QStringLiteral(": ") + QString::fromUtf8(error.what());
     }
     return outcome;
 }

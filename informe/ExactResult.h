@@ -16,9 +16,9 @@ namespace quarnel::informe {
 // inputs' means, the one quarnel-calc --uncertainty reports as its estimate.
 struct ExactOutcome {
     std::optional<SpeedResult> result;
-    bool atMeans = false;               // an input is not exact
+    bool atMeans = false;                // an input is not exact
     std::array<std::string, 4> values{}; // the texts computed with
-    QString failure;                    // the computation's error, as it reads
+    QString failure;                     // the computation's error, as it reads
 };
 
 // Only for a form without problems (checkForm).

@@ -48,7 +48,8 @@ QString commonDialog(QWidget *parent, const QString &title, const QString &start
     const std::wstring folder =
         QDir::toNativeSeparators(startsInFolder ? start : startInfo.absolutePath()).toStdWString();
     std::vector<wchar_t> name(longestPath, L'\0');
-    const std::wstring startName = startsInFolder ? std::wstring() : startInfo.fileName().toStdWString();
+    const std::wstring startName =
+        startsInFolder ? std::wstring() : startInfo.fileName().toStdWString();
     startName.copy(name.data(), std::min<std::size_t>(startName.size(), longestPath - 1));
     const std::wstring filter = windowsFilter(description, extension);
     const std::wstring caption = title.toStdWString();
@@ -79,7 +80,11 @@ QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &s
 #elif defined(Q_OS_WIN)
     return commonDialog(parent, title, start, description, extension, false);
 #else
-    Q_UNUSED(parent) Q_UNUSED(title) Q_UNUSED(start) Q_UNUSED(description) Q_UNUSED(extension)
+    Q_UNUSED(parent)
+    Q_UNUSED(title)
+    Q_UNUSED(start)
+    Q_UNUSED(description)
+    Q_UNUSED(extension)
     return {};
 #endif
 }
@@ -91,7 +96,11 @@ QString chooseFileToSave(QWidget *parent, const QString &title, const QString &s
 #elif defined(Q_OS_WIN)
     return commonDialog(parent, title, start, description, extension, true);
 #else
-    Q_UNUSED(parent) Q_UNUSED(title) Q_UNUSED(start) Q_UNUSED(description) Q_UNUSED(extension)
+    Q_UNUSED(parent)
+    Q_UNUSED(title)
+    Q_UNUSED(start)
+    Q_UNUSED(description)
+    Q_UNUSED(extension)
     return {};
 #endif
 }

@@ -96,7 +96,8 @@ private:
             const auto low = field(key(0), f[0], Need::positive, name);
             const auto high = field(key(1), f[1], Need::positive, name);
             if (low && high && *low > *high) {
-                problems_.byField.insert(key(1), QStringLiteral("El máximo es menor que el mínimo."));
+                problems_.byField.insert(key(1),
+                                         QStringLiteral("El máximo es menor que el mínimo."));
             }
             break;
         }
@@ -109,7 +110,8 @@ private:
             const auto mode = field(key(1), f[1], Need::positive, name);
             const auto high = field(key(2), f[2], Need::positive, name);
             if (low && high && *low > *high) {
-                problems_.byField.insert(key(2), QStringLiteral("El máximo es menor que el mínimo."));
+                problems_.byField.insert(key(2),
+                                         QStringLiteral("El máximo es menor que el mínimo."));
             } else if (low && mode && high && (*mode < *low || *mode > *high)) {
                 problems_.byField.insert(
                     key(1), QStringLiteral("La moda debe estar entre el mínimo y el máximo."));
@@ -142,7 +144,8 @@ private:
                 continue; // a row not yet typed in
             }
             const int at = int(r);
-            const bool first = field(skidFieldKey(at, 0), row.first, Need::positive, name).has_value();
+            const bool first =
+                field(skidFieldKey(at, 0), row.first, Need::positive, name).has_value();
             const bool second =
                 !stops || field(skidFieldKey(at, 1), row.second, Need::positive, name).has_value();
             complete += first && second ? 1 : 0;
@@ -224,9 +227,8 @@ private:
 } // namespace
 
 QString inputName(int input) {
-    static const std::array<const char16_t *, 4> names = {u"distancia", u"rozamiento",
-                                                          u"peso del vehículo 1",
-                                                          u"peso del vehículo 2"};
+    static const std::array<const char16_t *, 4> names = {
+        u"distancia", u"rozamiento", u"peso del vehículo 1", u"peso del vehículo 2"};
     return QString::fromUtf16(names[std::size_t(input)]);
 }
 

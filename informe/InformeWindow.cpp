@@ -27,8 +27,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -36,7 +36,7 @@
 namespace quarnel::informe {
 namespace {
 
-constexpr int analysisDelayMs = 40;  // typing on: the Monte Carlo waits for a pause
+constexpr int analysisDelayMs = 40; // typing on: the Monte Carlo waits for a pause
 constexpr int recoveryEveryMs = 5000;
 constexpr int mostRecentFiles = 8;
 constexpr double kmhPerMetrePerSecond = 3.6;
@@ -69,9 +69,9 @@ void colourText(QWidget *label, std::optional<QColor> colour) {
     label->setPalette(palette);
 }
 
-const std::array<QString, 4> inputWidgetNames = {
-    QStringLiteral("Distancia"), QStringLiteral("Rozamiento"), QStringLiteral("Peso1"),
-    QStringLiteral("Peso2")};
+const std::array<QString, 4> inputWidgetNames = {QStringLiteral("Distancia"),
+                                                 QStringLiteral("Rozamiento"),
+                                                 QStringLiteral("Peso1"), QStringLiteral("Peso2")};
 
 QString withSuffix(QString path, const QString &suffix) {
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
@@ -81,9 +81,8 @@ QString withSuffix(QString path, const QString &suffix) {
 }
 
 // A message box whose texts are shown as typed (never as rich text).
-int askPlain(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-             const QString &detail, QMessageBox::StandardButtons buttons,
-             QMessageBox::StandardButton byDefault) {
+int askPlain(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &detail,
+             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
     QMessageBox box(icon, QStringLiteral("Quarnel Informe"), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
@@ -136,7 +135,8 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
                                                  QStringLiteral("C")};
         for (std::size_t f = 0; f < 3; ++f) {
             w.fields[f] = findChild<QLineEdit *>(name + suffixes[f]);
-            w.roles[f] = findChild<QLabel *>(name + QStringLiteral("Etiqueta") + QString::number(f));
+            w.roles[f] =
+                findChild<QLabel *>(name + QStringLiteral("Etiqueta") + QString::number(f));
         }
         w.notice = findChild<QLabel *>(name + QStringLiteral("Aviso"));
         for (const InputKind kind : {InputKind::exact, InputKind::interval, InputKind::normal,
@@ -237,9 +237,8 @@ void InformeWindow::connectMenus() {
 
 FormState InformeWindow::formOfWidgets() const {
     FormState form = form_; // the mark and the regional symbol stay
-    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor, ui_->Vehiculos,
-                                              ui_->Lugar,    ui_->FechaHora,
-                                              ui_->FuenteRozamiento};
+    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor,     ui_->Vehiculos,
+                                              ui_->Lugar,    ui_->FechaHora, ui_->FuenteRozamiento};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         form.texts[k] = texts[k]->text();
     }
@@ -274,9 +273,8 @@ FormState InformeWindow::formOfWidgets() const {
 void InformeWindow::showForm(const FormState &form) {
     showingForm_ = true;
     form_ = form;
-    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor, ui_->Vehiculos,
-                                              ui_->Lugar,    ui_->FechaHora,
-                                              ui_->FuenteRozamiento};
+    const std::array<QLineEdit *, 6> texts = {ui_->Atestado, ui_->Autor,     ui_->Vehiculos,
+                                              ui_->Lugar,    ui_->FechaHora, ui_->FuenteRozamiento};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         texts[k]->setText(form.texts[k]);
     }
@@ -349,7 +347,8 @@ void InformeWindow::updateSkidsSummary() {
     }
     // Four decimals to read; the case computes with every digit.
     const auto text = [&](double value) {
-        return QString::number(value, 'f', 4).replace(u'.', form_.mark == DecimalSeparator(U',') ? u',' : u'.');
+        return QString::number(value, 'f', 4)
+            .replace(u'.', form_.mark == DecimalSeparator(U',') ? u',' : u'.');
     };
     QStringList frictions;
     if (form_.inputs[frictionInput].skidsForm == SkidsForm::stops) {
@@ -361,10 +360,9 @@ void InformeWindow::updateSkidsSummary() {
         QStringLiteral("Media %1 · s %2 · N %3 (distribución t de Student de la media)%4")
             .arg(text(summary->mean), text(summary->s))
             .arg(summary->count)
-            .arg(frictions.isEmpty()
-                     ? QString()
-                     : QStringLiteral("\nμ = v² ⁄ (2 · 9,81 · s), v en m/s: ") +
-                           frictions.join(QStringLiteral("; "))));
+            .arg(frictions.isEmpty() ? QString()
+                                     : QStringLiteral("\nμ = v² ⁄ (2 · 9,81 · s), v en m/s: ") +
+                                           frictions.join(QStringLiteral("; "))));
 }
 
 void InformeWindow::refresh() {
@@ -484,7 +482,8 @@ void InformeWindow::showProblems() {
                     skidFaults << QStringLiteral("Ensayo %1: %2").arg(r + 1).arg(fault);
                 }
                 if (warnings.contains(key)) {
-                    skidCautions << QStringLiteral("Ensayo %1: %2").arg(r + 1).arg(warnings.value(key));
+                    skidCautions
+                        << QStringLiteral("Ensayo %1: %2").arg(r + 1).arg(warnings.value(key));
                 }
             }
         }
@@ -527,8 +526,8 @@ void InformeWindow::showExact() {
     if (!problems_.byField.isEmpty()) {
         note = QStringLiteral("Sin resultado: corrija los campos marcados.");
     } else if (!problems_.missing.isEmpty()) {
-        note = QStringLiteral("Faltan datos: ") + problems_.missing.join(QStringLiteral(", ")) +
-               u'.';
+        note =
+            QStringLiteral("Faltan datos: ") + problems_.missing.join(QStringLiteral(", ")) + u'.';
     } else {
         note = QStringLiteral("Sin resultado: ") + exact_.failure;
     }
@@ -578,12 +577,12 @@ void InformeWindow::showFindings() {
     }
     ui_->Hallazgos->setText(findings_->failure.isEmpty() ? findings_->lines.join(u'\n')
                                                          : findings_->failure);
-    colourText(ui_->Hallazgos, findings_->failure.isEmpty() ? std::nullopt
-                                                            : std::optional<QColor>(faultText));
+    colourText(ui_->Hallazgos,
+               findings_->failure.isEmpty() ? std::nullopt : std::optional<QColor>(faultText));
     if (findings_->uncertainty) {
         const auto &interval = findings_->uncertainty->symmetric;
-        ui_->Velocimetro->setBand(std::pair(interval.low * kmhPerMetrePerSecond,
-                                            interval.high * kmhPerMetrePerSecond));
+        ui_->Velocimetro->setBand(
+            std::pair(interval.low * kmhPerMetrePerSecond, interval.high * kmhPerMetrePerSecond));
     } else if (findings_->range) {
         ui_->Velocimetro->setBand(std::pair(findings_->range->lowest.kilometersPerHour,
                                             findings_->range->highest.kilometersPerHour));
@@ -609,10 +608,10 @@ bool InformeWindow::maybeSave() {
     if (!isWindowModified()) {
         return true;
     }
-    const int answer = askPlain(
-        this, QMessageBox::Warning, QStringLiteral("El caso tiene cambios sin guardar."),
-        QStringLiteral("¿Quiere guardarlos antes de continuar?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const int answer =
+        askPlain(this, QMessageBox::Warning, QStringLiteral("El caso tiene cambios sin guardar."),
+                 QStringLiteral("¿Quiere guardarlos antes de continuar?"),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
         return save();
     }
@@ -640,9 +639,8 @@ void InformeWindow::openCase() {
     const QString start = path_.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               : QFileInfo(path_).absolutePath();
-    const QString path =
-        chooseFileToOpen(this, QStringLiteral("Abrir caso"), start, caseFiles,
-                         QStringLiteral("quarnel"));
+    const QString path = chooseFileToOpen(this, QStringLiteral("Abrir caso"), start, caseFiles,
+                                          QStringLiteral("quarnel"));
     if (!path.isEmpty()) {
         openFile(path);
     }
@@ -669,15 +667,13 @@ bool InformeWindow::save() {
 }
 
 bool InformeWindow::saveAs() {
-    const QString start = path_.isEmpty()
-                              ? QDir(QStandardPaths::writableLocation(
-                                         QStandardPaths::DocumentsLocation))
-                                    .filePath(QStringLiteral("caso.quarnel"))
-                              : path_;
-    const QString path = withSuffix(
-        chooseFileToSave(this, QStringLiteral("Guardar el caso"), start, caseFiles,
-                         QStringLiteral("quarnel")),
-        QStringLiteral("quarnel"));
+    const QString start =
+        path_.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("caso.quarnel"))
+                        : path_;
+    const QString path = withSuffix(chooseFileToSave(this, QStringLiteral("Guardar el caso"), start,
+                                                     caseFiles, QStringLiteral("quarnel")),
+                                    QStringLiteral("quarnel"));
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -693,8 +689,8 @@ bool InformeWindow::saveTo(const QString &path) {
     recoveryPending_ = false;
     setFile(QFileInfo(path).absoluteFilePath());
     rememberRecent(path_);
-    statusBar()->showMessage(
-        QStringLiteral("Guardado en %1").arg(QDir::toNativeSeparators(path_)), 5000);
+    statusBar()->showMessage(QStringLiteral("Guardado en %1").arg(QDir::toNativeSeparators(path_)),
+                             5000);
     return true;
 }
 
@@ -740,9 +736,10 @@ bool InformeWindow::offerRecovery() {
     if (!left) {
         return false;
     }
-    const QString of = left->originalPath.isEmpty()
-                           ? QStringLiteral("un caso sin guardar")
-                           : QStringLiteral("«%1»").arg(QDir::toNativeSeparators(left->originalPath));
+    const QString of =
+        left->originalPath.isEmpty()
+            ? QStringLiteral("un caso sin guardar")
+            : QStringLiteral("«%1»").arg(QDir::toNativeSeparators(left->originalPath));
     const int answer = askPlain(
         this, QMessageBox::Question,
         QStringLiteral("Quarnel Informe no se cerró bien la última vez."),
@@ -780,11 +777,10 @@ void InformeWindow::exportPage() {
     // The page names the case file and its SHA-256: it is made from the file
     // as saved, so that the file handed on is the one the page names.
     if (isWindowModified() || path_.isEmpty()) {
-        const int answer = askPlain(
-            this, QMessageBox::Question,
-            QStringLiteral("El informe se hace del caso guardado."),
-            QStringLiteral("¿Quiere guardar el caso ahora?"), QMessageBox::Save | QMessageBox::Cancel,
-            QMessageBox::Save);
+        const int answer = askPlain(this, QMessageBox::Question,
+                                    QStringLiteral("El informe se hace del caso guardado."),
+                                    QStringLiteral("¿Quiere guardar el caso ahora?"),
+                                    QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
         if (answer != QMessageBox::Save || !save()) {
             return;
         }
@@ -792,14 +788,15 @@ void InformeWindow::exportPage() {
     const QFileInfo caseInfo(path_);
     const QString suggested =
         caseInfo.dir().filePath(caseInfo.completeBaseName() + QStringLiteral(".pdf"));
-    const QString pdf = withSuffix(chooseFileToSave(this, QStringLiteral("Exportar informe PDF"), suggested, pdfFiles, QStringLiteral("pdf")),
+    const QString pdf = withSuffix(chooseFileToSave(this, QStringLiteral("Exportar informe PDF"),
+                                                    suggested, pdfFiles, QStringLiteral("pdf")),
                                    QStringLiteral("pdf"));
     if (pdf.isEmpty()) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalcRun run = runQuarnelCalc(
-        {QStringLiteral("--open"), path_, QStringLiteral("--report"), pdf});
+    const CalcRun run =
+        runQuarnelCalc({QStringLiteral("--open"), path_, QStringLiteral("--report"), pdf});
     QApplication::restoreOverrideCursor();
     if (!run.ok) {
         tellPlain(this, QMessageBox::Warning, QStringLiteral("No se ha escrito el informe."),
@@ -811,16 +808,18 @@ void InformeWindow::exportPage() {
 }
 
 void InformeWindow::exportValidation() {
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("declaracion-de-validacion.pdf"));
-    const QString pdf = withSuffix(chooseFileToSave(this, QStringLiteral("Declaración de validación"), start, pdfFiles, QStringLiteral("pdf")),
-                                   QStringLiteral("pdf"));
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("declaracion-de-validacion.pdf"));
+    const QString pdf =
+        withSuffix(chooseFileToSave(this, QStringLiteral("Declaración de validación"), start,
+                                    pdfFiles, QStringLiteral("pdf")),
+                   QStringLiteral("pdf"));
     if (pdf.isEmpty()) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalcRun run = runQuarnelCalc({QStringLiteral("--validate"), QStringLiteral("--report"), pdf});
+    const CalcRun run =
+        runQuarnelCalc({QStringLiteral("--validate"), QStringLiteral("--report"), pdf});
     QApplication::restoreOverrideCursor();
     if (!QFileInfo::exists(pdf) || (!run.ok && run.exitCode != 1)) {
         tellPlain(this, QMessageBox::Warning,

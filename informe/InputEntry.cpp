@@ -75,7 +75,7 @@ QString fieldName(InputKind kind, int field) {
                : field == 1 ? QStringLiteral("moda")
                             : QStringLiteral("máximo");
     case InputKind::student:
-        return field == 0 ? QStringLiteral("media")
+        return field == 0   ? QStringLiteral("media")
                : field == 1 ? QStringLiteral("s")
                             : QStringLiteral("N");
     case InputKind::skids:

@@ -3,8 +3,8 @@
 #include "ReportPage.h"
 
 #include <QDateTime>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 
 namespace {
 
@@ -62,8 +62,9 @@ void PagePreview::paintEvent(QPaintEvent *) {
         painter.drawPicture(0, 0, picture_);
     } else {
         painter.setPen(palette().color(QPalette::BrightText));
-        painter.drawText(QRectF(QPointF(0, 0), a4()), Qt::AlignCenter | Qt::TextWordWrap,
-                         source_ ? source_->failure()
-                                 : QStringLiteral("El informe aparece cuando el caso da un resultado."));
+        painter.drawText(
+            QRectF(QPointF(0, 0), a4()), Qt::AlignCenter | Qt::TextWordWrap,
+            source_ ? source_->failure()
+                    : QStringLiteral("El informe aparece cuando el caso da un resultado."));
     }
 }

@@ -53,7 +53,8 @@ void describeRange(Findings &findings, const cli::SpeedRange &range) {
         shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
     }
     if (!shares.isEmpty()) {
-        findings.lines << QStringLiteral("Parte de la horquilla: ") + shares.join(QStringLiteral(", "));
+        findings.lines << QStringLiteral("Parte de la horquilla: ") +
+                              shares.join(QStringLiteral(", "));
     }
 }
 

@@ -1,8 +1,8 @@
 // The friction of test skids: their mean, sample standard deviation and count
 // against values worked out by hand, the speed-and-stopping-distance form
 // against mu = v² / (2 g s), and the refusals.
-#include "DistributionText.h"
 #include "SkidsText.h"
+#include "DistributionText.h"
 
 #include <gtest/gtest.h>
 

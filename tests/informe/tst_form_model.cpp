@@ -31,10 +31,11 @@ FormState workedExample(DecimalSeparator mark) {
     FormState form;
     form.mark = mark;
     const bool isComma = mark == comma;
-    form.inputs = {entry(InputKind::exact, {QStringLiteral("10")}),
-                   entry(InputKind::exact, {isComma ? QStringLiteral("0,7") : QStringLiteral("0.7")}),
-                   entry(InputKind::exact, {QStringLiteral("1000")}),
-                   entry(InputKind::exact, {QStringLiteral("1500")})};
+    form.inputs = {
+        entry(InputKind::exact, {QStringLiteral("10")}),
+        entry(InputKind::exact, {isComma ? QStringLiteral("0,7") : QStringLiteral("0.7")}),
+        entry(InputKind::exact, {QStringLiteral("1000")}),
+        entry(InputKind::exact, {QStringLiteral("1500")})};
     return form;
 }
 
@@ -66,16 +67,20 @@ void FormModelTest::eachKindToTheCaseAndBack_data() {
     QTest::addColumn<QString>("commaText");
     QTest::addColumn<QString>("pointText");
     // The forms of quarnel-calc's inputs, typed with each mark.
-    QTest::newRow("exacto") << int(InputKind::exact) << QStringList{"12,5"} << "12,5" << "12.5";
+    QTest::newRow("exacto") << int(InputKind::exact) << QStringList{"12,5"} << "12,5"
+                            << "12.5";
     QTest::newRow("intervalo") << int(InputKind::interval) << QStringList{"9,5", "10,5"}
-                               << "9,5..10,5" << "9.5..10.5";
+                               << "9,5..10,5"
+                               << "9.5..10.5";
     QTest::newRow("normal") << int(InputKind::normal) << QStringList{"1000", "10,5"}
-                            << "normal:1000:10,5" << "normal:1000:10.5";
-    QTest::newRow("triangular") << int(InputKind::triangular)
-                                << QStringList{"0,6", "0,7", "0,75"}
-                                << "triangular:0,6:0,7:0,75" << "triangular:0.6:0.7:0.75";
+                            << "normal:1000:10,5"
+                            << "normal:1000:10.5";
+    QTest::newRow("triangular") << int(InputKind::triangular) << QStringList{"0,6", "0,7", "0,75"}
+                                << "triangular:0,6:0,7:0,75"
+                                << "triangular:0.6:0.7:0.75";
     QTest::newRow("media de N") << int(InputKind::student) << QStringList{"0,7", "0,03", "5"}
-                                << "student:0,7:0,03:5" << "student:0.7:0.03:5";
+                                << "student:0,7:0,03:5"
+                                << "student:0.7:0.03:5";
 }
 
 void FormModelTest::eachKindToTheCaseAndBack() {
@@ -196,17 +201,16 @@ void FormModelTest::aBadFieldIsMarkedWhereItIsAndGivesNoResult_data() {
     QTest::addColumn<QString>("says");
     QTest::newRow("letters") << 0 << int(InputKind::exact) << QStringList{"10x"} << 0
                              << "«10x» no es un número (la marca decimal es «,»)";
-    QTest::newRow("the other mark") << 1 << int(InputKind::exact) << QStringList{"0.7"} << 0
-                                    << "«0.7» no es un número";
-    QTest::newRow("thousands mark") << 2 << int(InputKind::exact) << QStringList{"1.000"} << 0
-                                    << "no es un número";
+    QTest::newRow("the other mark")
+        << 1 << int(InputKind::exact) << QStringList{"0.7"} << 0 << "«0.7» no es un número";
+    QTest::newRow("thousands mark")
+        << 2 << int(InputKind::exact) << QStringList{"1.000"} << 0 << "no es un número";
     QTest::newRow("zero") << 0 << int(InputKind::exact) << QStringList{"0"} << 0
                           << "Debe ser mayor que cero.";
     QTest::newRow("negative") << 3 << int(InputKind::exact) << QStringList{"-1500"} << 0
                               << "Debe ser mayor que cero.";
-    QTest::newRow("high below low") << 0 << int(InputKind::interval)
-                                    << QStringList{"10,5", "9,5"} << 1
-                                    << "El máximo es menor que el mínimo.";
+    QTest::newRow("high below low") << 0 << int(InputKind::interval) << QStringList{"10,5", "9,5"}
+                                    << 1 << "El máximo es menor que el mínimo.";
     QTest::newRow("mode outside") << 1 << int(InputKind::triangular)
                                   << QStringList{"0,6", "0,8", "0,75"} << 1
                                   << "La moda debe estar entre el mínimo y el máximo.";
@@ -218,8 +222,8 @@ void FormModelTest::aBadFieldIsMarkedWhereItIsAndGivesNoResult_data() {
     QTest::newRow("sd zero") << 2 << int(InputKind::normal) << QStringList{"1000", "0"} << 1
                              << "Debe ser mayor que cero.";
     // quarnel-calc's own rule: too much probability at or below zero.
-    QTest::newRow("mass below zero") << 1 << int(InputKind::normal)
-                                     << QStringList{"0,1", "0,1"} << 0 << "probab";
+    QTest::newRow("mass below zero")
+        << 1 << int(InputKind::normal) << QStringList{"0,1", "0,1"} << 0 << "probab";
 }
 
 void FormModelTest::aBadFieldIsMarkedWhereItIsAndGivesNoResult() {
@@ -256,8 +260,8 @@ void FormModelTest::theSkidsTableGivesMeanSAndN() {
     // about it 0.004, so s = sqrt(0.004 / 4) = 0.0316228; N = 5.
     FormState form = workedExample(comma);
     form.inputs[1].kind = InputKind::skids;
-    form.inputs[1].skids = {{"0,62", {}}, {"0,70", {}}, {"", {}}, {"0,66", {}}, {"0,68", {}},
-                            {"0,64", {}}};
+    form.inputs[1].skids = {{"0,62", {}}, {"0,70", {}}, {"", {}},
+                            {"0,66", {}}, {"0,68", {}}, {"0,64", {}}};
     QVERIFY2(checkForm(form).empty(), qPrintable(checkForm(form).byField.values().join(' ')));
     const auto summary = skidsSummaryOf(form);
     QVERIFY(summary);

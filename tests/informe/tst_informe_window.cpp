@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -297,9 +297,9 @@ void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
     // sha256sum gives it for the bytes written above.
     QVERIFY(facts->caseFile);
     QCOMPARE(QString::fromStdString(facts->caseFile->sha256),
-             QString::fromLatin1(
-                 QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-                     .toHex()));
+             QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(text),
+                                                          QCryptographicHash::Sha256)
+                                     .toHex()));
     QCOMPARE(QString::fromStdString(facts->caseTexts[0]), QStringLiteral("AT-2026/0042"));
     QVERIFY(window_->findChild<PagePreview *>(QStringLiteral("VistaPrevia"))->pages() >= 1);
 }
@@ -313,11 +313,14 @@ void InformeWindowTest::everyAltLetterLeadsToOnePlace() {
             return;
         }
         const QChar letter = text.at(at + 1).toLower();
-        QVERIFY2(!taken.contains(letter),
-                 qPrintable(QStringLiteral("Alt+%1: «%2» and «%3»").arg(letter, taken.value(letter), text)));
+        QVERIFY2(
+            !taken.contains(letter),
+            qPrintable(
+                QStringLiteral("Alt+%1: «%2» and «%3»").arg(letter, taken.value(letter), text)));
         taken.insert(letter, text);
     };
-    for (const QMenu *menu : window_->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+    for (const QMenu *menu :
+         window_->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
         note(menu->title());
     }
     for (const QLabel *shown : window_->centralWidget()->findChildren<QLabel *>()) {
@@ -325,7 +328,8 @@ void InformeWindowTest::everyAltLetterLeadsToOnePlace() {
             note(shown->text());
         }
     }
-    for (const QAbstractButton *button : window_->centralWidget()->findChildren<QAbstractButton *>()) {
+    for (const QAbstractButton *button :
+         window_->centralWidget()->findChildren<QAbstractButton *>()) {
         note(button->text());
     }
     QVERIFY(taken.size() >= 10);
