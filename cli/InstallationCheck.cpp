@@ -13,9 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-constexpr const char *programNames[] = {"Quarnel.exe", "quarnel-calc.exe", "quarnel-report.exe"};
+constexpr const char *programNames[] = {"Quarnel.exe", "QuarnelInforme.exe", "quarnel-calc.exe",
+                                        "quarnel-report.exe"};
 #else
-constexpr const char *programNames[] = {"Quarnel", "quarnel-calc", "quarnel-report"};
+constexpr const char *programNames[] = {"Quarnel", "quarnel-informe", "quarnel-calc",
+                                        "quarnel-report"};
 #endif
 
 bool isHexDigest(std::string_view text) {

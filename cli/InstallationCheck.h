@@ -56,7 +56,8 @@ struct InstallationCheck {
 
 // Compares the files of the installation around the running program (a full
 // path) with the list found there. Every program of the installation that
-// lies in the program's folder (Quarnel, quarnel-calc, quarnel-report) or in
+// lies in the program's folder (Quarnel, quarnel-informe, quarnel-calc,
+// quarnel-report) or in
 // ../libexec/quarnel/, the running one whatever its name, must be in the list. Without a list, the
 // installation fails unless buildFolder is the program's own folder, where
 // the programs that lie there are hashed and the check passes.

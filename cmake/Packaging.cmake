@@ -34,7 +34,7 @@ endfunction()
 quarnel_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${packaging_out}/changelog.Debian.gz)
 set(man_pages quarnel-calc)
 if(QUARNEL_BUILD_GUI)
-  list(APPEND man_pages Quarnel)
+  list(APPEND man_pages Quarnel quarnel-informe)
 endif()
 foreach(page IN LISTS man_pages)
   quarnel_gzip(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${packaging_out}/${page}.1.gz)
@@ -95,6 +95,11 @@ if(QUARNEL_BUILD_GUI)
           RENAME Quarnel.1.gz COMPONENT window)
   install(FILES ${PROJECT_SOURCE_DIR}/res/org.example.Quarnel.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
+  # The workbench, quarnel-informe, goes with the window: the same Qt.
+  install(FILES ${packaging_out}/quarnel-informe.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT window)
+  install(FILES ${packaging_out}/quarnel-informe.es.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1
+          RENAME quarnel-informe.1.gz COMPONENT window)
 endif()
 
 set(CPACK_PACKAGE_NAME quarnel)
@@ -155,8 +160,10 @@ a PDF report, is in the package quarnel-calc.")
 # there); Qt's own Spanish
 # texts are only those of the edit boxes' context menu.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-wine, fonts-liberation | fonts-liberation2")
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_WINDOW_PACKAGE_SUGGESTS quarnel-calc)
+# The workbench writes its pages and statements with quarnel-calc and
+# quarnel-report; the window needs neither.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, quarnel-calc (= ${package_version}), quarnel-report (= ${package_version})")
 
 set(CPACK_DEBIAN_REPORT_DESCRIPTION "PDF reports of the impact speed for quarnel-calc
 quarnel-report draws the A4 pages in Spanish that quarnel-calc --report and

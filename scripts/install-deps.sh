@@ -24,6 +24,9 @@ packages=(
   fonts-croscore
   # end-to-end tests and screenshots
   xvfb xauth xdotool imagemagick x11-utils
+  # the workbench's end-to-end test reads its result from the clipboard; its
+  # desktop entry and MIME type are checked
+  xclip desktop-file-utils shared-mime-info
   # a D-Bus session with the accessibility bus, for the test of what the dial
   # announces to assistive technology
   dbus-daemon dbus-bin at-spi2-core

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "NumberText.h"
 #include "SignificantText.h"
+#include "SkidsText.h"
 
 #include <array>
 #include <cmath>
@@ -248,6 +249,9 @@ std::variant<Distribution, Reason> readInterval(std::string_view name, const Int
 
 std::variant<Distribution, Reason> readForm(std::string_view name, std::string_view text,
                                             DecimalSeparator separator) {
+    if (text.starts_with(skidsPrefix)) {
+        return readSkidsDistribution(name, text, separator);
+    }
     if (text.find(':') != std::string_view::npos) {
         return readNamedForm(name, text, separator);
     }

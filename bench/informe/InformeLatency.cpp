@@ -1,0 +1,106 @@
+// How soon the workbench answers, offscreen in a Spanish locale: a keystroke
+// in the distance to the exact result on show (the target: within one frame,
+// 16.7 ms), and the last change of the README's uncertainty example
+// (9,5..10,5, student:0,7:0,03:5, 1000, 1500, limit 50) to its Monte Carlo's
+// findings on show (the target: 150 ms). Medians of RUNS runs (default 21).
+// Usage: informe_latency_bench [RUNS]
+#include "InformeWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void retype(QLineEdit *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const QTemporaryDir folder;
+    quarnel::informe::InformeWindow window(folder.path());
+    window.show();
+    const auto edit = [&](const char *name) {
+        return window.findChild<QLineEdit *>(QString::fromLatin1(name));
+    };
+    const auto *result = window.findChild<QLabel *>(QStringLiteral("ResultadoKmh"));
+    retype(edit("Distancia"), QStringLiteral("10"));
+    retype(edit("Rozamiento"), QStringLiteral("0,7"));
+    retype(edit("Peso1"), QStringLiteral("1000"));
+    retype(edit("Peso2"), QStringLiteral("1500"));
+
+    // A keystroke: the result is on show when the key's handling returns.
+    std::vector<double> keystroke;
+    QElapsedTimer clock;
+    for (int run = 0; run < runs; ++run) {
+        edit("Distancia")->setFocus();
+        edit("Distancia")->end(false);
+        const QString before = result->text();
+        clock.start();
+        QTest::keyClick(edit("Distancia"), run % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace);
+        keystroke.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (result->text() == before) {
+            std::fprintf(stderr, "the result did not change\n");
+            return 1;
+        }
+    }
+
+    // The README's uncertainty example.
+    auto *distanceKind = window.findChild<QComboBox *>(QStringLiteral("DistanciaForma"));
+    distanceKind->setCurrentIndex(distanceKind->findText(QStringLiteral("Intervalo")));
+    retype(edit("Distancia"), QStringLiteral("9,5"));
+    retype(edit("DistanciaB"), QStringLiteral("10,5"));
+    auto *frictionKind = window.findChild<QComboBox *>(QStringLiteral("RozamientoForma"));
+    frictionKind->setCurrentIndex(frictionKind->findText(QStringLiteral("Media de N medidas")));
+    retype(edit("Rozamiento"), QStringLiteral("0,7"));
+    retype(edit("RozamientoB"), QStringLiteral("0,03"));
+    retype(edit("RozamientoC"), QStringLiteral("5"));
+    retype(edit("Limite"), QStringLiteral("50"));
+    std::vector<double> monteCarlo;
+    for (int run = 0; run < runs; ++run) {
+        bool shown = false;
+        const auto connection = QObject::connect(
+            &window, &quarnel::informe::InformeWindow::findingsShown, [&shown] { shown = true; });
+        // The last change: the limit typed again.
+        retype(edit("Limite"), run % 2 == 0 ? QStringLiteral("51") : QStringLiteral("50"));
+        clock.start();
+        while (!shown && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        monteCarlo.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QObject::disconnect(connection);
+        if (!shown || !window.findings() || !window.findings()->uncertainty) {
+            std::fprintf(stderr, "no findings shown\n");
+            return 1;
+        }
+    }
+    std::printf("%-44s %9.2f ms  (target 16.7 ms)\n", "keystroke to the exact result",
+                median(keystroke));
+    std::printf("%-44s %9.2f ms  (target 150 ms; %llu trials)\n",
+                "last change to the Monte Carlo's findings", median(monteCarlo),
+                static_cast<unsigned long long>(window.findings()->uncertainty->trials));
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "FormState.h"
+
+#include <QMap>
+#include <QString>
+
+namespace quarnel::informe {
+
+// The inputs with a value outside those met in practice (the report page's
+// ranges: a slip of the keyboard is more likely than such a measurement),
+// by field key, in Spanish. A warning never stops the result.
+QMap<QString, QString> formWarnings(const FormState &form);
+
+} // namespace quarnel::informe

@@ -1,0 +1,152 @@
+#include "UncertaintyAdapter.h"
+
+#include "CaseCommand.h"
+#include "UncertaintyOutput.h"
+
+#include <span>
+
+namespace quarnel::informe {
+namespace {
+
+constexpr double kmhPerMetrePerSecond = 3.6;
+
+QString shown(double metersPerSecond, DecimalSeparator mark) {
+    return QString::fromStdString(cli::hundredthsText(metersPerSecond, mark));
+}
+
+QString speeds(double metersPerSecond, DecimalSeparator mark) {
+    return QStringLiteral("%1 m/s · %2 km/h")
+        .arg(shown(metersPerSecond, mark), shown(metersPerSecond * kmhPerMetrePerSecond, mark));
+}
+
+QString inputShareName(std::string_view name) {
+    if (name == "distance")
+        return QStringLiteral("distancia");
+    if (name == "friction")
+        return QStringLiteral("rozamiento");
+    if (name == "weight1")
+        return QStringLiteral("peso 1");
+    return QStringLiteral("peso 2");
+}
+
+QString verdictText(cli::LimitVerdict verdict) {
+    switch (verdict) {
+    case cli::LimitVerdict::exceeded:
+        return QStringLiteral("superado");
+    case cli::LimitVerdict::notExceeded:
+        return QStringLiteral("no superado");
+    case cli::LimitVerdict::inconclusive:
+        break;
+    }
+    return QStringLiteral("no concluyente");
+}
+
+void describeRange(Findings &findings, const cli::SpeedRange &range) {
+    findings.lines << QStringLiteral("Mínima: %1 · %2")
+                          .arg(QString::fromStdString(range.lowest.metersPerSecondText),
+                               QString::fromStdString(range.lowest.kilometersPerHourText))
+                   << QStringLiteral("Máxima: %1 · %2")
+                          .arg(QString::fromStdString(range.highest.metersPerSecondText),
+                               QString::fromStdString(range.highest.kilometersPerHourText));
+    QStringList shares;
+    for (const cli::InputShare &share : range.shares) {
+        shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
+    }
+    if (!shares.isEmpty()) {
+        findings.lines << QStringLiteral("Parte de la horquilla: ") +
+                              shares.join(QStringLiteral(", "));
+    }
+}
+
+void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
+                         DecimalSeparator mark) {
+    const QString coverage = QString::fromStdString(u.setup.coverageText);
+    findings.lines << QStringLiteral("Media: %1").arg(speeds(u.mean, mark))
+                   << QStringLiteral("Desviación típica: %1").arg(speeds(u.stdev, mark))
+                   << QStringLiteral("Intervalo simétrico al %1 %: %2 – %3 km/h")
+                          .arg(coverage, shown(u.symmetric.low * kmhPerMetrePerSecond, mark),
+                               shown(u.symmetric.high * kmhPerMetrePerSecond, mark))
+                   << QStringLiteral("Intervalo más corto al %1 %: %2 – %3 km/h")
+                          .arg(coverage, shown(u.shortest.low * kmhPerMetrePerSecond, mark),
+                               shown(u.shortest.high * kmhPerMetrePerSecond, mark));
+    findings.lines << QStringLiteral("Cotas al %1 %: superó %2 km/h · no superó %3 km/h")
+                          .arg(coverage, shown(u.oneSided.atLeast * kmhPerMetrePerSecond, mark),
+                               shown(u.oneSided.atMost * kmhPerMetrePerSecond, mark));
+    QStringList shares;
+    for (const cli::InputShare &share : u.shares) {
+        shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
+    }
+    if (!shares.isEmpty()) {
+        findings.lines << QStringLiteral("Parte de cada dato en la varianza de ln v: ") +
+                              shares.join(QStringLiteral(", "));
+    }
+    // The GUM's budget and whether its interval agrees with the trials'.
+    QStringList contributions;
+    for (const cli::BudgetRow &row : u.gum.rows) {
+        if (row.contribution > 0) {
+            contributions << QStringLiteral("%1 %2 %").arg(inputShareName(row.name)).arg(row.percent);
+        }
+    }
+    findings.lines << QStringLiteral("Balance GUM: u = %1 km/h (%2); intervalo %3 – %4 km/h, %5")
+                          .arg(shown(u.gum.combined * kmhPerMetrePerSecond, mark),
+                               contributions.join(QStringLiteral(", ")),
+                               shown(u.gum.interval.low * kmhPerMetrePerSecond, mark),
+                               shown(u.gum.interval.high * kmhPerMetrePerSecond, mark),
+                               u.gumCheck.valid ? QStringLiteral("válido frente a Monte Carlo")
+                                                : QStringLiteral("no válido frente a Monte "
+                                                                 "Carlo (vale el de Monte Carlo)"));
+    if (u.limit) {
+        findings.lines << QStringLiteral("Límite %1 km/h: P(v > límite) = %2, u(P) = %3 · %4")
+                              .arg(QString::fromStdString(u.limit->limitText),
+                                   QString::fromStdString(u.limit->probabilityText),
+                                   QString::fromStdString(u.limit->uncertaintyText),
+                                   verdictText(u.limit->verdict));
+    }
+    findings.lines << QStringLiteral("Ensayos: %1 · semilla %2%3")
+                          .arg(u.trials)
+                          .arg(u.setup.seed)
+                          .arg(u.stopping == cli::Stopping::adaptiveAtCap
+                                   ? QStringLiteral(" · sin alcanzar la tolerancia")
+                                   : QString());
+}
+
+} // namespace
+
+Findings analyseCase(const casefile::Case &theCase) {
+    Findings findings;
+    const CaseCommand command(theCase);
+    const cli::CommandLine *parsed = command.command();
+    if (parsed == nullptr) {
+        findings.failure =
+            QString::fromStdString(std::get<cli::UsageError>(command.parsed()).shown);
+        return findings;
+    }
+    const Separators separators = command.separators();
+    findings.separator = separators.texts;
+    const std::span<const std::string_view, 4> inputs(parsed->inputs);
+    if (parsed->uncertainty.requested) {
+        auto computed = cli::computeSpeedUncertainty(inputs, parsed->uncertainty, separators);
+        if (const auto *usage = std::get_if<cli::UsageError>(&computed)) {
+            findings.failure = QString::fromStdString(usage->shown);
+        } else if (const auto *failure = std::get_if<cli::UncertaintyFailure>(&computed)) {
+            findings.failure = QString::fromStdString(failure->text);
+        } else {
+            auto &u = std::get<cli::SpeedUncertainty>(computed);
+            describeUncertainty(findings, u, separators.texts);
+            findings.uncertainty = std::move(u);
+        }
+    } else if (parsed->range) {
+        auto computed = cli::computeSpeedRange(inputs, separators);
+        if (const auto *usage = std::get_if<cli::UsageError>(&computed)) {
+            findings.failure = QString::fromStdString(usage->shown);
+        } else if (const auto *corner = std::get_if<cli::CornerError>(&computed)) {
+            findings.failure = QString::fromStdString(corner->text);
+        } else {
+            describeRange(findings, std::get<cli::SpeedRange>(computed));
+            findings.range = std::get<cli::SpeedRange>(std::move(computed));
+        }
+    }
+    return findings;
+}
+
+} // namespace quarnel::informe

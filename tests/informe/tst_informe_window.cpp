@@ -1,0 +1,339 @@
+// The workbench's window, offscreen, in a Spanish locale: its title, menus
+// and start-up focus, the exact result as a field is typed, a bad field, the
+// Monte Carlo on its thread (never showing findings of changed inputs), the
+// case file opened and saved, the question before a change is lost and the
+// recovery copy after a run that did not end.
+#include "FieldKeys.h"
+#include "InformeWindow.h"
+#include "ModalBoxCatcher.h"
+#include "PagePreview.h"
+#include "case/CaseFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace quarnel;
+using namespace quarnel::informe;
+
+namespace {
+
+QString readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeText(const QString &path, const std::string &text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), qint64(text.size()));
+}
+
+// Replaces a field's text as a user does: select all, type.
+void retype(QLineEdit *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void clickButtonNamed(QMessageBox *box, const QString &text) {
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text().remove(u'&') == text) {
+            button->click();
+            return;
+        }
+    }
+    box->reject();
+}
+
+} // namespace
+
+class InformeWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void titleMenusAndFocus();
+    void theResultFollowsTheFieldsAsTheyAreTyped();
+    void aBadFieldIsMarkedBesideItAndGivesNoResult();
+    void theMonteCarloShowsOnlyFindingsOfTheCurrentInputs();
+    void aCaseFileOpensAndSavesWithTheChange();
+    void aChangeIsNotLostWithoutAQuestion();
+    void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
+    void thePreviewIsThePageOfTheSavedFile();
+    void everyAltLetterLeadsToOnePlace();
+
+private:
+    QLineEdit *edit(const QString &name) { return window_->findChild<QLineEdit *>(name); }
+    QLabel *label(const QString &name) { return window_->findChild<QLabel *>(name); }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<InformeWindow> window_;
+};
+
+void InformeWindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QVERIFY(folder_.isValid());
+}
+
+void InformeWindowTest::init() {
+    window_ = std::make_unique<InformeWindow>(folder_.filePath(QStringLiteral("recuperacion")));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void InformeWindowTest::cleanup() {
+    window_->setWindowModified(false); // no question as it goes
+    window_.reset();
+}
+
+void InformeWindowTest::titleMenusAndFocus() {
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Quarnel Informe — Sin título"));
+    QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("Distancia")));
+    const struct {
+        const char *action;
+        const char *text;
+        QKeySequence keys;
+    } menu[] = {
+        {"accionNuevo", "&Nuevo", QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"accionAbrir", "&Abrir…", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"accionGuardar", "&Guardar", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"accionGuardarComo", "Guardar &como…", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {"accionExportar", "&Exportar informe PDF…", QKeySequence(QStringLiteral("Ctrl+E"))},
+        {"accionValidacion", "&Declaración de validación…", QKeySequence()},
+        {"accionSalir", "&Salir", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"accionManual", "&Manual", QKeySequence(QStringLiteral("F1"))},
+        {"accionAcercaDe", "&Acerca de", QKeySequence()},
+    };
+    for (const auto &item : menu) {
+        const auto *action = window_->findChild<QAction *>(QString::fromLatin1(item.action));
+        QVERIFY2(action, item.action);
+        QCOMPARE(action->text(), QString::fromUtf8(item.text));
+        QCOMPARE(action->shortcut(), item.keys);
+    }
+    QCOMPARE(window_->findChild<QMenu *>(QStringLiteral("menuArchivo"))->title(),
+             QStringLiteral("&Archivo"));
+    QCOMPARE(window_->findChild<QMenu *>(QStringLiteral("menuAyuda"))->title(),
+             QStringLiteral("A&yuda"));
+
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("1"));
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Quarnel Informe — Sin título*"));
+    // Every field and result has a Spanish name for assistive tools.
+    for (QWidget *widget : window_->findChildren<QLineEdit *>()) {
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void InformeWindowTest::theResultFollowsTheFieldsAsTheyAreTyped() {
+    // The README's example with the Spanish mark: 14,35 m/s, 51,67 km/h.
+    QTest::keyClicks(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("—"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
+    QCOMPARE(label(QStringLiteral("ResultadoMs"))->text(), QStringLiteral("14,35 m/s"));
+    // At once, with each keystroke: 20 m gives sqrt(2) times the speed, 73,07 km/h.
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("20"));
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("73,07 km/h"));
+}
+
+void InformeWindowTest::aBadFieldIsMarkedBesideItAndGivesNoResult() {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0.7")); // the other mark
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("—"));
+    QLabel *notice = label(QStringLiteral("RozamientoAviso"));
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("«0.7» no es un número")),
+             qPrintable(notice->text()));
+    QVERIFY(edit(QStringLiteral("Rozamiento"))->property("fault").toBool());
+    QVERIFY(!label(QStringLiteral("DistanciaAviso"))->isVisible());
+    QVERIFY(!edit(QStringLiteral("Distancia"))->property("fault").toBool());
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
+}
+
+void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("RozamientoForma"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("Normal")));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("RozamientoB")), QStringLiteral("0,03"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("200000"));
+    QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("MonteCarlo"))->isChecked());
+    // A change while it runs: what was found for 10 m is never shown.
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("20"));
+    QVERIFY(!window_->findings());
+    QVERIFY(shown.wait(20000));
+    QCOMPARE(shown.count(), 1);
+    const auto findings = window_->findings();
+    QVERIFY(findings && findings->uncertainty);
+    QVERIFY2(findings->failure.isEmpty(), qPrintable(findings->failure));
+    // Its estimate is the exact result of 20 m at the mean, 0,7: 73,07 km/h.
+    QCOMPARE(findings->uncertainty->estimate.kilometersPerHour, 73.07);
+    QCOMPARE(findings->uncertainty->trials, std::uint64_t(200000));
+    QVERIFY(label(QStringLiteral("Hallazgos"))->text().contains(QStringLiteral("Intervalo")));
+    // A bad field takes the findings away at once.
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("x"));
+    QVERIFY(!window_->findings());
+    QVERIFY(!window_->analysisRunning());
+}
+
+void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
+    casefile::Case theCase;
+    theCase.inputs = {"10", "0,7", "1000", "1500"};
+    theCase.decimalMark.assign(1, ','); // not = ",": GCC 12 warns falsely (-Wrestrict)
+    theCase.texts[0] = "AT-2026/0042";
+    const QString path = folder_.filePath(QStringLiteral("caso.quarnel"));
+    writeText(path, casefile::caseFileText(theCase, "quarnel-calc 2.0.0"));
+    QVERIFY(window_->openFile(path));
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Quarnel Informe — caso.quarnel"));
+    QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
+    QCOMPARE(edit(QStringLiteral("Atestado"))->text(), QStringLiteral("AT-2026/0042"));
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("12,5"));
+    QVERIFY(window_->hasChanges());
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window_->hasChanges());
+    const auto read = casefile::readCaseFile(readAll(path).toStdString());
+    QVERIFY(std::holds_alternative<casefile::Case>(read));
+    casefile::Case expected = theCase;
+    expected.inputs[0] = "12,5";
+    QCOMPARE(std::get<casefile::Case>(read), expected);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(folder_.path()).entryList({QStringLiteral("caso*")}, QDir::Files),
+             QStringList{QStringLiteral("caso.quarnel")});
+}
+
+void InformeWindowTest::aChangeIsNotLostWithoutAQuestion() {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    {
+        // Cancel: nothing happens.
+        ModalBoxCatcher catcher(
+            [](QMessageBox *box) { clickButtonNamed(box, QStringLiteral("Cancelar")); });
+        window_->findChild<QAction *>(QStringLiteral("accionNuevo"))->trigger();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.front().text, QStringLiteral("El caso tiene cambios sin guardar."));
+        QCOMPARE(edit(QStringLiteral("Distancia"))->text(), QStringLiteral("10"));
+        QVERIFY(window_->hasChanges());
+        // Closing asks too, and stays open when cancelled.
+        QVERIFY(!window_->close());
+        QCOMPARE(catcher.boxes.size(), 2);
+        QVERIFY(window_->isVisible());
+    }
+    {
+        // Not saved: the new case is empty.
+        ModalBoxCatcher catcher(
+            [](QMessageBox *box) { clickButtonNamed(box, QStringLiteral("No guardar")); });
+        window_->findChild<QAction *>(QStringLiteral("accionNuevo"))->trigger();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(edit(QStringLiteral("Distancia"))->text(), QString());
+        QVERIFY(!window_->hasChanges());
+    }
+}
+
+void InformeWindowTest::aRecoveryCopyIsOfferedAfterARunThatDidNotEnd() {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("33,3"));
+    const QString copy = folder_.filePath(QStringLiteral("recuperacion/recuperacion.quarnel"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 15000);
+    // The run ends without closing its window (as a crash would): the copy stays.
+    window_->setWindowModified(false);
+    window_.reset();
+    QVERIFY(QFile::exists(copy));
+    window_ = std::make_unique<InformeWindow>(folder_.filePath(QStringLiteral("recuperacion")));
+    window_->show();
+    ModalBoxCatcher catcher([](QMessageBox *box) { clickButtonNamed(box, QStringLiteral("Sí")); });
+    QVERIFY(window_->offerRecovery());
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(edit(QStringLiteral("Distancia"))->text(), QStringLiteral("33,3"));
+    QVERIFY(window_->hasChanges());
+    // A clean end removes it.
+    window_->setWindowModified(false);
+    QVERIFY(window_->close());
+    QVERIFY(!QFile::exists(copy));
+}
+
+void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
+    casefile::Case theCase;
+    theCase.inputs = {"10", "0,7", "1000", "1500"};
+    theCase.decimalMark.assign(1, ','); // not = ",": GCC 12 warns falsely (-Wrestrict)
+    theCase.texts[0] = "AT-2026/0042";
+    const QString path = folder_.filePath(QStringLiteral("vista.quarnel"));
+    const std::string text = casefile::caseFileText(theCase, "quarnel-calc 2.0.0");
+    writeText(path, text);
+    QVERIFY(window_->openFile(path));
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    auto *tabs = window_->findChild<QTabWidget *>(QStringLiteral("Pestanas"));
+    tabs->setCurrentWidget(window_->findChild<QWidget *>(QStringLiteral("pestanaInforme")));
+    QVERIFY(shown.wait(20000));
+    const auto findings = window_->findings();
+    QVERIFY(findings && findings->page);
+    const report::ReportFacts *facts = findings->page->facts();
+    QVERIFY2(facts, qPrintable(findings->page->failure()));
+    QCOMPARE(facts->result.kilometersPerHour, 51.67);
+    // The page names the file it was made from, by its SHA-256 as
+    // sha256sum gives it for the bytes written above.
+    QVERIFY(facts->caseFile);
+    QCOMPARE(QString::fromStdString(facts->caseFile->sha256),
+             QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(text),
+                                                          QCryptographicHash::Sha256)
+                                     .toHex()));
+    QCOMPARE(QString::fromStdString(facts->caseTexts[0]), QStringLiteral("AT-2026/0042"));
+    QVERIFY(window_->findChild<PagePreview *>(QStringLiteral("VistaPrevia"))->pages() >= 1);
+}
+
+void InformeWindowTest::everyAltLetterLeadsToOnePlace() {
+    // The menus' letters and the fields' and buttons' letters share Alt.
+    QMap<QChar, QString> taken;
+    const auto note = [&](const QString &text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at < 0) {
+            return;
+        }
+        const QChar letter = text.at(at + 1).toLower();
+        QVERIFY2(
+            !taken.contains(letter),
+            qPrintable(
+                QStringLiteral("Alt+%1: «%2» and «%3»").arg(letter, taken.value(letter), text)));
+        taken.insert(letter, text);
+    };
+    for (const QMenu *menu :
+         window_->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+        note(menu->title());
+    }
+    for (const QLabel *shown : window_->centralWidget()->findChildren<QLabel *>()) {
+        if (shown->buddy()) {
+            note(shown->text());
+        }
+    }
+    for (const QAbstractButton *button :
+         window_->centralWidget()->findChildren<QAbstractButton *>()) {
+        note(button->text());
+    }
+    QVERIFY(taken.size() >= 10);
+}
+
+QTEST_MAIN(InformeWindowTest)
+#include "tst_informe_window.moc"
