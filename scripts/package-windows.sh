@@ -19,7 +19,7 @@ werror=OFF
 
 echo "== Windows build"
 cmake --preset windows -DQUARNEL_WINDOWS_DEPS="$(dirname "$qt")" -DQUARNEL_WERROR="$werror" >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target Quarnel quarnel-calc quarnel-report
+cmake --build --preset windows -j "$(nproc)" --target Quarnel QuarnelInforme quarnel-calc quarnel-report manual
 
 version=$(sed -n 's/^project(Quarnel VERSION \([0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
 out=build/windows
@@ -27,8 +27,13 @@ stage=$out/Quarnel-$version
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 
-# quarnel-calc.exe starts quarnel-report.exe from its own folder for --report.
-cp "$out/app/Quarnel.exe" "$out/cli/quarnel-calc.exe" "$out/cli/quarnel-report.exe" "$stage/"
+# quarnel-calc.exe starts quarnel-report.exe from its own folder for --report;
+# the workbench, QuarnelInforme.exe, runs quarnel-calc.exe from its own.
+cp "$out/app/Quarnel.exe" "$out/cli/QuarnelInforme.exe" "$out/cli/quarnel-calc.exe" \
+  "$out/cli/quarnel-report.exe" "$stage/"
+# The Spanish manual, one HTML file with its pictures, for the Start menu's
+# "Manual de Quarnel".
+cp "$out/docs/manual/manual-de-quarnel.html" "$stage/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"

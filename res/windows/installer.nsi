@@ -271,6 +271,15 @@ Section "Quarnel"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortCut "$SMPROGRAMS\Quarnel.lnk" "$INSTDIR\Quarnel.exe" "" "$INSTDIR\Quarnel.exe" 0 \
     SW_SHOWNORMAL "" "${DESCRIPTION}"
+  CreateShortCut "$SMPROGRAMS\Quarnel Informe.lnk" "$INSTDIR\QuarnelInforme.exe" "" \
+    "$INSTDIR\QuarnelInforme.exe" 0 SW_SHOWNORMAL "" "Casos, incertidumbre e informe PDF"
+  CreateShortCut "$SMPROGRAMS\Manual de Quarnel.lnk" "$INSTDIR\manual-de-quarnel.html"
+  ; A double click on a case file (.quarnel) opens it in the workbench.
+  WriteRegStr HKLM "Software\Classes\.quarnel" "" "Quarnel.Caso"
+  WriteRegStr HKLM "Software\Classes\Quarnel.Caso" "" "Caso de Quarnel"
+  WriteRegStr HKLM "Software\Classes\Quarnel.Caso\DefaultIcon" "" "$INSTDIR\QuarnelInforme.exe,0"
+  WriteRegStr HKLM "Software\Classes\Quarnel.Caso\shell\open\command" "" \
+    '"$INSTDIR\QuarnelInforme.exe" "%1"'
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quarnel ${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -314,5 +323,9 @@ Section "Uninstall"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Quarnel.lnk"
+  Delete "$SMPROGRAMS\Quarnel Informe.lnk"
+  Delete "$SMPROGRAMS\Manual de Quarnel.lnk"
+  DeleteRegKey HKLM "Software\Classes\.quarnel"
+  DeleteRegKey HKLM "Software\Classes\Quarnel.Caso"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

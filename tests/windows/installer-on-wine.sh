@@ -55,7 +55,8 @@ entries() {
 # SHA-256 and the uninstaller. Nothing else.
 expected_files() {
   {
-    printf '%s\n' Desinstalar.exe Quarnel.exe quarnel-calc.exe quarnel-report.exe \
+    printf '%s\n' Desinstalar.exe Quarnel.exe QuarnelInforme.exe quarnel-calc.exe quarnel-report.exe \
+      manual-de-quarnel.html \
       Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
       libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
       platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_es.qm sha256sums \
@@ -135,6 +136,14 @@ check "installer succeeds" run_quietly "$setup" /S
 check "installed exactly the program's files under Program Files" exactly_the_expected_files "$target"
 check "installed files are this build's" same_as_portable "$target"
 check "Start-menu shortcut for all users" test -f "$shortcut"
+menu=$(dirname "$shortcut")
+check "Start-menu shortcut \"Quarnel Informe\"" test -f "$menu/Quarnel Informe.lnk"
+check "Start-menu shortcut \"Manual de Quarnel\"" test -f "$menu/Manual de Quarnel.lnk"
+association() { # the command that opens a .quarnel file
+  "$wine" reg query 'HKLM\Software\Classes\Quarnel.Caso\shell\open\command' /ve 2>/dev/null |
+    tr -d '\r' | grep -q 'QuarnelInforme.exe" "%1"'
+}
+check "a .quarnel file opens in the workbench" association
 check "entry in the installed programs: name" test "$(registry DisplayName)" = "Quarnel 2.0"
 # A text value whole, whatever its letters: reg query prints them in a code
 # page of its own, an export is UTF-16.
@@ -374,6 +383,9 @@ check "it closed Quarnel" quarnel_ended
 check "uninstaller removed the folder" gone "$target"
 [ ! -e "$target" ] || find "$target" -type f | sed 's/^/  left: /'
 check "uninstaller removed the shortcut" test ! -e "$shortcut"
+check "uninstaller removed the other shortcuts" \
+  test ! -e "$menu/Quarnel Informe.lnk" -a ! -e "$menu/Manual de Quarnel.lnk"
+check "uninstaller removed the .quarnel association" bash -c '! "$0" reg query "HKLM\\Software\\Classes\\.quarnel" >/dev/null 2>&1' "$wine"
 check "uninstaller removed the entry" test "$(entries)" = 0
 
 echo "-- installing over an installation in another folder"
