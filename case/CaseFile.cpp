@@ -176,9 +176,9 @@ std::variant<Case, CaseFileProblem> readCaseFile(std::string_view text) {
     Case theCase;
     std::optional<CaseFileProblem> problem;
     ObjectReader top(file, "", problem);
-    constexpr std::string_view keys[] = {"format", "formatVersion", "program",
-                                         "decimalMark", "separator", "inputs",
-                                         "range",  "uncertainty",   "case"};
+    constexpr std::string_view keys[] = {"format",      "formatVersion", "program",
+                                         "decimalMark", "separator",     "inputs",
+                                         "range",       "uncertainty",   "case"};
     top.onlyThese(keys);
     std::string program;
     top.text("program", program);

@@ -4,8 +4,8 @@
 #include "BuildIdentity.h"
 #include "FileReplacement.h"
 #include "Messages.h"
-#include "UncertaintySetup.h"
 #include "Sha256.h"
+#include "UncertaintySetup.h"
 #include "case/CaseFile.h"
 
 #include <algorithm>
@@ -141,11 +141,11 @@ Case caseOfCommand(const CommandLine &command) {
 }
 
 std::optional<int> saveCase(const std::string &path, const CommandLine &command) {
-    if (command.mode == Mode::batch || command.mode == Mode::validate ||
-        command.mode == Mode::help)
+    if (command.mode == Mode::batch || command.mode == Mode::validate || command.mode == Mode::help)
         return reportUsageError(usageError("--save keeps one case: not with --batch, --validate "
                                            "or --help"));
-    const std::string text = casefile::caseFileText(caseOfCommand(command), buildIdentity().program);
+    const std::string text =
+        casefile::caseFileText(caseOfCommand(command), buildIdentity().program);
     if (const auto failure = replaceFile(path, text)) {
         std::cerr << message("quarnel-calc: cannot write the case file to '%1': %2",
                              {path, *failure})

@@ -328,14 +328,15 @@ std::string usageText() {
                "  --             end of options, for inputs that begin with - (such as -5)\n"
                "  --help         show this help\n"
                "Each option may be given once.\n") +
-           translated("\n"
-                      "Case files (JSON, .quarnel):\n"
-                      "  --open CASE    the inputs, options and case texts kept in a case file\n"
-                      "                 instead of the command line's; the output is that command\n"
-                      "                 line's. Beside it only --report FILE.pdf and --save FILE.\n"
-                      "  --save CASE    also keeps the command's inputs, options and case texts in\n"
-                      "                 a case file (written whole or not at all), once they have\n"
-                      "                 passed; case texts may then be given without --report.\n") +
+           translated(
+               "\n"
+               "Case files (JSON, .quarnel):\n"
+               "  --open CASE    the inputs, options and case texts kept in a case file\n"
+               "                 instead of the command line's; the output is that command\n"
+               "                 line's. Beside it only --report FILE.pdf and --save FILE.\n"
+               "  --save CASE    also keeps the command's inputs, options and case texts in\n"
+               "                 a case file (written whole or not at all), once they have\n"
+               "                 passed; case texts may then be given without --report.\n") +
            translated("\n"
                       "Example:\n"
                       "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"

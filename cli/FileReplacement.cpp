@@ -37,7 +37,7 @@ std::string readOnlyReason() {
 // language.
 std::string notARegularFileReason() {
     return translated("it is not a regular file (a folder, a device, a pipe or a socket); it "
-                           "was left as it is");
+                      "was left as it is");
 }
 
 } // namespace
@@ -184,12 +184,12 @@ std::string systemReason(int error = errno) {
 
 std::string changedReason() {
     return translated("another program changed the file while the report was written; it "
-                           "was left as it is");
+                      "was left as it is");
 }
 
 std::string untrustedLinkReason() {
     return translated("it is a link that another user may have placed in a shared folder; it "
-                           "was not followed");
+                      "was not followed");
 }
 
 // A descriptor closed when it goes out of scope.

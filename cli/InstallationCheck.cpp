@@ -140,8 +140,8 @@ std::vector<std::string> installedPrograms(const fs::path &runningProgram, const
     }
     std::vector<std::string> names;
     for (const fs::path &program : found)
-        names.push_back(utf8(fs::weakly_canonical(program).lexically_relative(
-            fs::weakly_canonical(base))));
+        names.push_back(
+            utf8(fs::weakly_canonical(program).lexically_relative(fs::weakly_canonical(base))));
     return names;
 }
 

@@ -31,7 +31,8 @@ readKnownAnswerTable(std::string_view text) {
             continue;
         auto fields = split(line, '\t');
         KnownAnswerCase::Kind kind = KnownAnswerCase::Kind::plain;
-        for (const auto named : {KnownAnswerCase::Kind::range, KnownAnswerCase::Kind::uncertainty}) {
+        for (const auto named :
+             {KnownAnswerCase::Kind::range, KnownAnswerCase::Kind::uncertainty}) {
             if (fields.size() == 8 && fields[0] == caseKindName(named)) {
                 kind = named;
                 fields.erase(fields.begin());

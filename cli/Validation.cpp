@@ -43,12 +43,14 @@ std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparat
     if (const auto *corner = std::get_if<CornerError>(&outcome))
         return corner->text;
     const SpeedRange &range = std::get<SpeedRange>(outcome);
-    std::string text = joinedText({range.lowest.metersPerSecondText, " ",
-                                   range.lowest.kilometersPerHourText, " .. ",
-                                   range.highest.metersPerSecondText, " ",
-                                   range.highest.kilometersPerHourText, ";"});
+    std::string text = joinedText(
+        {range.lowest.metersPerSecondText, " ", range.lowest.kilometersPerHourText, " .. ",
+         range.highest.metersPerSecondText, " ", range.highest.kilometersPerHourText, ";"});
     for (const InputShare &share : range.shares)
-        text.append(" ").append(share.name).append(" ").append(std::to_string(share.percent))
+        text.append(" ")
+            .append(share.name)
+            .append(" ")
+            .append(std::to_string(share.percent))
             .append("%");
     return text;
 }
@@ -175,9 +177,9 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
         return {"FAIL", joinedText({named, ": these files are not those the list names"})};
     std::error_code error;
     const bool folder = std::filesystem::is_directory(*check.list, error); // one list a package
-    return {"ok", joinedText({folder ? "every file is the one the lists in " : "every file is the one the list ",
-                              utf8Name(*check.list),
-                              folder ? " name" : " names",
+    return {"ok", joinedText({folder ? "every file is the one the lists in "
+                                     : "every file is the one the list ",
+                              utf8Name(*check.list), folder ? " name" : " names",
                               "; a list changed together with the files cannot be seen here: "
                               "compare the list's SHA-256 with a record kept elsewhere"})};
 }

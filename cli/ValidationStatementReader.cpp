@@ -62,7 +62,8 @@ bool readLine(ValidationStatement &statement, const std::vector<std::string_view
     } else if (is("hashes", 2) && f[1] == "none")
         statement.installation.list.reset();
     else if (is("hashes", 3)) {
-        statement.installation.list = std::filesystem::path(std::u8string(f[1].begin(), f[1].end()));
+        statement.installation.list =
+            std::filesystem::path(std::u8string(f[1].begin(), f[1].end()));
         statement.installation.listSha256 = f[2] == "-" ? "" : std::string(f[2]);
     } else if (is("file", 4)) {
         const auto state = fileStateNamed(f[3]);
@@ -126,8 +127,8 @@ std::variant<ValidationStatement, std::string> readValidationStatement(std::stri
             return joinedText({"line ", std::to_string(number), " follows the counts"});
         if (line.find('\t') == std::string_view::npos) {
             if (!countsAgree(line, statement))
-                return joinedText({"line ", std::to_string(number),
-                                   ": the counts disagree with the cases"});
+                return joinedText(
+                    {"line ", std::to_string(number), ": the counts disagree with the cases"});
             counted = true;
             continue;
         }

@@ -128,9 +128,9 @@ int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
     const std::vector<std::string> &arguments = caseArguments.arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
-    const auto parsed = cli::parseCommandLine(
-        args, caseArguments.opened || caseArguments.savePath ? cli::CaseTexts::keptInACaseFile
-                                                             : cli::CaseTexts::onlyForAPage);
+    const auto parsed = cli::parseCommandLine(args, caseArguments.opened || caseArguments.savePath
+                                                        ? cli::CaseTexts::keptInACaseFile
+                                                        : cli::CaseTexts::onlyForAPage);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
         return cli::reportUsageError(*usage);
     }

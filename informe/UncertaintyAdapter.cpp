@@ -84,7 +84,8 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
     QStringList contributions;
     for (const cli::BudgetRow &row : u.gum.rows) {
         if (row.contribution > 0) {
-            contributions << QStringLiteral("%1: %2 %").arg(inputShareName(row.name)).arg(row.percent);
+            contributions
+                << QStringLiteral("%1: %2 %").arg(inputShareName(row.name)).arg(row.percent);
         }
     }
     findings.lines << QStringLiteral("Balance GUM: u = %1 km/h (%2); intervalo %3 – %4 km/h, %5")

@@ -19,8 +19,8 @@ struct Findings {
     std::optional<cli::SpeedRange> range;
     std::optional<cli::SpeedUncertainty> uncertainty; // with every trial's speed, for the histogram
     DecimalSeparator separator; // the case's decimal mark, for every number shown
-    QStringList lines;                                // the result in Spanish, one fact a line
-    QString failure;                                  // quarnel-calc's refusal or computation error
+    QStringList lines;          // the result in Spanish, one fact a line
+    QString failure;            // quarnel-calc's refusal or computation error
     // The report page's facts, when they were asked for.
     std::shared_ptr<const PageSource> page;
 };

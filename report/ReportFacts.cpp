@@ -58,8 +58,7 @@ gatherCommandFacts(const cli::CommandLine &command);
 } // namespace
 
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command,
-                  const std::optional<cli::OpenedCase> &caseFile) {
+gatherReportFacts(const cli::CommandLine &command, const std::optional<cli::OpenedCase> &caseFile) {
     auto facts = gatherCommandFacts(command);
     if (auto *gathered = std::get_if<ReportFacts>(&facts); gathered && caseFile) {
         gathered->caseFile = caseFile;

@@ -50,7 +50,7 @@ struct ReportFacts {
     // With --uncertainty: the Monte Carlo's findings (result holds the
     // estimate, values the inputs' means).
     std::optional<cli::SpeedUncertainty> uncertainty;
-    std::string commandLine;                 // the quarnel-calc command that makes this page again
+    std::string commandLine; // the quarnel-calc command that makes this page again
     // The case file the page was made from, with its SHA-256.
     std::optional<cli::OpenedCase> caseFile;
     CommandShell commandShell = hostShell(); // the shell it is written for

@@ -567,9 +567,7 @@ void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
     const cli::SpeedUncertainty &u = *facts.uncertainty;
     const cli::GumBudget &gum = u.gum;
     const DecimalSeparator mark = facts.separator;
-    const auto figure = [&](double value) {
-        return text(cli::significantText(value, 4, mark));
-    };
+    const auto figure = [&](double value) { return text(cli::significantText(value, 4, mark)); };
     const QFont font = sans(8.5);
     const QFont bold = sans(8.5, true);
     const double lines = double(gum.rows.size() + 6) * page.metrics(font).lineSpacing();
@@ -600,11 +598,12 @@ void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
                                   "ciento de la suma de todos (uc²)."),
                    font, quiet);
     const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
-    const QString dof = gum.effectiveDegreesOfFreedom
-                            ? QStringLiteral(" (t de Student con ") +
-                                  QString::number(qlonglong(*gum.effectiveDegreesOfFreedom)) +
-                                  QStringLiteral(" grados de libertad efectivos, Welch–Satterthwaite)")
-                            : QStringLiteral(" (distribución normal)");
+    const QString dof =
+        gum.effectiveDegreesOfFreedom
+            ? QStringLiteral(" (t de Student con ") +
+                  QString::number(qlonglong(*gum.effectiveDegreesOfFreedom)) +
+                  QStringLiteral(" grados de libertad efectivos, Welch–Satterthwaite)")
+            : QStringLiteral(" (distribución normal)");
     const auto kmh = [&](double metersPerSecond) {
         return text(cli::hundredthsText(metersPerSecond * 3.6, mark));
     };
@@ -728,7 +727,8 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     }
     if (facts.uncertainty) {
         page.skip(2);
-        page.paragraph(uncertaintyMethodNote(*facts.uncertainty, facts.separator), sans(8.5), quiet);
+        page.paragraph(uncertaintyMethodNote(*facts.uncertainty, facts.separator), sans(8.5),
+                       quiet);
     }
 }
 

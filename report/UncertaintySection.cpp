@@ -146,8 +146,6 @@ std::pair<double, double> shownRange(const cli::SpeedUncertainty &u) {
     return {low - room, high + room};
 }
 
-
-
 // An input named as the subject of a sentence ("El coeficiente de fricción
 // (μ)") and after "de" ("del coeficiente de fricción (μ)").
 QString inputSubject(std::string_view name) {
@@ -178,8 +176,7 @@ struct Remark {
     bool warning = false;
 };
 
-std::vector<Remark> uncertaintyRemarks(const cli::SpeedUncertainty &u,
-                                       DecimalSeparator separator) {
+std::vector<Remark> uncertaintyRemarks(const cli::SpeedUncertainty &u, DecimalSeparator separator) {
     std::vector<Remark> remarks;
     for (const cli::CutMass &cut : u.cutMasses)
         remarks.push_back(
@@ -219,9 +216,9 @@ QString boundSentence(const cli::SpeedUncertainty &u, const SpeedTexts &speeds,
                       const QString &percent) {
     const bool above = lowerBoundDecides(u);
     const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
-    const QString bound = speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost,
-                                       kilometersPerHour) +
-                          QStringLiteral(" km/h");
+    const QString bound =
+        speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost, kilometersPerHour) +
+        QStringLiteral(" km/h");
     const QString rule =
         above ? QStringLiteral("La cota que decide es la inferior, ") + bound +
                     QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
@@ -229,9 +226,9 @@ QString boundSentence(const cli::SpeedUncertainty &u, const SpeedTexts &speeds,
               : QStringLiteral("La cota que decide es la superior, ") + bound +
                     QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
                     QStringLiteral(" quede por encima de ella equivale a P ≤ 1 − p");
-    return rule + QStringLiteral(
-                      "; el veredicto pide además ese margen de 2u(P). El intervalo simétrico "
-                      "del ") +
+    return rule +
+           QStringLiteral("; el veredicto pide además ese margen de 2u(P). El intervalo simétrico "
+                          "del ") +
            percent +
            QStringLiteral(" deja fuera la mitad de lo que queda a cada lado; una cota "
                           "unilateral lo deja todo de un solo lado y por eso cae dentro de la "

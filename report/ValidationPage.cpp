@@ -237,10 +237,10 @@ void writeHeading(PagesWriter &page, const cli::ValidationStatement &statement,
 void writeIdentity(PagesWriter &page, const cli::ValidationStatement &statement) {
     page.heading(QStringLiteral("Identificación de la instalación"));
     const cli::InstallationCheck &installation = statement.installation;
-    const QString list =
-        installation.list ? pathText(*installation.list)
-        : installation.buildFolder ? QStringLiteral("ninguna (carpeta de compilación)")
-                                   : QStringLiteral("ninguna");
+    const QString list = installation.list ? pathText(*installation.list)
+                         : installation.buildFolder
+                             ? QStringLiteral("ninguna (carpeta de compilación)")
+                             : QStringLiteral("ninguna");
     const QString cases = statement.casesSource == "built-in"
                               ? QStringLiteral("la incorporada al programa")
                               : QStringLiteral("el archivo ") + text(statement.casesSource);

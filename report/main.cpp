@@ -4,8 +4,8 @@
 #include "CommandLine.h"
 #include "FontSubstitutes.h"
 #include "Messages.h"
-#include "PageFooter.h"
 #include "PageFaces.h"
+#include "PageFooter.h"
 #include "PageStyle.h"
 #include "Plausibility.h"
 #include "ProcessArguments.h"
@@ -25,8 +25,8 @@
 
 #include <clocale>
 #include <functional>
-#include <variant>
 #include <iostream>
+#include <variant>
 
 using namespace quarnel;
 
@@ -123,10 +123,9 @@ int writeReport(const cli::CommandLine &command, const report::ReportFacts &fact
     const auto caseText = [&](cli::CaseField field) {
         return report::text(facts.caseTexts[std::size_t(field)]);
     };
-    const report::DocumentProperties properties{QStringLiteral("Informe de velocidad de impacto"),
-                                                caseText(cli::CaseField::author),
-                                                caseText(cli::CaseField::caseNumber),
-                                                QStringLiteral("quarnel-calc ") + version};
+    const report::DocumentProperties properties{
+        QStringLiteral("Informe de velocidad de impacto"), caseText(cli::CaseField::author),
+        caseText(cli::CaseField::caseNumber), QStringLiteral("quarnel-calc ") + version};
     const auto failure = report::writePdf(
         path, properties, [&](QPainter &painter, QSizeF page, const report::NewPage &newPage) {
             report::paintReport(painter, page, newPage, facts, look, header);
@@ -192,9 +191,9 @@ int writeFromCommandLine(int argc, char **argv) {
     const std::vector<std::string> &arguments = caseArguments.arguments;
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
 
-    const auto parsed = cli::parseCommandLine(
-        args, caseArguments.opened || caseArguments.savePath ? cli::CaseTexts::keptInACaseFile
-                                                             : cli::CaseTexts::onlyForAPage);
+    const auto parsed = cli::parseCommandLine(args, caseArguments.opened || caseArguments.savePath
+                                                        ? cli::CaseTexts::keptInACaseFile
+                                                        : cli::CaseTexts::onlyForAPage);
     if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
         return cli::reportUsageError(*usage);
     const auto &command = std::get<cli::CommandLine>(parsed);

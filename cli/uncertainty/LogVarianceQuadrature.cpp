@@ -28,8 +28,7 @@ double integral(const std::function<double(double)> &density, double centre,
     };
     boost::math::quadrature::tanh_sinh<double> left;
     boost::math::quadrature::exp_sinh<double> right;
-    return left.integrate(integrand, 0.0, centre) + right.integrate(integrand, centre,
-                                                                      INFINITY);
+    return left.integrate(integrand, 0.0, centre) + right.integrate(integrand, centre, INFINITY);
 }
 
 // Var(ln x) of the density on x > 0, normalized by its mass there.

@@ -438,7 +438,8 @@ TrialRun runTrials(const UncertaintySetup &setup) {
         const std::uint64_t t = m - setup.probability.coveredCount(m);
         const std::span<const double> ranges[] = {run.speeds};
         SortedTails tails = sortedTails(ranges, std::min(t + 1, m), &pool);
-        run.oneSided = {valueOfSortKey(tails.low[std::size_t(t)]), valueOfSortKey(tails.high.front())};
+        run.oneSided = {valueOfSortKey(tails.low[std::size_t(t)]),
+                        valueOfSortKey(tails.high.front())};
         tails.low.pop_back();
         tails.high.erase(tails.high.begin());
         run.symmetric = symmetricInterval(tails);

@@ -22,9 +22,12 @@ Case fullCase() {
     c.coverage = "99";
     c.limit = "50";
     c.commonWeightError = "1";
-    c.texts = {"AT-2026/0042",       "TIP 12345",
-               "Seat Ibiza 1234-BCD", "N-340, p.k. 1021",
-               "31/12/2026 23:40",   "ensayos de frenada, μ medio",
+    c.texts = {"AT-2026/0042",
+               "TIP 12345",
+               "Seat Ibiza 1234-BCD",
+               "N-340, p.k. 1021",
+               "31/12/2026 23:40",
+               "ensayos de frenada, μ medio",
                "«comillas» \"dobles\"\ny una segunda línea\t con tabulador"};
     return c;
 }
@@ -115,7 +118,8 @@ TEST(CaseFile, RefusesWhatIsNotACaseOfThisVersion) {
         {head + "\"range\": false}", Kind::missingKey, "inputs"},
         {head + R"("inputs": {"distance": "10", "friction": "0.7", "weight1": "1000"}})",
          Kind::missingKey, "inputs.weight2"},
-        {head + R"("inputs": {"distance": 10, "friction": "0.7", "weight1": "1000", "weight2": "1"}})",
+        {head +
+             R"("inputs": {"distance": 10, "friction": "0.7", "weight1": "1000", "weight2": "1"}})",
          Kind::wrongType, "inputs.distance"},
         {head + inputs + R"(, "rango": true})", Kind::unknownKey, "rango"},
         {head + inputs + R"(, "range": "yes"})", Kind::wrongType, "range"},

@@ -45,15 +45,17 @@ struct SameAsCommand {
 TEST(CaseFileCommand, GivesTheOutputOfTheCommandItStandsFor) {
     const SameAsCommand cases[] = {
         {"one computation", caseFile(example), {"10", "0.7", "1000", "1500"}},
-        {"a computation error", caseFile(R"({"distance": "10", "friction": "0.7", )"
-                                         R"("weight1": "0", "weight2": "1500"})"),
+        {"a computation error",
+         caseFile(R"({"distance": "10", "friction": "0.7", )"
+                  R"("weight1": "0", "weight2": "1500"})"),
          {"10", "0.7", "0", "1500"}},
         {"an input that is no number",
          caseFile(R"({"distance": "abc", "friction": "0.7", "weight1": "1", "weight2": "1"})"),
          {"abc", "0.7", "1", "1"}},
-        {"a range", caseFile(R"({"distance": "9.5..10.5", "friction": "0.65..0.8", )"
-                             R"("weight1": "1000", "weight2": "1500"})",
-                             R"(, "range": true)"),
+        {"a range",
+         caseFile(R"({"distance": "9.5..10.5", "friction": "0.65..0.8", )"
+                  R"("weight1": "1000", "weight2": "1500"})",
+                  R"(, "range": true)"),
          {"--range", "9.5..10.5", "0.65..0.8", "1000", "1500"}},
         {"decimal comma",
          R"({"format": "quarnel-case", "formatVersion": 1, "program": "p", "decimalMark": ",",)"
@@ -117,10 +119,11 @@ TEST(CaseFileCommand, SavedThenOpenedGivesTheSameOutput) {
 TEST(CaseFileCommand, SavesTheCaseInTheDocumentedForm) {
     const Scratch scratch;
     const std::string file = (scratch.folder / "AT-0042.quarnel").string();
-    const ToolRun run = runTool(
-        {}, {"--save", file, "--uncertainty", "--limit", "50", "--case", "AT-2026/0042", "--notes",
-             "μ «medido»\ncon ñ \"dos\"", "--", "14.2", "student:0.62:0.02:5", "1320", "1250"},
-        "");
+    const ToolRun run = runTool({},
+                                {"--save", file, "--uncertainty", "--limit", "50", "--case",
+                                 "AT-2026/0042", "--notes", "μ «medido»\ncon ñ \"dos\"", "--",
+                                 "14.2", "student:0.62:0.02:5", "1320", "1250"},
+                                "");
     ASSERT_NE(run.status, 2) << run.err;
     const std::string expected = R"({
   "format": "quarnel-case",
@@ -159,20 +162,23 @@ TEST(CaseFileCommand, SavesTheCaseInTheDocumentedForm) {
 TEST(CaseFileCommand, SaveRefusalsAndFailures) {
     const Scratch scratch;
     const std::string missingFolder = (scratch.folder / "no-such-folder" / "c.quarnel").string();
-    const ToolRun batch = runTool({}, {"--save", (scratch.folder / "b.quarnel").string(), "--batch"},
-                                  "10,0.7,1000,1500\n");
+    const ToolRun batch = runTool(
+        {}, {"--save", (scratch.folder / "b.quarnel").string(), "--batch"}, "10,0.7,1000,1500\n");
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, "");
     EXPECT_FALSE(std::filesystem::exists(scratch.folder / "b.quarnel"));
-    const ToolRun refused = runTool({}, {"--save", (scratch.folder / "r.quarnel").string(),
-                                         "--uncertainty", "--trials", "ten", "10", "0.7..0.8",
-                                         "1000", "1500"},
-                                    "");
+    const ToolRun refused =
+        runTool({},
+                {"--save", (scratch.folder / "r.quarnel").string(), "--uncertainty", "--trials",
+                 "ten", "10", "0.7..0.8", "1000", "1500"},
+                "");
     EXPECT_EQ(refused.status, 2) << "a bad number of trials: a usage error";
     EXPECT_FALSE(std::filesystem::exists(scratch.folder / "r.quarnel"));
-    const ToolRun unwritable = runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
+    const ToolRun unwritable =
+        runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
     EXPECT_EQ(unwritable.status, 1);
-    const std::string said = "quarnel-calc: cannot write the case file to '" + missingFolder + "': ";
+    const std::string said =
+        "quarnel-calc: cannot write the case file to '" + missingFolder + "': ";
     EXPECT_EQ(unwritable.err.substr(0, said.size()), said) << unwritable.err;
 }
 
@@ -183,20 +189,24 @@ TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
         scratch.write("damaged.quarnel", "{\n  \"format\": \"quarnel-case\",\n  oops\n}\n");
     const std::string newer =
         scratch.write("newer.quarnel", R"({"format": "quarnel-case", "formatVersion": 9})");
-    const std::string misspelt = scratch.write("misspelt.quarnel", caseFile(example, R"(, "rnge": true)"));
+    const std::string misspelt =
+        scratch.write("misspelt.quarnel", caseFile(example, R"(, "rnge": true)"));
     const struct {
         std::vector<std::string> args;
         std::string error;
     } cases[] = {
-        {{"--open", damaged}, "quarnel-calc: --open: '" + damaged + "' is damaged at line 3, column 3"},
+        {{"--open", damaged},
+         "quarnel-calc: --open: '" + damaged + "' is damaged at line 3, column 3"},
         {{"--open", newer},
          "quarnel-calc: --open: '" + newer +
              "' is a case file of version 9, written by a newer Quarnel; this one reads up to "
              "version 1"},
         {{"--open", misspelt},
-         "quarnel-calc: --open: '" + misspelt + "' holds the key \"rnge\", which this version does not know"},
+         "quarnel-calc: --open: '" + misspelt +
+             "' holds the key \"rnge\", which this version does not know"},
         {{"--open", scratch.folder.string()},
-         "quarnel-calc: --open: '" + scratch.folder.string() + "' is not a case file that can be read"},
+         "quarnel-calc: --open: '" + scratch.folder.string() +
+             "' is not a case file that can be read"},
         {{"--open", good, "10", "0.7", "1000", "1500"},
          "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
          "--report FILE.pdf and --save FILE may be given, not '10'"},

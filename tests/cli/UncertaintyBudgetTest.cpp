@@ -65,12 +65,12 @@ struct RankCase {
 // q = pM rounded to the nearest whole number, halves up.
 TEST(OneSidedBoundsTest, RanksFollowTheIntervalsRoundingOfPM) {
     const RankCase table[] = {
-        {100, {95, 100}, 6, 95},            // q = 95
-        {2000, {90, 100}, 201, 1800},       // q = 1800
-        {1001, {90, 100}, 101, 901},        // pM = 900.9: q = 901
-        {10, {95, 100}, 1, 10},             // pM = 9.5: halves up, q = 10
-        {30, {95, 100}, 2, 29},             // pM = 28.5: q = 29
-        {100000, {999, 1000}, 101, 99900},  // q = 99900
+        {100, {95, 100}, 6, 95},           // q = 95
+        {2000, {90, 100}, 201, 1800},      // q = 1800
+        {1001, {90, 100}, 101, 901},       // pM = 900.9: q = 901
+        {10, {95, 100}, 1, 10},            // pM = 9.5: halves up, q = 10
+        {30, {95, 100}, 2, 29},            // pM = 28.5: q = 29
+        {100000, {999, 1000}, 101, 99900}, // q = 99900
     };
     for (const auto &[trials, coverage, atLeast, atMost] : table) {
         const OneSidedRanks ranks = oneSidedRanks(trials, coverage);

@@ -19,9 +19,12 @@ const std::string identity = "program\tquarnel-calc 2.0.0\n"
                              "processor\tAMD\n"
                              "cases\tbuilt-in\t" +
                              std::string(64, 'a') + "\n";
-const std::string passingCase = "ok\t.\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\t14.35 m/s 51.67 km/h\n";
-const std::string failingCase = "FAIL\t.\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\t14.39 m/s 51.8 km/h\n";
-const std::string listLine = "hashes\t/usr/share/quarnel/sha256sums\t" + std::string(64, 'b') + "\n";
+const std::string passingCase =
+    "ok\t.\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\t14.35 m/s 51.67 km/h\n";
+const std::string failingCase =
+    "FAIL\t.\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\t14.39 m/s 51.8 km/h\n";
+const std::string listLine =
+    "hashes\t/usr/share/quarnel/sha256sums\t" + std::string(64, 'b') + "\n";
 const std::string listedCalc = "file\tbin/quarnel-calc\t" + std::string(64, 'c') + "\tas listed\n";
 const std::string okInstallation =
     "installation\tok\tevery file is the one the list /usr/share/quarnel/sha256sums names; a list "
@@ -66,9 +69,8 @@ TEST(ValidationStatementReader, RefusesATextWhoseLinesDisagree) {
          identity + listLine + listedCalc + okInstallation +
              "ok\t.\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\t14.39 m/s 51.8 km/h\n"
              "1 passed, 0 failed\n"},
-        {"counts that hide a failure",
-         identity + listLine + listedCalc + okInstallation + passingCase + failingCase +
-             "2 passed, 0 failed\n"},
+        {"counts that hide a failure", identity + listLine + listedCalc + okInstallation +
+                                           passingCase + failingCase + "2 passed, 0 failed\n"},
         {"an installation said ok with a file that differs",
          identity + listLine + "file\tbin/quarnel-calc\t" + std::string(64, 'c') + "\tdiffers\n" +
              okInstallation + passingCase + "1 passed, 0 failed\n"},
@@ -79,12 +81,11 @@ TEST(ValidationStatementReader, RefusesATextWhoseLinesDisagree) {
                                                    "decide\n" +
                                                    passingCase + "1 passed, 0 failed\n"},
         {"no counts", identity + listLine + listedCalc + okInstallation + passingCase},
-        {"a line after the counts",
-         identity + listLine + listedCalc + okInstallation + passingCase + "1 passed, 0 failed\n" +
-             passingCase},
+        {"a line after the counts", identity + listLine + listedCalc + okInstallation +
+                                        passingCase + "1 passed, 0 failed\n" + passingCase},
         {"an unknown line", identity + "extra\tline\n" + passingCase + "1 passed, 0 failed\n"},
-        {"no last line end", identity + listLine + listedCalc + okInstallation + passingCase +
-                                 "1 passed, 0 failed"},
+        {"no last line end",
+         identity + listLine + listedCalc + okInstallation + passingCase + "1 passed, 0 failed"},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(reread(c.text).starts_with("refused: ")) << c.what;

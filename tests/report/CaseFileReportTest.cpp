@@ -35,12 +35,11 @@ TEST(CaseFileReport, IsThePageOfTheCommandAndNamesTheFile) {
            R"( "case": {"caseNumber": "AT-2026/0042", "place": "N-340"}})";
     const ToolRun opened = runTool(
         {}, {"--open", caseFile.string(), "--report", (folder / "opened.pdf").string()}, "");
-    const ToolRun direct = runTool({},
-                                   {"--decimal-comma", "--range", "--case", "AT-2026/0042",
-                                    "--place", "N-340", "--report",
-                                    (folder / "direct.pdf").string(), "--", "14,2", "0,55..0,70",
-                                    "1320", "1250"},
-                                   "");
+    const ToolRun direct = runTool(
+        {},
+        {"--decimal-comma", "--range", "--case", "AT-2026/0042", "--place", "N-340", "--report",
+         (folder / "direct.pdf").string(), "--", "14,2", "0,55..0,70", "1320", "1250"},
+        "");
     ASSERT_EQ(opened.status, 0) << opened.err;
     ASSERT_EQ(direct.status, 0) << direct.err;
     const std::string openedText = pageText(folder / "opened.pdf");
@@ -56,15 +55,15 @@ TEST(CaseFileReport, IsThePageOfTheCommandAndNamesTheFile) {
 
     // The page's command with --save keeps the case; opened, it gives the page again.
     const fs::path saved = folder / "saved.quarnel";
-    const ToolRun saving = runTool({},
-                                   {"--save", saved.string(), "--decimal-comma", "--range",
-                                    "--case", "AT-2026/0042", "--place", "N-340", "--report",
-                                    (folder / "saving.pdf").string(), "--", "14,2", "0,55..0,70",
-                                    "1320", "1250"},
-                                   "");
+    const ToolRun saving =
+        runTool({},
+                {"--save", saved.string(), "--decimal-comma", "--range", "--case", "AT-2026/0042",
+                 "--place", "N-340", "--report", (folder / "saving.pdf").string(), "--", "14,2",
+                 "0,55..0,70", "1320", "1250"},
+                "");
     ASSERT_EQ(saving.status, 0) << saving.err;
-    const ToolRun reopened = runTool(
-        {}, {"--open", saved.string(), "--report", (folder / "reopened.pdf").string()}, "");
+    const ToolRun reopened =
+        runTool({}, {"--open", saved.string(), "--report", (folder / "reopened.pdf").string()}, "");
     ASSERT_EQ(reopened.status, 0) << reopened.err;
     EXPECT_EQ(findings(pageText(folder / "reopened.pdf")), findings(openedText));
     fs::remove_all(folder);
