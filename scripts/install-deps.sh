@@ -26,7 +26,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   # the workbench's end-to-end test reads its result from the clipboard; its
   # desktop entry and MIME type are checked
-  xclip desktop-file-utils shared-mime-info
+  xclip desktop-file-utils shared-mime-info libxml2-utils
   # a D-Bus session with the accessibility bus, for the test of what the dial
   # announces to assistive technology
   dbus-daemon dbus-bin at-spi2-core
