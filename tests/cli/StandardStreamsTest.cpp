@@ -100,9 +100,19 @@ const StreamCase streamCases[] = {
 
 class StandardStreamsTest : public testing::TestWithParam<StreamCase> {};
 
+// The address-space limit, except in the sanitizers' build, whose shadow
+// memory alone is a reservation of terabytes (the limit is tested in the
+// ordinary build).
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char *addressSpaceLimit = "";
+#else
+constexpr const char *addressSpaceLimit = "ulimit -v 2000000 && ";
+#endif
+
 TEST_P(StandardStreamsTest, SaysWhatWasLost) {
     const StreamCase &row = GetParam();
-    const std::string script = "ulimit -v 2000000 && exec \"$@\" " + std::string(row.redirections);
+    const std::string script =
+        std::string(addressSpaceLimit) + "exec \"$@\" " + std::string(row.redirections);
     const ToolRun run = runToolThrough({"sh", "-c", script, "sh"},
                                        {{"LC_ALL", "C"}, {"LANGUAGE", ""}}, row.args, "");
     EXPECT_EQ(run.status, row.status);
