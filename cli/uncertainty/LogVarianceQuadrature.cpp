@@ -11,30 +11,45 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace quarnel::cli {
 namespace {
 
-// The integral of g(ln(x / centre)) f(x) over x > 0, split at the centre: the
-// left part has the logarithm's singularity at 0 (tanh-sinh), the right part
-// runs to infinity (exp-sinh).
-double integral(const std::function<double(double)> &density, double centre,
-                const std::function<double(double)> &ofLog) {
-    const auto integrand = [&](double x) {
-        if (!(x > 0))
-            return 0.0;
-        const double f = density(x);
-        return f > 0 ? ofLog(std::log(x / centre)) * f : 0.0;
-    };
-    boost::math::quadrature::tanh_sinh<double> left;
-    boost::math::quadrature::exp_sinh<double> right;
-    return left.integrate(integrand, 0.0, centre) + right.integrate(integrand, centre, INFINITY);
-}
+// The integrals of ln(x / centre) and ln²(x / centre) against the density
+// over x > 0, split at the centre: the left part has the logarithm's
+// singularity at 0 (tanh-sinh), the right part runs to infinity (exp-sinh).
+// One pair of integrators serves both moments: making their tables is most of
+// the work.
+class LogMoments {
+public:
+    LogMoments(std::function<double(double)> density, double centre)
+        : density_(std::move(density))
+        , centre_(centre) {}
+
+    double of(const std::function<double(double)> &ofLog) {
+        const auto integrand = [&](double x) {
+            if (!(x > 0))
+                return 0.0;
+            const double f = density_(x);
+            return f > 0 ? ofLog(std::log(x / centre_)) * f : 0.0;
+        };
+        return left_.integrate(integrand, 0.0, centre_) +
+               right_.integrate(integrand, centre_, INFINITY);
+    }
+
+private:
+    std::function<double(double)> density_;
+    double centre_;
+    boost::math::quadrature::tanh_sinh<double> left_;
+    boost::math::quadrature::exp_sinh<double> right_;
+};
 
 // Var(ln x) of the density on x > 0, normalized by its mass there.
 double logVariance(const std::function<double(double)> &density, double centre, double mass) {
-    const double first = integral(density, centre, [](double l) { return l; }) / mass;
-    const double second = integral(density, centre, [](double l) { return l * l; }) / mass;
+    LogMoments moments(density, centre);
+    const double first = moments.of([](double l) { return l; }) / mass;
+    const double second = moments.of([](double l) { return l * l; }) / mass;
     return std::max(0.0, second - first * first);
 }
 
