@@ -2,6 +2,7 @@
 
 #include "FileReplacement.h"
 #include "PdfSoftMasks.h"
+#include "ReportTime.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -14,7 +15,7 @@ namespace quarnel::report {
 std::optional<std::string>
 writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint) {
-    const QDateTime created = QDateTime::currentDateTimeUtc();
+    const QDateTime created = reportTime().toUTC();
     QBuffer page;
     page.open(QIODevice::WriteOnly);
     {

@@ -13,6 +13,7 @@
 #include "ReportFile.h"
 #include "ReportPage.h"
 #include "ReportPlatform.h"
+#include "ReportTime.h"
 #include "SeparatorHint.h"
 #include "SpeedDial.h"
 #include "StandardStreams.h"
@@ -36,7 +37,7 @@ constexpr int exitWritten = 0;
 constexpr int exitFailed = 1;
 
 QString generationTime() {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = report::reportTime();
     const int minutes = now.offsetFromUtc() / 60;
     const QString offset = QStringLiteral("UTC%1%2:%3")
                                .arg(QChar(minutes < 0 ? u'-' : u'+'))

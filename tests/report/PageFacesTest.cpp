@@ -122,10 +122,12 @@ protected:
 
     // The page drawn with the given fontconfig file (none: the machine's own).
     Drawn draw(const std::string &config) {
-        EnvironmentChanges environment;
+        // One moment for every page: the time's digits are not all of one
+        // width beside their colons (kerning), and the layouts are compared.
+        EnvironmentChanges environment = {{"SOURCE_DATE_EPOCH", "1798761600"}};
         if (!config.empty()) {
             write(folder_ / "fonts.conf", config);
-            environment = {{"FONTCONFIG_FILE", (folder_ / "fonts.conf").string()}};
+            environment.push_back({"FONTCONFIG_FILE", (folder_ / "fonts.conf").string()});
         }
         std::vector<std::string> args = {"--report", file_.string()};
         if (std::string(GetParam().name) == "ValidationStatement")

@@ -437,3 +437,19 @@ TEST(ReportUncertaintyPageTest, StatesTheMonteCarloFiguresTheCommandPrints) {
     EXPECT_LT(text.find("Velocidad estimada (Monte Carlo)"),
               text.find("Cálculo exacto en las medias de los datos"));
 }
+
+// SOURCE_DATE_EPOCH (the reproducible-builds convention) fixes the moment the
+// page states, in UTC; without it the page states now.
+TEST(ReportPagesTest, SourceDateEpochFixesTheMomentStated) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const Scratch scratch;
+    const fs::path file = scratch.file("fecha.pdf");
+    const ToolRun run = runTool({{"SOURCE_DATE_EPOCH", "1798761600"}},
+                                {"--report", file.string(), "10", "0.7", "1000", "1500"}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // 1798761600 s after 1970-01-01T00:00:00Z is 2027-01-01T00:00:00Z.
+    EXPECT_NE(pageText(file).find("Generado el 01/01/2027 a las 00:00:00 (UTC+00:00)"),
+              std::string::npos)
+        << pageText(file);
+}
