@@ -126,6 +126,14 @@ readSkidsDistribution(std::string_view name, std::string_view text, DecimalSepar
         return std::move(*usage);
     }
     const SkidsSummary &summary = std::get<SkidsSummary>(read);
+    if (summary.count == 2) {
+        // As student:MEAN:S:2: Student's t with one degree of freedom has no
+        // variance, and the speed would have no standard deviation.
+        return usageError("%1: '%2' lists 2 test skids: their mean follows Student's t with 1 "
+                          "degree of freedom, which has no variance, so the speed would have no "
+                          "standard deviation; at least 3 test skids are needed",
+                          {name, text});
+    }
     Distribution distribution;
     distribution.kind = Distribution::Kind::student;
     distribution.a = summary.mean;

@@ -104,3 +104,20 @@ TEST(SkidsTextTest, MoreThanTheMostSkidsIsRefusedWithoutReadingThemAll) {
 }
 
 } // namespace
+
+namespace {
+
+// Two skids, as student:MEAN:S:2, leave the speed no standard deviation: the
+// Monte Carlo refuses them and says how many are needed (found by fuzzing:
+// "skids:73,71" was taken).
+TEST(SkidsTextTest, TwoSkidsAreRefusedForTheMonteCarlo) {
+    const auto read = readDistribution("friction", "skids:0.73,0.71", DecimalSeparator());
+    ASSERT_TRUE(std::holds_alternative<UsageError>(read));
+    EXPECT_NE(std::get<UsageError>(read).message.find("at least 3 test skids are needed"),
+              std::string::npos)
+        << std::get<UsageError>(read).message;
+    EXPECT_TRUE(std::holds_alternative<Distribution>(
+        readDistribution("friction", "skids:0.73,0.71,0.69", DecimalSeparator())));
+}
+
+} // namespace
