@@ -73,36 +73,39 @@ QString commonDialog(QWidget *parent, const QString &title, const QString &start
 
 } // namespace
 
-QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &start,
-                         const QString &description, const QString &extension) {
+namespace {
+
+// The file the user picks to open or to save as, by Qt's dialog where the
+// build has it, else by Windows' common dialog.
+QString chooseFile(QWidget *parent, const QString &title, const QString &start,
+                   const QString &description, const QString &extension, bool save) {
 #if QT_CONFIG(filedialog)
-    return QFileDialog::getOpenFileName(parent, title, start, qtFilter(description, extension));
+    const QString filter = qtFilter(description, extension);
+    return save ? QFileDialog::getSaveFileName(parent, title, start, filter)
+                : QFileDialog::getOpenFileName(parent, title, start, filter);
 #elif defined(Q_OS_WIN)
-    return commonDialog(parent, title, start, description, extension, false);
+    return commonDialog(parent, title, start, description, extension, save);
 #else
     Q_UNUSED(parent)
     Q_UNUSED(title)
     Q_UNUSED(start)
     Q_UNUSED(description)
     Q_UNUSED(extension)
+    Q_UNUSED(save)
     return {};
 #endif
 }
 
+} // namespace
+
+QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &start,
+                         const QString &description, const QString &extension) {
+    return chooseFile(parent, title, start, description, extension, false);
+}
+
 QString chooseFileToSave(QWidget *parent, const QString &title, const QString &start,
                          const QString &description, const QString &extension) {
-#if QT_CONFIG(filedialog)
-    return QFileDialog::getSaveFileName(parent, title, start, qtFilter(description, extension));
-#elif defined(Q_OS_WIN)
-    return commonDialog(parent, title, start, description, extension, true);
-#else
-    Q_UNUSED(parent)
-    Q_UNUSED(title)
-    Q_UNUSED(start)
-    Q_UNUSED(description)
-    Q_UNUSED(extension)
-    return {};
-#endif
+    return chooseFile(parent, title, start, description, extension, true);
 }
 
 } // namespace quarnel::informe

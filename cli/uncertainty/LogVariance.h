@@ -24,7 +24,5 @@ std::optional<double> quadratureLogVariance(const Distribution &distribution);
 // that has neither a closed form nor an integral here.
 std::optional<double> logVarianceOf(const Distribution &distribution);
 
-// Whether logVarianceOf gives a value for this input, without working it out.
-bool logVarianceKnown(const Distribution &distribution);
 
 } // namespace quarnel::cli

@@ -72,18 +72,6 @@ std::optional<double> quadratureLogVariance(const Distribution &distribution) {
     return std::nullopt;
 }
 
-bool logVarianceKnown(const Distribution &distribution) {
-    switch (distribution.kind) {
-    case Distribution::Kind::fixed:
-    case Distribution::Kind::rectangular:
-    case Distribution::Kind::triangular:
-    case Distribution::Kind::normal:
-    case Distribution::Kind::student:
-        return true;
-    }
-    return false;
-}
-
 std::optional<double> logVarianceOf(const Distribution &distribution) {
     if (!distribution.uncertain())
         return 0.0;

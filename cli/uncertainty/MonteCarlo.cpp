@@ -1,7 +1,5 @@
 #include "MonteCarlo.h"
 
-#include "LogVariance.h"
-
 #include "LimitDecision.h"
 #include "PortableMath.h"
 #include "Sampling.h"
@@ -23,22 +21,6 @@ constexpr double finestTolerance = 0.005; // km/h
 // pooled one's ends.
 constexpr std::size_t spreadGroups = 8;
 
-// Sums of ln x - shift over the draws of one input, shift = ln(mean): the
-// shift keeps the sum of squares from cancelling.
-struct LogSums {
-    double sum = 0;
-    double squares = 0;
-
-    void add(const LogSums &other) {
-        sum += other.sum;
-        squares += other.squares;
-    }
-    double variance(std::uint64_t n) const {
-        const double count = double(n);
-        return std::max(0.0, (squares - sum * sum / count) / (count - 1));
-    }
-};
-
 // A count, mean and sum of squared deviations, joined exactly (Chan et al.).
 struct Moments {
     double count = 0;
@@ -58,16 +40,12 @@ struct Moments {
 // What one stream's trials give, joined in the streams' order.
 struct StreamSums {
     Moments speeds;
-    std::array<LogSums, 4> logs{};
     std::uint64_t redraws = 0;
     std::uint64_t above = 0;
     bool finite = true;
 
     void add(const StreamSums &other) {
         speeds.add(other.speeds);
-        for (std::size_t i = 0; i < logs.size(); ++i) {
-            logs[i].add(other.logs[i]);
-        }
         redraws += other.redraws;
         above += other.above;
         finite = finite && other.finite;
@@ -76,27 +54,15 @@ struct StreamSums {
 
 class TrialDrawer {
 public:
-    TrialDrawer(const UncertaintySetup &setup, const std::array<double, 4> &logShifts,
-                const Xoshiro256 &stream)
+    TrialDrawer(const UncertaintySetup &setup, const Xoshiro256 &stream)
         : setup_(setup)
-        , logShifts_(logShifts)
-        , sampler_(stream) {
-        // Only an input whose variance of ln x its distribution does not
-        // give is measured over the draws.
-        for (std::size_t i = 0; i < 4; ++i)
-            logsFromDraws_[i] = setup.inputs[i].uncertain() && !logVarianceKnown(setup.inputs[i]);
-    }
+        , sampler_(stream) {}
 
     double trial(StreamSums &sums) {
         std::array<double, 4> x{};
         for (std::size_t i = 0; i < 4; ++i) {
             const Distribution &input = setup_.inputs[i];
             x[i] = positiveDraw(sums, [&] { return sampler_.draw(input); });
-            if (logsFromDraws_[i]) {
-                const double d = roughLog(x[i]) - logShifts_[i]; // enough for whole percents
-                sums.logs[i].sum += d;
-                sums.logs[i].squares += d * d;
-            }
         }
         if (setup_.commonWeightError > 0) {
             const double factor = positiveDraw(
@@ -122,8 +88,6 @@ private:
     }
 
     const UncertaintySetup &setup_;
-    const std::array<double, 4> &logShifts_;
-    std::array<bool, 4> logsFromDraws_{};
     Sampler sampler_;
 };
 
@@ -140,9 +104,6 @@ public:
         : setup_(setup)
         , pool_(pool)
         , nextStream_(setup.seed) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            logShifts_[i] = setup.inputs[i].uncertain() ? portableLog(meanOf(setup.inputs[i])) : 0;
-        }
         speeds_.reserve(mostTrials);
     }
 
@@ -173,14 +134,13 @@ public:
         speeds_.resize(trials);
         return std::move(speeds_);
     }
-    const std::array<double, 4> &logShifts() const { return logShifts_; }
 
 private:
     void makeStretch(const Stretch &stretch, const Xoshiro256 &stream, StreamSums &result) {
         // Summed here, not in place: the neighbouring results belong to other
         // threads, and sharing their cache line would slow every thread down.
         StreamSums sums;
-        TrialDrawer drawer(setup_, logShifts_, stream);
+        TrialDrawer drawer(setup_, stream);
         double *out = speeds_.data() + stretch.first;
         double sum = 0;
         const double limit = setup_.limit.value_or(0);
@@ -203,7 +163,6 @@ private:
     const UncertaintySetup &setup_;
     WorkerPool &pool_;
     Xoshiro256 nextStream_;
-    std::array<double, 4> logShifts_{};
     SpeedValues speeds_;
 };
 
@@ -448,9 +407,6 @@ TrialRun runTrials(const UncertaintySetup &setup) {
     run.mean = sums.speeds.mean;
     run.stdev = sums.speeds.stdev();
     run.above = sums.above;
-    for (std::size_t i = 0; i < 4; ++i) {
-        run.logVariances[i] = setup.inputs[i].uncertain() ? sums.logs[i].variance(trials) : 0;
-    }
     run.redraws = sums.redraws;
     return run;
 }

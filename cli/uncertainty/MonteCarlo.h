@@ -45,8 +45,6 @@ struct TrialRun {
     CoverageInterval shortest;
     OneSidedBounds oneSided; // for the coverage probability, by the same threads
     std::uint64_t above = 0; // trials whose speed in km/h exceeds the limit (with one)
-    // The variance of ln x over the draws of each input (0 for a fixed one).
-    std::array<double, 4> logVariances{};
     std::uint64_t redraws = 0; // draws at or below zero, drawn again
     Stopping stopping = Stopping::fixed;
     bool overflowed = false; // some trial's speed is not a finite number

@@ -13,14 +13,14 @@
 namespace quarnel::cli {
 namespace {
 
-std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup, const TrialRun &run) {
+std::vector<InputShare> logVarianceShares(const UncertaintySetup &setup) {
     std::vector<long double> variances;
     std::vector<InputShare> shares;
     for (std::size_t i = 0; i < setup.inputs.size(); ++i) {
         if (setup.inputs[i].uncertain()) {
-            // From the distribution, so that equal inputs get equal shares;
-            // else the variance over the draws.
-            variances.push_back(logVarianceOf(setup.inputs[i]).value_or(run.logVariances[i]));
+            // From the distribution, so that equal inputs get equal shares
+            // (every form has its variance of ln x there).
+            variances.push_back(logVarianceOf(setup.inputs[i]).value_or(0.0));
             shares.push_back({inputNames[i], 0});
         }
     }
@@ -94,7 +94,7 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     result.stdev = run.stdev;
     result.symmetric = run.symmetric;
     result.shortest = run.shortest;
-    result.shares = logVarianceShares(setup, run);
+    result.shares = logVarianceShares(setup);
     if (setup.limit) {
         result.limit = checkLimit(setup, run, separators.texts);
     }
