@@ -1,8 +1,8 @@
-#include "QuarnelApplication.h"
+#include "app/QuarnelApplication.h"
 
-#include "ApplicationTitle.h"
-#include "RawPicture.h"
-#include "Unit1.h"
+#include "ui/form/RawPicture.h"
+#include "ui/form/Unit1.h"
+#include "ui/window/ApplicationTitle.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DecimalSeparator.h"
-#include "RegionalSettingsNotice.h"
+#include "app/RegionalSettingsNotice.h"
+#include "calc/DecimalSeparator.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "RegionalSettingsNotice.h"
+#include "app/RegionalSettingsNotice.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "StartupShowState.h"
+#include "app/StartupShowState.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,11 +1,11 @@
-#include "Accessibility.h"
-#include "FirstFrameProbe.h"
-#include "FontEngine.h"
-#include "FontSubstitutes.h"
-#include "QtTranslation.h"
-#include "QuarnelApplication.h"
-#include "StartupShowState.h"
-#include "Unit1.h"
+#include "app/QuarnelApplication.h"
+#include "app/StartupShowState.h"
+#include "desktop/FirstFrameProbe.h"
+#include "desktop/FontEngine.h"
+#include "desktop/FontSubstitutes.h"
+#include "desktop/QtTranslation.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/form/Unit1.h"
 
 int main(int argc, char *argv[]) {
     startFirstFrameClock();

@@ -1,6 +1,6 @@
-#include "DecimalConversion.h"
+#include "calc/DecimalConversion.h"
 
-#include "FloatUnit.h"
+#include "calc/FloatUnit.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "DecimalSeparator.h"
+#include "calc/DecimalSeparator.h"
 
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 namespace quarnel {
 namespace {

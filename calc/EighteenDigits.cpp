@@ -1,6 +1,6 @@
-#include "EighteenDigits.h"
+#include "calc/EighteenDigits.h"
 
-#include "ExtendedArithmetic.h"
+#include "calc/ExtendedArithmetic.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ExtendedArithmetic.h"
+#include "calc/ExtendedArithmetic.h"
 
-#include "CalcErrors.h"
+#include "calc/CalcErrors.h"
 
 #include <cmath>
 

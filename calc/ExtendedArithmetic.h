@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FloatUnit.h"
+#include "calc/FloatUnit.h"
 
 #include <cstdint>
 #include <limits>

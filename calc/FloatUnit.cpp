@@ -1,4 +1,4 @@
-#include "FloatUnit.h"
+#include "calc/FloatUnit.h"
 
 #if !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)))
 #error "the computation needs the x87 unit of an x86 processor and GCC-style inline assembly"

@@ -1,4 +1,4 @@
-#include "NumberSyntax.h"
+#include "calc/NumberSyntax.h"
 
 namespace quarnel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecimalSeparator.h"
+#include "calc/DecimalSeparator.h"
 
 #include <optional>
 #include <string_view>

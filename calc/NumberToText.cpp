@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "SignificantDigits.h"
+#include "calc/NumberText.h"
+#include "calc/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdlib>

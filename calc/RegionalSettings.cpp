@@ -1,7 +1,7 @@
-#include "DecimalSeparator.h"
+#include "calc/DecimalSeparator.h"
 
 #ifdef _WIN32
-#include "Utf16.h"
+#include "calc/Utf16.h"
 
 #include <iterator>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "SignificantDigits.h"
+#include "calc/SignificantDigits.h"
 
-#include "EighteenDigits.h"
+#include "calc/EighteenDigits.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "SpeedComputation.h"
+#include "calc/SpeedComputation.h"
 
-#include "ExtendedArithmetic.h"
-#include "NumberReading.h"
-#include "NumberText.h"
+#include "calc/ExtendedArithmetic.h"
+#include "calc/NumberReading.h"
+#include "calc/NumberText.h"
 
 namespace quarnel {
 namespace {

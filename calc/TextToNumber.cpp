@@ -1,9 +1,9 @@
-#include "CalcErrors.h"
-#include "DecimalConversion.h"
-#include "ExtendedArithmetic.h"
-#include "NumberReading.h"
-#include "NumberSyntax.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/DecimalConversion.h"
+#include "calc/ExtendedArithmetic.h"
+#include "calc/NumberReading.h"
+#include "calc/NumberSyntax.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 namespace quarnel {
 namespace {

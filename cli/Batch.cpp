@@ -1,8 +1,8 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
-#include "BatchRows.h"
-#include "ErrorText.h"
-#include "SpeedComputation.h"
+#include "calc/ErrorText.h"
+#include "calc/SpeedComputation.h"
+#include "cli/BatchRows.h"
 
 #include <array>
 

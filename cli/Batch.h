@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpeedComputation.h"
+#include "calc/SpeedComputation.h"
 
 #include <istream>
 #include <ostream>

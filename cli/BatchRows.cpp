@@ -1,7 +1,7 @@
-#include "BatchRows.h"
+#include "cli/BatchRows.h"
 
-#include "Csv.h"
-#include "InputNames.h"
+#include "analysis/range/InputNames.h"
+#include "cli/Csv.h"
 
 #include <vector>
 
@@ -31,8 +31,8 @@ std::string malformedText(const CsvRecord &record) {
 
 bool runBatchRows(std::istream &in, std::ostream &out, char delimiter,
                   std::span<const std::string_view> resultNames, const RowComputation &compute) {
-    constexpr std::size_t inputCount = inputNames.size();
-    std::vector<std::string> row(inputNames.begin(), inputNames.end());
+    constexpr std::size_t inputCount = analysis::inputNames.size();
+    std::vector<std::string> row(analysis::inputNames.begin(), analysis::inputNames.end());
     row.insert(row.end(), resultNames.begin(), resultNames.end());
     writeCsvRecord(out, row, delimiter);
 

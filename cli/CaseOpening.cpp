@@ -1,12 +1,12 @@
-#include "CaseOpening.h"
+#include "cli/CaseOpening.h"
 
-#include "BoundedFile.h"
-#include "BuildIdentity.h"
-#include "FileReplacement.h"
-#include "Messages.h"
-#include "Sha256.h"
-#include "UncertaintySetup.h"
+#include "analysis/uncertainty/UncertaintySetup.h"
 #include "case/CaseFile.h"
+#include "host/BoundedFile.h"
+#include "host/FileReplacement.h"
+#include "messages/Messages.h"
+#include "validation/BuildIdentity.h"
+#include "validation/Sha256.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,10 +38,10 @@ fs::path pathOf(const std::string &name) {
 
 // The bytes of a case file: a regular file of at most the size a case file can have.
 std::variant<std::string, UsageError> caseFileBytes(const std::string &name) {
-    auto content = boundedFileContent(pathOf(name), casefile::largestCaseFile);
+    auto content = host::boundedFileContent(pathOf(name), casefile::largestCaseFile);
     if (auto *bytes = std::get_if<std::string>(&content))
         return std::move(*bytes);
-    if (std::get<FileRefusal>(content) == FileRefusal::tooLarge)
+    if (std::get<host::FileRefusal>(content) == host::FileRefusal::tooLarge)
         return usageError("--open: '%1' is larger than a case file can be (1 MiB)", {name});
     return usageError("--open: '%1' is not a case file that can be read", {name});
 }
@@ -71,7 +71,7 @@ UsageError problemText(const std::string &name, const casefile::CaseFileProblem 
                       {name, problem.key});
 }
 
-std::variant<OpenedCase, UsageError> openCase(const std::string &name) {
+std::variant<casefile::OpenedCase, UsageError> openCase(const std::string &name) {
     auto bytes = caseFileBytes(name);
     if (auto *usage = std::get_if<UsageError>(&bytes))
         return std::move(*usage);
@@ -79,7 +79,7 @@ std::variant<OpenedCase, UsageError> openCase(const std::string &name) {
     auto read = casefile::readCaseFile(text);
     if (const auto *problem = std::get_if<casefile::CaseFileProblem>(&read))
         return problemText(name, *problem);
-    return OpenedCase{name, sha256Hex(text), std::move(std::get<Case>(read))};
+    return casefile::OpenedCase{name, validation::sha256Hex(text), std::move(std::get<Case>(read))};
 }
 
 void addOption(std::vector<std::string> &args, std::string_view name,
@@ -111,8 +111,8 @@ std::vector<std::string> argumentsOfCase(const Case &theCase) {
         addOption(args, "--limit", theCase.limit);
         addOption(args, "--common-weight-error", theCase.commonWeightError);
     }
-    for (std::size_t k = 0; k < caseFieldOptions.size(); ++k)
-        addOption(args, caseFieldOptions[k], theCase.texts[k]);
+    for (std::size_t k = 0; k < casefile::caseFieldOptions.size(); ++k)
+        addOption(args, casefile::caseFieldOptions[k], theCase.texts[k]);
     args.emplace_back("--");
     args.insert(args.end(), theCase.inputs.begin(), theCase.inputs.end());
     return args;
@@ -126,12 +126,12 @@ Case caseOfCommand(const CommandLine &command) {
     if (command.separator)
         theCase.separator = command.separator->utf8();
     theCase.range = command.range;
-    const UncertaintyOptionTexts &u = command.uncertainty;
+    const analysis::UncertaintyOptionTexts &u = command.uncertainty;
     theCase.uncertainty = u.requested;
     theCase.trials = owned(u.trials);
     theCase.seed = owned(u.seed);
     if (u.requested && !theCase.seed)
-        theCase.seed = std::to_string(defaultSeed);
+        theCase.seed = std::to_string(analysis::defaultSeed);
     theCase.coverage = owned(u.coverage);
     theCase.limit = owned(u.limit);
     theCase.commonWeightError = owned(u.commonWeightError);
@@ -145,10 +145,10 @@ std::optional<int> saveCase(const std::string &path, const CommandLine &command)
         return reportUsageError(usageError("--save keeps one case: not with --batch, --validate "
                                            "or --help"));
     const std::string text =
-        casefile::caseFileText(caseOfCommand(command), buildIdentity().program);
-    if (const auto failure = replaceFile(path, text)) {
-        std::cerr << message("quarnel-calc: cannot write the case file to '%1': %2",
-                             {path, *failure})
+        casefile::caseFileText(caseOfCommand(command), validation::buildIdentity().program);
+    if (const auto failure = host::replaceFile(path, text)) {
+        std::cerr << messages::message("quarnel-calc: cannot write the case file to '%1': %2",
+                                       {path, *failure})
                   << '\n';
         return 1;
     }
@@ -196,7 +196,7 @@ std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std:
     auto opened = openCase(*openName);
     if (auto *usage = std::get_if<UsageError>(&opened))
         return std::move(*usage);
-    expanded.opened = std::move(std::get<OpenedCase>(opened));
+    expanded.opened = std::move(std::get<casefile::OpenedCase>(opened));
     expanded.arguments = std::move(rest);
     const std::vector<std::string> fromCase = argumentsOfCase(expanded.opened->theCase);
     expanded.arguments.insert(expanded.arguments.end(), fromCase.begin(), fromCase.end());

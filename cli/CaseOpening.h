@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "UsageError.h"
 #include "case/Case.h"
+#include "case/OpenedCase.h"
+#include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 
 #include <optional>
 #include <span>
@@ -12,21 +13,13 @@
 
 namespace quarnel::cli {
 
-// A case file the command opened: its name as given, its SHA-256 (which a
-// page states, so that the file can be shown to be the one used) and the case.
-struct OpenedCase {
-    std::string file;
-    std::string sha256;
-    casefile::Case theCase;
-};
-
 // The arguments with --open FILE replaced by what the case file holds, as
 // the options and inputs of an ordinary command line, so that the case is
 // checked and computed exactly as that command line would be; and --save
 // FILE taken out, to be acted on after the work.
 struct CaseArguments {
     std::vector<std::string> arguments;
-    std::optional<OpenedCase> opened;
+    std::optional<casefile::OpenedCase> opened;
     std::optional<std::string> savePath;
 };
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <iostream>
@@ -29,15 +29,15 @@ std::string_view optionName(std::string_view arg) {
 // The options of --uncertainty that take a value, as --name VALUE or --name=VALUE.
 struct ValueOption {
     std::string_view name;
-    std::optional<std::string_view> UncertaintyOptionTexts::*text;
+    std::optional<std::string_view> analysis::UncertaintyOptionTexts::*text;
 };
 constexpr ValueOption uncertaintyValueOptions[] = {
-    {"--trials", &UncertaintyOptionTexts::trials},
-    {"--seed", &UncertaintyOptionTexts::seed},
-    {"--coverage", &UncertaintyOptionTexts::coverage},
-    {"--limit", &UncertaintyOptionTexts::limit},
-    {"--common-weight-error", &UncertaintyOptionTexts::commonWeightError},
-    {"--threads", &UncertaintyOptionTexts::threads},
+    {"--trials", &analysis::UncertaintyOptionTexts::trials},
+    {"--seed", &analysis::UncertaintyOptionTexts::seed},
+    {"--coverage", &analysis::UncertaintyOptionTexts::coverage},
+    {"--limit", &analysis::UncertaintyOptionTexts::limit},
+    {"--common-weight-error", &analysis::UncertaintyOptionTexts::commonWeightError},
+    {"--threads", &analysis::UncertaintyOptionTexts::threads},
 };
 
 const ValueOption *uncertaintyValueOption(std::string_view arg) {
@@ -50,7 +50,7 @@ const ValueOption *uncertaintyValueOption(std::string_view arg) {
     return nullptr;
 }
 
-bool anyUncertaintyValue(const UncertaintyOptionTexts &options) {
+bool anyUncertaintyValue(const analysis::UncertaintyOptionTexts &options) {
     for (const ValueOption &option : uncertaintyValueOptions) {
         if (options.*option.text) {
             return true;
@@ -62,8 +62,8 @@ bool anyUncertaintyValue(const UncertaintyOptionTexts &options) {
 bool takesValue(std::string_view name) {
     return name == reportOption || name == separatorOption || name == "--cases" ||
            uncertaintyValueOption(name) != nullptr ||
-           std::find(caseFieldOptions.begin(), caseFieldOptions.end(), name) !=
-               caseFieldOptions.end();
+           std::find(casefile::caseFieldOptions.begin(), casefile::caseFieldOptions.end(), name) !=
+               casefile::caseFieldOptions.end();
 }
 
 } // namespace
@@ -151,8 +151,9 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         } else if (name == "--cases") {
             casesPath = value;
         } else {
-            const auto at = std::find(caseFieldOptions.begin(), caseFieldOptions.end(), name);
-            command.caseFields[std::size_t(at - caseFieldOptions.begin())] = value;
+            const auto at = std::find(casefile::caseFieldOptions.begin(),
+                                      casefile::caseFieldOptions.end(), name);
+            command.caseFields[std::size_t(at - casefile::caseFieldOptions.begin())] = value;
         }
     }
 
@@ -188,10 +189,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return usageError("--decimal-comma and --separator exclude each other");
     }
     if (!reportPath && caseTexts == CaseTexts::onlyForAPage) {
-        for (std::size_t k = 0; k < caseFieldOptions.size(); ++k) {
+        for (std::size_t k = 0; k < casefile::caseFieldOptions.size(); ++k) {
             if (command.caseFields[k]) {
                 return usageError("%1 is a text of the report page: it needs --report FILE",
-                                  {caseFieldOptions[k]});
+                                  {casefile::caseFieldOptions[k]});
             }
         }
     }
@@ -218,7 +219,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 }
 
 std::string usageText() {
-    return translated(
+    return messages::translated(
                "Usage: quarnel-calc [OPTIONS] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc --range [OPTIONS] [--] DISTANCE FRICTION WEIGHT1 WEIGHT2\n"
                "       quarnel-calc [--range] [OPTIONS] --batch < scenarios.csv\n"
@@ -233,7 +234,7 @@ std::string usageText() {
                "sqrt(WEIGHT2 * FRICTION * DISTANCE * 19.62 / WEIGHT1), and prints it in m/s\n"
                "and km/h, separated by a tab. Numbers are written with \".\" as the decimal\n"
                "mark on every machine, whatever its regional settings.\n") +
-           translated(
+           messages::translated(
                "\n"
                "  --decimal-comma  numbers with \",\" as the decimal mark (12,5), in the\n"
                "                 inputs and in every result; --batch rows then have their\n"
@@ -264,7 +265,7 @@ std::string usageText() {
                "                 the fields may be intervals and the rows written are\n"
                "                 distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,\n"
                "                 kmh_high,error\n") +
-           translated(
+           messages::translated(
                "  --uncertainty  the speed's distribution by the Monte Carlo method of JCGM 101.\n"
                "                 Each input is a number, LOW..HIGH (rectangular),\n"
                "                 normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N\n"
@@ -295,7 +296,7 @@ std::string usageText() {
                "                 (normal) shared by both weights, as of one scale. With\n"
                "                 --report the page shows the findings, a histogram and the\n"
                "                 verdict\n") +
-           translated(
+           messages::translated(
                "  --validate     run the built-in table of known answers through the\n"
                "                 computation on this machine and check that the program\n"
                "                 files are those that were built (against the list of\n"
@@ -306,7 +307,7 @@ std::string usageText() {
                "                 it writes the statement as a PDF in Spanish instead, by the\n"
                "                 rules of --report. --cases TABLE runs the cases of a table\n"
                "                 file of the same form instead; the statement names it\n") +
-           translated(
+           messages::translated(
                "  --report FILE  write a PDF report (A4, in Spanish) of the computation to\n"
                "                 FILE and print one line naming it. Each input may be a\n"
                "                 number or an interval LOW..HIGH, and every input must be a\n"
@@ -328,7 +329,7 @@ std::string usageText() {
                "  --             end of options, for inputs that begin with - (such as -5)\n"
                "  --help         show this help\n"
                "Each option may be given once.\n") +
-           translated(
+           messages::translated(
                "\n"
                "Case files (JSON, .quarnel):\n"
                "  --open CASE    the inputs, options and case texts kept in a case file\n"
@@ -337,26 +338,27 @@ std::string usageText() {
                "  --save CASE    also keeps the command's inputs, options and case texts in\n"
                "                 a case file (written whole or not at all), once they have\n"
                "                 passed; case texts may then be given without --report.\n") +
-           translated("\n"
-                      "Example:\n"
-                      "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"
-                      "  lowest\t13.48 m/s\t48.53 km/h\n"
-                      "  highest\t15.72 m/s\t56.6 km/h\n"
-                      "  share\tdistance\t33%\n"
-                      "  share\tfriction\t67%\n"
-                      "\n"
-                      "Exit status: 0 computed (with --validate: every case passed and the\n"
-                      "files are as built); 1 computation error (with --range, naming the\n"
-                      "corner; in batch mode: some row has an error; a report that cannot be\n"
-                      "written; with --validate: a case failed or a file differs; with\n"
-                      "--uncertainty: the adaptive procedure stopped at its cap, after printing\n"
-                      "its lines); 2 usage error (with --range and --report also a bound that is\n"
-                      "not a positive number, or LOW above HIGH, naming the input).\n");
+           messages::translated(
+               "\n"
+               "Example:\n"
+               "  $ quarnel-calc --range 9.5..10.5 0.65..0.8 1000 1500\n"
+               "  lowest\t13.48 m/s\t48.53 km/h\n"
+               "  highest\t15.72 m/s\t56.6 km/h\n"
+               "  share\tdistance\t33%\n"
+               "  share\tfriction\t67%\n"
+               "\n"
+               "Exit status: 0 computed (with --validate: every case passed and the\n"
+               "files are as built); 1 computation error (with --range, naming the\n"
+               "corner; in batch mode: some row has an error; a report that cannot be\n"
+               "written; with --validate: a case failed or a file differs; with\n"
+               "--uncertainty: the adaptive procedure stopped at its cap, after printing\n"
+               "its lines); 2 usage error (with --range and --report also a bound that is\n"
+               "not a positive number, or LOW above HIGH, naming the input).\n");
 }
 
 int reportUsageError(const UsageError &usage) {
     std::cerr << "quarnel-calc: " << usage.shown << '\n'
-              << translated("Try 'quarnel-calc --help' for more information.") << '\n';
+              << messages::translated("Try 'quarnel-calc --help' for more information.") << '\n';
     return usageExitStatus;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CaseFields.h"
-#include "DecimalSeparator.h"
-#include "SpeedComputation.h"
-#include "UncertaintyOptions.h"
-#include "UsageError.h"
+#include "analysis/uncertainty/UncertaintyOptions.h"
+#include "calc/DecimalSeparator.h"
+#include "calc/SpeedComputation.h"
+#include "case/CaseFields.h"
+#include "cli/UsageError.h"
 
 #include <array>
 #include <optional>
@@ -27,9 +27,9 @@ struct CommandLine {
     bool decimalComma = false; // numbers in and out with ","; CSV fields separated by ";"
     std::array<std::string_view, 4> inputs; // distance, friction, weight 1, weight 2
     std::string_view reportPath; // the PDF file of Mode::report, and of Mode::validate if any
-    std::optional<std::string_view> casesPath; // --validate --cases FILE: a table of one's own
-    CaseFields caseFields;                     // texts of the report page
-    UncertaintyOptionTexts uncertainty;        // --uncertainty and its options
+    std::optional<std::string_view> casesPath;    // --validate --cases FILE: a table of one's own
+    casefile::CaseFields caseFields;              // texts of the report page
+    analysis::UncertaintyOptionTexts uncertainty; // --uncertainty and its options
 };
 
 // The separators the command's computations use: "." for the texts and the
@@ -61,5 +61,8 @@ inline constexpr int usageExitStatus = 2;
 // Writes the error and a pointer to --help to standard error, in the user's
 // language; gives usageExitStatus.
 int reportUsageError(const UsageError &usage);
+inline int reportUsageError(const Refusal &refused) {
+    return reportUsageError(usageError(refused));
+}
 
 } // namespace quarnel::cli

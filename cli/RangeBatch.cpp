@@ -1,7 +1,7 @@
-#include "RangeBatch.h"
+#include "cli/RangeBatch.h"
 
-#include "BatchRows.h"
-#include "SpeedRange.h"
+#include "analysis/range/SpeedRange.h"
+#include "cli/BatchRows.h"
 
 #include <array>
 
@@ -11,15 +11,15 @@ namespace {
 // The error column of a row that was not computed.
 struct ErrorColumn {
     std::string &error;
-    bool operator()(const UsageError &usage) const {
-        error = usage.message;
+    bool operator()(const Refusal &usage) const {
+        error = englishText(usage);
         return false;
     }
-    bool operator()(const CornerError &corner) const {
+    bool operator()(const analysis::CornerError &corner) const {
         error = corner.text;
         return false;
     }
-    bool operator()(const SpeedRange &) const { return true; }
+    bool operator()(const analysis::SpeedRange &) const { return true; }
 };
 
 } // namespace
@@ -29,8 +29,8 @@ bool runRangeBatch(std::istream &in, std::ostream &out, Separators separators, c
                                                              "kmh_high", "error"};
     return runBatchRows(in, out, delimiter, resultNames, [separators](auto inputs, auto results) {
         const std::array<std::string_view, 4> texts = {inputs[0], inputs[1], inputs[2], inputs[3]};
-        const auto outcome = computeSpeedRange(texts, separators);
-        if (const auto *range = std::get_if<SpeedRange>(&outcome)) {
+        const auto outcome = analysis::computeSpeedRange(texts, separators);
+        if (const auto *range = std::get_if<analysis::SpeedRange>(&outcome)) {
             results[0] = range->lowest.metersPerSecondText;
             results[1] = range->lowest.kilometersPerHourText;
             results[2] = range->highest.metersPerSecondText;

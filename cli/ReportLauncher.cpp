@@ -1,13 +1,13 @@
-#include "ReportLauncher.h"
+#include "cli/ReportLauncher.h"
 
-#include "Messages.h"
+#include "messages/Messages.h"
 
 #include <algorithm>
 #include <iostream>
 #include <string>
 
 #ifdef _WIN32
-#include "Utf16.h"
+#include "calc/Utf16.h"
 
 #include <windows.h>
 #else
@@ -155,19 +155,22 @@ int runReportProgramWithInput(char **, std::string_view input, ProgramPathLookup
 int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report");
     if (!found) {
-        std::cerr << translated(unknownFolderMessage) << " (/proc/self/exe cannot be read)\n";
+        std::cerr << messages::translated(unknownFolderMessage)
+                  << " (/proc/self/exe cannot be read)\n";
         return 1;
     }
     const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
     execv(program.c_str(), argv);
     if (errno == ENOENT) // the command line alone installed, without the report program
-        std::cerr << message("quarnel-calc: cannot start %1: it is not installed (on Debian, "
-                             "it is in the package quarnel-report)",
-                             {program})
+        std::cerr << messages::message(
+                         "quarnel-calc: cannot start %1: it is not installed (on Debian, "
+                         "it is in the package quarnel-report)",
+                         {program})
                   << '\n';
     else
-        std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(errno)})
+        std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
+                                       {program, std::strerror(errno)})
                   << '\n';
     return 1;
 }
@@ -191,12 +194,14 @@ void writeAll(int descriptor, std::string_view text) {
 int runReportProgramWithInput(char **argv, std::string_view input, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report");
     if (!found) {
-        std::cerr << translated(unknownFolderMessage) << " (/proc/self/exe cannot be read)\n";
+        std::cerr << messages::translated(unknownFolderMessage)
+                  << " (/proc/self/exe cannot be read)\n";
         return 1;
     }
     const std::string program = found->string();
     const auto cannotStart = [&](int error) {
-        std::cerr << message("quarnel-calc: cannot start %1: %2", {program, std::strerror(error)})
+        std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
+                                       {program, std::strerror(error)})
                   << '\n';
         return 1;
     };

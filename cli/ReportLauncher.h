@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OwnProgramPath.h"
+#include "host/OwnProgramPath.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,12 +27,12 @@ using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 // message on standard error and 1; so does an own path that is unknown or not
 // a full path, as a bare name would run whatever program of that name lies in
 // the current folder.
-int runReportProgram(char **argv, ProgramPathLookup ownPath = ownProgramPath);
+int runReportProgram(char **argv, ProgramPathLookup ownPath = host::ownProgramPath);
 
 // The same, with the report program as a child that reads the given text on
 // its standard input (what this program found, for the report to draw and
 // not compute again). Gives the child's exit status.
 int runReportProgramWithInput(char **argv, std::string_view input,
-                              ProgramPathLookup ownPath = ownProgramPath);
+                              ProgramPathLookup ownPath = host::ownProgramPath);
 
 } // namespace quarnel::cli

@@ -1,4 +1,4 @@
-#include "StandardInput.h"
+#include "cli/StandardInput.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -25,8 +25,9 @@ std::optional<std::string> inputReadFailure() {
     const int reason = errno;
     if (!std::ferror(stdin))
         return std::nullopt;
-    return message("quarnel-calc: standard input could not be read to its end: %1",
-                   {reason != 0 ? std::strerror(reason) : translated("a read failed")});
+    return messages::message(
+        "quarnel-calc: standard input could not be read to its end: %1",
+        {reason != 0 ? std::strerror(reason) : messages::translated("a read failed")});
 }
 
 } // namespace quarnel::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsageError.h"
+#include "cli/UsageError.h"
 
 #include <optional>
 #include <string>

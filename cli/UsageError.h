@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Messages.h"
+#include "calc/Notice.h"
+#include "messages/Messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,7 +19,12 @@ struct UsageError {
 // arguments), in English and in the user's language.
 inline UsageError usageError(const char *pattern,
                              std::initializer_list<std::string_view> arguments = {}) {
-    return {filled(pattern, arguments), message(pattern, arguments)};
+    return {messages::filled(pattern, arguments), messages::message(pattern, arguments)};
+}
+
+// A refusal of the core rooms (analysis, validation, case) as a usage error.
+inline UsageError usageError(const Refusal &refused) {
+    return {englishText(refused), messages::message(refused)};
 }
 
 } // namespace quarnel::cli

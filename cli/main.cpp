@@ -1,20 +1,21 @@
-#include "Batch.h"
-#include "CaseOpening.h"
-#include "CommandLine.h"
-#include "ErrorText.h"
-#include "Messages.h"
-#include "PostImpactCheck.h"
-#include "ProcessArguments.h"
-#include "RangeBatch.h"
-#include "RangeOutput.h"
-#include "ReportLauncher.h"
-#include "SeparatorHint.h"
-#include "SpeedComputation.h"
-#include "SpeedRange.h"
-#include "StandardInput.h"
-#include "StandardStreams.h"
-#include "UncertaintyRun.h"
-#include "Validation.h"
+#include "analysis/PostImpactCheck.h"
+#include "analysis/range/RangeOutput.h"
+#include "analysis/range/SpeedRange.h"
+#include "calc/ErrorText.h"
+#include "calc/SpeedComputation.h"
+#include "cli/Batch.h"
+#include "cli/CaseOpening.h"
+#include "cli/CommandLine.h"
+#include "cli/RangeBatch.h"
+#include "cli/ReportLauncher.h"
+#include "cli/SeparatorHint.h"
+#include "cli/StandardInput.h"
+#include "cli/UncertaintyRun.h"
+#include "host/OwnProgramPath.h"
+#include "host/ProcessArguments.h"
+#include "host/StandardStreams.h"
+#include "messages/Messages.h"
+#include "validation/Validation.h"
 
 #include <clocale>
 #include <iostream>
@@ -32,33 +33,35 @@ int computeOne(const cli::CommandLine &command, Separators separators) {
     try {
         const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
         std::cout << result.metersPerSecondText << '\t' << result.kilometersPerHourText << '\n';
-        const auto check = cli::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
+        const auto check =
+            analysis::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
         if (check && check->speedBelow) {
-            std::cerr << cli::postImpactWarning(result, *check) << '\n';
+            std::cerr << messages::message(analysis::postImpactWarning(result, *check)) << '\n';
         }
         return exitComputed;
     } catch (const CalcError &error) {
-        std::cerr << cli::errorText(error) << '\n';
+        std::cerr << errorText(error) << '\n';
         return exitCalcError;
     }
 }
 
 int computeRange(const cli::CommandLine &command, Separators separators) {
-    const auto outcome = cli::computeSpeedRange(command.inputs, separators);
-    if (const auto *usage = std::get_if<cli::UsageError>(&outcome)) {
+    const auto outcome = analysis::computeSpeedRange(command.inputs, separators);
+    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
         return cli::reportUsageError(*usage);
     }
-    if (const auto *corner = std::get_if<cli::CornerError>(&outcome)) {
+    if (const auto *corner = std::get_if<analysis::CornerError>(&outcome)) {
         std::cerr << corner->text << '\n';
         return exitCalcError;
     }
-    const auto &range = std::get<cli::SpeedRange>(outcome);
-    cli::writeSpeedRange(std::cout, range);
+    const auto &range = std::get<analysis::SpeedRange>(outcome);
+    analysis::writeSpeedRange(std::cout, range);
     // The bounds have been read once already, without fault.
-    const auto inputs = cli::readRangeInputs(command.inputs, separators.texts);
-    if (const auto *bounds = std::get_if<cli::RangeInputs>(&inputs)) {
-        if (const auto warning = cli::postImpactRangeWarning(*bounds, range, separators.texts)) {
-            std::cerr << *warning << '\n';
+    const auto inputs = analysis::readRangeInputs(command.inputs, separators.texts);
+    if (const auto *bounds = std::get_if<analysis::RangeInputs>(&inputs)) {
+        if (const auto warning =
+                analysis::postImpactRangeWarning(*bounds, range, separators.texts)) {
+            std::cerr << messages::message(*warning) << '\n';
         }
     }
     return exitComputed;
@@ -81,16 +84,16 @@ int computeBatch(const cli::CommandLine &command, Separators separators, bool in
 
 // The known answers and the installation check; 0 only when both pass.
 int validate(const cli::CommandLine &command) {
-    const auto statement = cli::makeValidationStatement(command.casesPath);
-    if (const auto *usage = std::get_if<cli::UsageError>(&statement)) {
+    const auto statement = validation::makeValidationStatement(command.casesPath);
+    if (const auto *usage = std::get_if<Refusal>(&statement)) {
         return cli::reportUsageError(*usage);
     }
-    const auto &made = std::get<cli::ValidationStatement>(statement);
-    cli::writeValidationStatement(std::cout, made);
+    const auto &made = std::get<validation::ValidationStatement>(statement);
+    validation::writeValidationStatement(std::cout, made);
     return made.passed() ? exitComputed : exitCalcError;
 }
 
-int run(const cli::CommandLine &command, const cli::StandardStreams &streams) {
+int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
     if (command.mode == cli::Mode::help) {
         std::cout << cli::usageText();
         return exitComputed;
@@ -118,8 +121,8 @@ int withSeparatorHint(const cli::CommandLine &command, int status) {
     return status;
 }
 
-int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
-    const std::vector<std::string> given = cli::utf8Arguments(argc, argv);
+int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) {
+    const std::vector<std::string> given = host::utf8Arguments(argc, argv);
     const auto expanded = cli::expandCaseArguments(given);
     if (const auto *usage = std::get_if<cli::UsageError>(&expanded)) {
         return cli::reportUsageError(*usage);
@@ -143,12 +146,13 @@ int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
         // The statement is this program's: it runs the cases and checks its
         // own installation; the report program only draws what it is given.
-        const auto statement = cli::makeValidationStatement(command.casesPath);
-        if (const auto *usage = std::get_if<cli::UsageError>(&statement)) {
+        const auto statement = validation::makeValidationStatement(command.casesPath);
+        if (const auto *usage = std::get_if<Refusal>(&statement)) {
             return cli::reportUsageError(*usage);
         }
         return cli::runReportProgramWithInput(
-            argv, cli::validationStatementText(std::get<cli::ValidationStatement>(statement)));
+            argv, validation::validationStatementText(
+                      std::get<validation::ValidationStatement>(statement)));
     }
     if (command.mode == cli::Mode::report) {
         // The page needs Qt; this program stays without. The report program
@@ -167,11 +171,11 @@ int runCommandLine(int argc, char **argv, const cli::StandardStreams &streams) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const cli::StandardStreams streams; // before anything opens a file
+    const host::StandardStreams streams; // before anything opens a file
     std::setlocale(LC_ALL, "");
-    cli::openMessageCatalogue();
+    messages::openMessageCatalogue(host::ownProgramPath());
     const int status = [&] {
-        const cli::Utf8StandardStreams utf8;
+        const host::Utf8StandardStreams utf8;
         return runCommandLine(argc, argv, streams);
     }();
     return streams.finished(status);

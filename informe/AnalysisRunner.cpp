@@ -1,4 +1,4 @@
-#include "AnalysisRunner.h"
+#include "informe/AnalysisRunner.h"
 
 #include <QPointer>
 

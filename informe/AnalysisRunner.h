@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UncertaintyAdapter.h"
 #include "case/Case.h"
+#include "informe/UncertaintyAdapter.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,7 +1,7 @@
-#include "BandDial.h"
+#include "informe/BandDial.h"
 
-#include "DialLayers.h"
-#include "DialSpan.h"
+#include "dial/DialLayers.h"
+#include "dial/DialSpan.h"
 
 #include <QPainter>
 

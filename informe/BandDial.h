@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DecimalSeparator.h"
-#include "DialSettings.h"
+#include "calc/DecimalSeparator.h"
+#include "dial/DialSettings.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "CalcProcess.h"
+#include "informe/CalcProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

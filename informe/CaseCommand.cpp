@@ -1,6 +1,6 @@
-#include "CaseCommand.h"
+#include "informe/CaseCommand.h"
 
-#include "CaseOpening.h"
+#include "cli/CaseOpening.h"
 
 namespace quarnel::informe {
 namespace {

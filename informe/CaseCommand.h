@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
 #include "case/Case.h"
+#include "cli/CommandLine.h"
 
 #include <string>
 #include <string_view>

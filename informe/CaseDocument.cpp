@@ -1,4 +1,4 @@
-#include "CaseDocument.h"
+#include "informe/CaseDocument.h"
 
 #include "case/CaseFile.h"
 

@@ -1,9 +1,9 @@
-#include "ExactResult.h"
+#include "informe/ExactResult.h"
 
-#include "CalcErrors.h"
-#include "CaseCommand.h"
-#include "DistributionText.h"
-#include "FieldKeys.h"
+#include "analysis/uncertainty/DistributionText.h"
+#include "calc/CalcErrors.h"
+#include "informe/CaseCommand.h"
+#include "informe/FieldKeys.h"
 
 namespace quarnel::informe {
 
@@ -18,12 +18,12 @@ ExactOutcome exactResult(const FormState &form) {
             continue;
         }
         outcome.atMeans = true;
-        auto read = cli::readDistribution("", theCase.inputs[i], separators.texts);
-        if (const auto *usage = std::get_if<cli::UsageError>(&read)) {
-            outcome.failure = QString::fromStdString(usage->shown);
+        auto read = analysis::readDistribution("", theCase.inputs[i], separators.texts);
+        if (const auto *usage = std::get_if<Refusal>(&read)) {
+            outcome.failure = QString::fromStdString(messages::message(*usage));
             return outcome;
         }
-        outcome.values[i] = std::get<cli::Distribution>(read).meanText;
+        outcome.values[i] = std::get<analysis::Distribution>(read).meanText;
     }
     const auto &v = outcome.values;
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormState.h"
-#include "SpeedComputation.h"
+#include "calc/SpeedComputation.h"
+#include "informe/FormState.h"
 
 #include <QString>
 

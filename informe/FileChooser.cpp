@@ -1,4 +1,4 @@
-#include "FileChooser.h"
+#include "informe/FileChooser.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,11 @@
-#include "FormCheck.h"
+#include "informe/FormCheck.h"
 
-#include "CalcErrors.h"
-#include "DistributionText.h"
-#include "FieldKeys.h"
-#include "NumberText.h"
-#include "UncertaintySetup.h"
+#include "analysis/uncertainty/DistributionText.h"
+#include "analysis/uncertainty/UncertaintySetup.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+#include "informe/FieldKeys.h"
+#include "messages/Messages.h"
 
 #include <cmath>
 
@@ -165,18 +166,18 @@ private:
         const QString target =
             entry.kind == InputKind::skids ? skidsTableKey : inputFieldKey(input, 0);
         if (entry.kind == InputKind::skids) {
-            auto skids = cli::readSkids(inputName(input).toStdString(), text, form_.mark);
-            if (const auto *usage = std::get_if<cli::UsageError>(&skids)) {
-                problems_.byField.insert(target, QString::fromStdString(usage->shown));
+            auto skids = analysis::readSkids(inputName(input).toStdString(), text, form_.mark);
+            if (const auto *usage = std::get_if<Refusal>(&skids)) {
+                problems_.byField.insert(target, QString::fromStdString(messages::message(*usage)));
                 return false;
             }
         }
         if (!runsMonteCarlo(form_)) {
             return true;
         }
-        auto read = cli::readDistribution(inputName(input).toStdString(), text, form_.mark);
-        if (const auto *usage = std::get_if<cli::UsageError>(&read)) {
-            problems_.byField.insert(target, QString::fromStdString(usage->shown));
+        auto read = analysis::readDistribution(inputName(input).toStdString(), text, form_.mark);
+        if (const auto *usage = std::get_if<Refusal>(&read)) {
+            problems_.byField.insert(target, QString::fromStdString(messages::message(*usage)));
             return false;
         }
         return true;
@@ -189,15 +190,15 @@ private:
         struct Option {
             const QString &key;
             const QString &text;
-            std::optional<std::string_view> cli::UncertaintyOptionTexts::*member;
+            std::optional<std::string_view> analysis::UncertaintyOptionTexts::*member;
         };
         const Option options[] = {
-            {coverageKey, form_.coverage, &cli::UncertaintyOptionTexts::coverage},
-            {trialsKey, form_.trials, &cli::UncertaintyOptionTexts::trials},
-            {seedKey, form_.seed, &cli::UncertaintyOptionTexts::seed},
-            {limitKey, form_.limit, &cli::UncertaintyOptionTexts::limit},
+            {coverageKey, form_.coverage, &analysis::UncertaintyOptionTexts::coverage},
+            {trialsKey, form_.trials, &analysis::UncertaintyOptionTexts::trials},
+            {seedKey, form_.seed, &analysis::UncertaintyOptionTexts::seed},
+            {limitKey, form_.limit, &analysis::UncertaintyOptionTexts::limit},
             {commonWeightErrorKey, form_.commonWeightError,
-             &cli::UncertaintyOptionTexts::commonWeightError},
+             &analysis::UncertaintyOptionTexts::commonWeightError},
         };
         // One uncertain input: a run with none is refused whatever its options.
         constexpr std::array<std::string_view, 4> passing = {"1..2", "1", "1", "1"};
@@ -206,7 +207,7 @@ private:
             if (text.empty()) {
                 continue;
             }
-            cli::UncertaintyOptionTexts texts;
+            analysis::UncertaintyOptionTexts texts;
             texts.requested = true;
             texts.*option.member = text;
             const std::string coverage = form_.coverage.trimmed().toStdString();
@@ -214,9 +215,10 @@ private:
                 !problems_.byField.contains(coverageKey)) {
                 texts.coverage = coverage;
             }
-            auto setup = cli::readUncertaintySetup(passing, texts, form_.mark);
-            if (const auto *usage = std::get_if<cli::UsageError>(&setup)) {
-                problems_.byField.insert(option.key, QString::fromStdString(usage->shown));
+            auto setup = analysis::readUncertaintySetup(passing, texts, form_.mark);
+            if (const auto *usage = std::get_if<Refusal>(&setup)) {
+                problems_.byField.insert(option.key,
+                                         QString::fromStdString(messages::message(*usage)));
             }
         }
     }
@@ -237,13 +239,13 @@ FormProblems checkForm(const FormState &form) {
     return Checker(form).run();
 }
 
-std::optional<cli::SkidsSummary> skidsSummaryOf(const FormState &form) {
+std::optional<analysis::SkidsSummary> skidsSummaryOf(const FormState &form) {
     const InputEntry &entry = form.inputs[frictionInput];
     if (entry.kind != InputKind::skids) {
         return std::nullopt;
     }
-    auto read = cli::readSkids("friction", caseTextOf(entry, form.mark), form.mark);
-    if (auto *summary = std::get_if<cli::SkidsSummary>(&read)) {
+    auto read = analysis::readSkids("friction", caseTextOf(entry, form.mark), form.mark);
+    if (auto *summary = std::get_if<analysis::SkidsSummary>(&read)) {
         return std::move(*summary);
     }
     return std::nullopt;

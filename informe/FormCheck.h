@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormState.h"
-#include "SkidsText.h"
+#include "analysis/uncertainty/SkidsText.h"
+#include "informe/FormState.h"
 
 #include <QMap>
 #include <QString>
@@ -27,7 +27,7 @@ struct FormProblems {
 FormProblems checkForm(const FormState &form);
 
 // The mean, s and N of the friction's test skids, when they can be read.
-std::optional<cli::SkidsSummary> skidsSummaryOf(const FormState &form);
+std::optional<analysis::SkidsSummary> skidsSummaryOf(const FormState &form);
 
 // The Spanish names of the inputs, as the form labels them.
 QString inputName(int input);

@@ -1,4 +1,4 @@
-#include "FormState.h"
+#include "informe/FormState.h"
 
 #include <algorithm>
 

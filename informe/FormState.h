@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputEntry.h"
 #include "case/Case.h"
+#include "informe/InputEntry.h"
 
 #include <QString>
 

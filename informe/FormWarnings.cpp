@@ -1,9 +1,9 @@
-#include "FormWarnings.h"
+#include "informe/FormWarnings.h"
 
-#include "CalcErrors.h"
-#include "FieldKeys.h"
-#include "NumberText.h"
-#include "Plausibility.h"
+#include "analysis/Plausibility.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+#include "informe/FieldKeys.h"
 
 namespace quarnel::informe {
 namespace {
@@ -25,7 +25,7 @@ QMap<QString, QString> formWarnings(const FormState &form) {
     QMap<QString, QString> warnings;
     for (int input = 0; input < 4; ++input) {
         const InputEntry &entry = form.inputs[std::size_t(input)];
-        const report::PracticalRange range = report::practicalRanges[std::size_t(input)];
+        const analysis::PracticalRange range = analysis::practicalRanges[std::size_t(input)];
         const auto outside = [&](const QString &text) {
             try {
                 const long double value = textToNumber(text.toStdString(), form.mark);

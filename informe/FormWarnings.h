@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormState.h"
+#include "informe/FormState.h"
 
 #include <QMap>
 #include <QString>

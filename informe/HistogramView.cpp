@@ -1,6 +1,6 @@
-#include "HistogramView.h"
+#include "informe/HistogramView.h"
 
-#include "PageAdapter.h"
+#include "informe/PageAdapter.h"
 
 #include <QPainter>
 

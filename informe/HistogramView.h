@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UncertaintyAdapter.h"
+#include "informe/UncertaintyAdapter.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "InformeWindow.h"
+#include "informe/InformeWindow.h"
 
-#include "FieldKeys.h"
-#include "FormWarnings.h"
-#include "PageAdapter.h"
+#include "informe/FieldKeys.h"
+#include "informe/FormWarnings.h"
+#include "informe/PageAdapter.h"
 #include "ui_InformeWindow.h"
 
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AnalysisRunner.h"
-#include "ExactResult.h"
-#include "FormCheck.h"
-#include "FormState.h"
-#include "RecoveryCopy.h"
+#include "informe/AnalysisRunner.h"
+#include "informe/ExactResult.h"
+#include "informe/FormCheck.h"
+#include "informe/FormState.h"
+#include "informe/RecoveryCopy.h"
 
 #include <QMainWindow>
 #include <QTimer>

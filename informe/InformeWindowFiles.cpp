@@ -1,15 +1,15 @@
 // The window's commands on files: new, open, save, the recent files, the
 // recovery copy, the question before a change is lost, and the page and the
 // validation statement that quarnel-calc writes.
-#include "InformeWindow.h"
+#include "informe/InformeWindow.h"
 
-#include "CalcProcess.h"
-#include "CaseDocument.h"
-#include "FileChooser.h"
-#include "PlainQuestions.h"
-#include "Sha256.h"
 #include "case/CaseFile.h"
+#include "informe/CalcProcess.h"
+#include "informe/CaseDocument.h"
+#include "informe/FileChooser.h"
+#include "informe/PlainQuestions.h"
 #include "ui_InformeWindow.h"
+#include "validation/Sha256.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,10 +74,11 @@ std::optional<PageRequest> InformeWindow::pageRequest() const {
             auto read = readCaseFromFile(path_);
             if (auto *saved = std::get_if<casefile::Case>(&read)) {
                 page.theCase = *saved;
-                page.opened = cli::OpenedCase{
-                    QDir::toNativeSeparators(path_).toStdString(),
-                    cli::sha256Hex(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
-                    *saved};
+                page.opened =
+                    casefile::OpenedCase{QDir::toNativeSeparators(path_).toStdString(),
+                                         validation::sha256Hex(std::string_view(
+                                             bytes.constData(), std::size_t(bytes.size()))),
+                                         *saved};
             }
         }
     }

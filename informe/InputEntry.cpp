@@ -1,7 +1,7 @@
-#include "InputEntry.h"
+#include "informe/InputEntry.h"
 
-#include "IntervalText.h"
-#include "SkidsText.h"
+#include "analysis/range/IntervalText.h"
+#include "analysis/uncertainty/SkidsText.h"
 
 #include <QStringList>
 
@@ -117,7 +117,8 @@ std::string caseTextOf(const InputEntry &entry, DecimalSeparator mark) {
             items << (entry.skidsForm == SkidsForm::stops ? row.first + u'/' + row.second
                                                           : row.first);
         }
-        text = fromUtf8(cli::skidsPrefix) + items.join(QChar(cli::skidsListSeparator(mark)));
+        text =
+            fromUtf8(analysis::skidsPrefix) + items.join(QChar(analysis::skidsListSeparator(mark)));
         break;
     }
     }
@@ -127,10 +128,10 @@ std::string caseTextOf(const InputEntry &entry, DecimalSeparator mark) {
 InputEntry entryOfCaseText(std::string_view text, DecimalSeparator from, DecimalSeparator to) {
     InputEntry entry;
     const auto number = [&](std::string_view part) { return withMark(fromUtf8(part), from, to); };
-    if (text.starts_with(cli::skidsPrefix)) {
+    if (text.starts_with(analysis::skidsPrefix)) {
         entry.kind = InputKind::skids;
-        const QStringList items = fromUtf8(text.substr(cli::skidsPrefix.size()))
-                                      .split(QChar(cli::skidsListSeparator(from)));
+        const QStringList items = fromUtf8(text.substr(analysis::skidsPrefix.size()))
+                                      .split(QChar(analysis::skidsListSeparator(from)));
         const bool stops = !items.isEmpty() && items.front().contains(u'/');
         entry.skidsForm = stops ? SkidsForm::stops : SkidsForm::frictions;
         for (const QString &item : items) {
@@ -158,7 +159,7 @@ InputEntry entryOfCaseText(std::string_view text, DecimalSeparator from, Decimal
         }
         return entry;
     }
-    const auto interval = cli::splitInterval(text);
+    const auto interval = analysis::splitInterval(text);
     if (interval && interval->isInterval && text.find(':') == std::string_view::npos) {
         entry.kind = InputKind::interval;
         entry.fields[0] = number(interval->low);

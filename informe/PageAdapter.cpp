@@ -1,14 +1,14 @@
-#include "PageAdapter.h"
+#include "informe/PageAdapter.h"
 
-#include "SpeedDial.h"
-#include "UncertaintySection.h"
-#include "Unit1.h"
+#include "dial/SpeedDial.h"
+#include "page/UncertaintySection.h"
+#include "ui/form/Unit1.h"
 
 namespace quarnel::informe {
 
-void paintHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &uncertainty,
+void paintHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &uncertainty,
                     DecimalSeparator separator) {
-    report::paintSpeedHistogram(painter, area, uncertainty, separator);
+    page::paintSpeedHistogram(painter, area, uncertainty, separator);
 }
 
 DialLook windowDialLook() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialSettings.h"
-#include "SpeedUncertainty.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "dial/DialSettings.h"
 
 #include <QRectF>
 
@@ -12,7 +12,7 @@ namespace quarnel::informe {
 // The report page's own drawing, for the workbench's views.
 
 // The histogram of the trials with the intervals, the estimate and the limit.
-void paintHistogram(QPainter &painter, QRectF area, const cli::SpeedUncertainty &uncertainty,
+void paintHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &uncertainty,
                     DecimalSeparator separator);
 
 // The dial exactly as the window's form sets it up (the page takes the same).

@@ -1,6 +1,6 @@
-#include "PagePreview.h"
+#include "informe/PagePreview.h"
 
-#include "ReportPage.h"
+#include "page/ReportPage.h"
 
 #include <QDateTime>
 #include <QPageSize>
@@ -27,7 +27,7 @@ void PagePreview::setSource(std::shared_ptr<const quarnel::informe::PageSource> 
     pages_ = 0;
     if (source_ && source_->facts()) {
         const QString version = QStringLiteral(QUARNEL_VERSION);
-        const quarnel::report::PageHeader header{
+        const quarnel::page::PageHeader header{
             QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
             QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm"))};
         QPainter painter(&picture_);
@@ -37,7 +37,7 @@ void PagePreview::setSource(std::shared_ptr<const quarnel::informe::PageSource> 
             painter.translate(0, a4().height() + gap);
             ++pages_;
         };
-        quarnel::report::paintReport(painter, a4(), newPage, *source_->facts(), look_, header);
+        quarnel::page::paintReport(painter, a4(), newPage, *source_->facts(), look_, header);
     }
     updateGeometry();
     update();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialSettings.h"
-#include "PageSource.h"
+#include "dial/DialSettings.h"
+#include "informe/PageSource.h"
 
 #include <QPicture>
 #include <QWidget>

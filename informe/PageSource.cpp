@@ -1,4 +1,4 @@
-#include "PageSource.h"
+#include "informe/PageSource.h"
 
 namespace quarnel::informe {
 namespace {
@@ -12,7 +12,8 @@ std::vector<std::string> pageArguments(const casefile::Case &theCase, const std:
 
 } // namespace
 
-PageSource::PageSource(const casefile::Case &theCase, const std::optional<cli::OpenedCase> &opened,
+PageSource::PageSource(const casefile::Case &theCase,
+                       const std::optional<casefile::OpenedCase> &opened,
                        const std::string &pageName)
     : arguments_(std::make_unique<const std::vector<std::string>>(pageArguments(theCase, pageName)))
     , views_(arguments_->begin(), arguments_->end()) {
@@ -27,7 +28,7 @@ PageSource::PageSource(const casefile::Case &theCase, const std::optional<cli::O
     } else if (const auto *computation = std::get_if<report::ComputationFailure>(&gathered)) {
         failure_ = QString::fromStdString(computation->text);
     } else {
-        facts_ = std::get<report::ReportFacts>(std::move(gathered));
+        facts_ = std::get<page::ReportFacts>(std::move(gathered));
     }
 }
 

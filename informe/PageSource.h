@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaseOpening.h"
-#include "ReportFacts.h"
 #include "case/Case.h"
+#include "cli/CaseOpening.h"
+#include "report/ReportFacts.h"
 
 #include <QString>
 
@@ -19,18 +19,18 @@ namespace quarnel::informe {
 // from, which live as long as this object.
 class PageSource {
 public:
-    PageSource(const casefile::Case &theCase, const std::optional<cli::OpenedCase> &opened,
+    PageSource(const casefile::Case &theCase, const std::optional<casefile::OpenedCase> &opened,
                const std::string &pageName);
     PageSource(const PageSource &) = delete;
     PageSource &operator=(const PageSource &) = delete;
 
-    const report::ReportFacts *facts() const { return facts_ ? &*facts_ : nullptr; }
+    const page::ReportFacts *facts() const { return facts_ ? &*facts_ : nullptr; }
     const QString &failure() const { return failure_; }
 
 private:
     std::unique_ptr<const std::vector<std::string>> arguments_;
     std::vector<std::string_view> views_;
-    std::optional<report::ReportFacts> facts_;
+    std::optional<page::ReportFacts> facts_;
     QString failure_;
 };
 

@@ -1,4 +1,4 @@
-#include "PlainQuestions.h"
+#include "informe/PlainQuestions.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
-#include "RecoveryCopy.h"
+#include "informe/RecoveryCopy.h"
 
-#include "CaseDocument.h"
+#include "informe/CaseDocument.h"
 
 #include <QDir>
 #include <QFile>

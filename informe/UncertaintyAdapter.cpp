@@ -1,7 +1,7 @@
-#include "UncertaintyAdapter.h"
+#include "informe/UncertaintyAdapter.h"
 
-#include "CaseCommand.h"
-#include "UncertaintyOutput.h"
+#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "informe/CaseCommand.h"
 
 #include <span>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr double kmhPerMetrePerSecond = 3.6;
 
 QString shown(double metersPerSecond, DecimalSeparator mark) {
-    return QString::fromStdString(cli::hundredthsText(metersPerSecond, mark));
+    return QString::fromStdString(analysis::hundredthsText(metersPerSecond, mark));
 }
 
 QString speeds(double metersPerSecond, DecimalSeparator mark) {
@@ -29,19 +29,19 @@ QString inputShareName(std::string_view name) {
     return QStringLiteral("peso 2");
 }
 
-QString verdictText(cli::LimitVerdict verdict) {
+QString verdictText(analysis::LimitVerdict verdict) {
     switch (verdict) {
-    case cli::LimitVerdict::exceeded:
+    case analysis::LimitVerdict::exceeded:
         return QStringLiteral("superado");
-    case cli::LimitVerdict::notExceeded:
+    case analysis::LimitVerdict::notExceeded:
         return QStringLiteral("no superado");
-    case cli::LimitVerdict::inconclusive:
+    case analysis::LimitVerdict::inconclusive:
         break;
     }
     return QStringLiteral("no concluyente");
 }
 
-void describeRange(Findings &findings, const cli::SpeedRange &range) {
+void describeRange(Findings &findings, const analysis::SpeedRange &range) {
     findings.lines << QStringLiteral("Mínima: %1 · %2")
                           .arg(QString::fromStdString(range.lowest.metersPerSecondText),
                                QString::fromStdString(range.lowest.kilometersPerHourText))
@@ -49,7 +49,7 @@ void describeRange(Findings &findings, const cli::SpeedRange &range) {
                           .arg(QString::fromStdString(range.highest.metersPerSecondText),
                                QString::fromStdString(range.highest.kilometersPerHourText));
     QStringList shares;
-    for (const cli::InputShare &share : range.shares) {
+    for (const analysis::InputShare &share : range.shares) {
         shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
     }
     if (!shares.isEmpty()) {
@@ -58,7 +58,7 @@ void describeRange(Findings &findings, const cli::SpeedRange &range) {
     }
 }
 
-void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
+void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u,
                          DecimalSeparator mark) {
     const QString coverage = QString::fromStdString(u.setup.coverageText);
     findings.lines << QStringLiteral("Media: %1").arg(speeds(u.mean, mark))
@@ -73,7 +73,7 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
                           .arg(coverage, shown(u.oneSided.atLeast * kmhPerMetrePerSecond, mark),
                                shown(u.oneSided.atMost * kmhPerMetrePerSecond, mark));
     QStringList shares;
-    for (const cli::InputShare &share : u.shares) {
+    for (const analysis::InputShare &share : u.shares) {
         shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
     }
     if (!shares.isEmpty()) {
@@ -82,7 +82,7 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
     }
     // The GUM's budget and whether its interval agrees with the trials'.
     QStringList contributions;
-    for (const cli::BudgetRow &row : u.gum.rows) {
+    for (const analysis::BudgetRow &row : u.gum.rows) {
         if (row.contribution > 0) {
             contributions
                 << QStringLiteral("%1: %2 %").arg(inputShareName(row.name)).arg(row.percent);
@@ -106,7 +106,7 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
     findings.lines << QStringLiteral("Ensayos: %1 · semilla %2%3")
                           .arg(u.trials)
                           .arg(u.setup.seed)
-                          .arg(u.stopping == cli::Stopping::adaptiveAtCap
+                          .arg(u.stopping == analysis::Stopping::adaptiveAtCap
                                    ? QStringLiteral(" · sin alcanzar la tolerancia")
                                    : QString());
 }
@@ -126,25 +126,25 @@ Findings analyseCase(const casefile::Case &theCase) {
     findings.separator = separators.texts;
     const std::span<const std::string_view, 4> inputs(parsed->inputs);
     if (parsed->uncertainty.requested) {
-        auto computed = cli::computeSpeedUncertainty(inputs, parsed->uncertainty, separators);
-        if (const auto *usage = std::get_if<cli::UsageError>(&computed)) {
-            findings.failure = QString::fromStdString(usage->shown);
-        } else if (const auto *failure = std::get_if<cli::UncertaintyFailure>(&computed)) {
+        auto computed = analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators);
+        if (const auto *usage = std::get_if<Refusal>(&computed)) {
+            findings.failure = QString::fromStdString(messages::message(*usage));
+        } else if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&computed)) {
             findings.failure = QString::fromStdString(failure->text);
         } else {
-            auto &u = std::get<cli::SpeedUncertainty>(computed);
+            auto &u = std::get<analysis::SpeedUncertainty>(computed);
             describeUncertainty(findings, u, separators.texts);
             findings.uncertainty = std::move(u);
         }
     } else if (parsed->range) {
-        auto computed = cli::computeSpeedRange(inputs, separators);
-        if (const auto *usage = std::get_if<cli::UsageError>(&computed)) {
-            findings.failure = QString::fromStdString(usage->shown);
-        } else if (const auto *corner = std::get_if<cli::CornerError>(&computed)) {
+        auto computed = analysis::computeSpeedRange(inputs, separators);
+        if (const auto *usage = std::get_if<Refusal>(&computed)) {
+            findings.failure = QString::fromStdString(messages::message(*usage));
+        } else if (const auto *corner = std::get_if<analysis::CornerError>(&computed)) {
             findings.failure = QString::fromStdString(corner->text);
         } else {
-            describeRange(findings, std::get<cli::SpeedRange>(computed));
-            findings.range = std::get<cli::SpeedRange>(std::move(computed));
+            describeRange(findings, std::get<analysis::SpeedRange>(computed));
+            findings.range = std::get<analysis::SpeedRange>(std::move(computed));
         }
     }
     return findings;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PageSource.h"
-#include "SpeedRange.h"
-#include "SpeedUncertainty.h"
+#include "analysis/range/SpeedRange.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
 #include "case/Case.h"
+#include "informe/PageSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +16,9 @@ namespace quarnel::informe {
 // and highest speed of a case of intervals, or the Monte Carlo of a case with
 // distributions, with the texts quarnel-calc prints for them.
 struct Findings {
-    std::optional<cli::SpeedRange> range;
-    std::optional<cli::SpeedUncertainty> uncertainty; // with every trial's speed, for the histogram
+    std::optional<analysis::SpeedRange> range;
+    std::optional<analysis::SpeedUncertainty>
+        uncertainty;            // with every trial's speed, for the histogram
     DecimalSeparator separator; // the case's decimal mark, for every number shown
     QStringList lines;          // the result in Spanish, one fact a line
     QString failure;            // quarnel-calc's refusal or computation error
@@ -29,7 +30,7 @@ struct Findings {
 // is saved unchanged), the file it was opened from and the page's file name.
 struct PageRequest {
     casefile::Case theCase;
-    std::optional<cli::OpenedCase> opened;
+    std::optional<casefile::OpenedCase> opened;
     std::string pageName;
 };
 

@@ -1,10 +1,11 @@
 // quarnel-informe: the evidence workbench, a window with the case's form, its
 // result and its page, computing with quarnel-calc's own code.
-#include "FirstFrameProbe.h"
-#include "FontSubstitutes.h"
-#include "InformeWindow.h"
-#include "Messages.h"
-#include "QtTranslation.h"
+#include "desktop/FirstFrameProbe.h"
+#include "desktop/FontSubstitutes.h"
+#include "desktop/QtTranslation.h"
+#include "host/OwnProgramPath.h"
+#include "informe/InformeWindow.h"
+#include "messages/Messages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,7 +25,7 @@ int main(int argc, char *argv[]) {
     // Qt has set the locale from the environment: quarnel-calc's messages
     // (the rules of the inputs) in the user's language, and Qt's own texts
     // (the edit boxes' menu, the file dialogs) in Spanish.
-    quarnel::cli::openMessageCatalogue();
+    quarnel::messages::openMessageCatalogue(quarnel::host::ownProgramPath());
     quarnel::installQtSpanishTranslation(&app);
     quarnel::installFontSubstitutes();
 

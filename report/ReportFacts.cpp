@@ -1,12 +1,12 @@
-#include "ReportFacts.h"
+#include "report/ReportFacts.h"
 
-#include "CommandPlace.h"
-#include "DistributionWords.h"
-#include "ErrorText.h"
-#include "NumberText.h"
-#include "Plausibility.h"
-#include "ShellQuote.h"
-#include "UncertaintyFacts.h"
+#include "analysis/Plausibility.h"
+#include "calc/ErrorText.h"
+#include "calc/NumberText.h"
+#include "page/CommandPlace.h"
+#include "page/DistributionWords.h"
+#include "page/ShellQuote.h"
+#include "report/UncertaintyFacts.h"
 
 #include <algorithm>
 
@@ -16,34 +16,36 @@ namespace {
 // Appended piece by piece: chains of "literal" + std::string draw GCC 12's
 // false -Wrestrict report at -O3.
 std::string reproducingCommand(const cli::CommandLine &command, std::uint64_t seed) {
-    std::string line = shellQuotedProgram(commandProgram());
-    line.append(" --report ").append(shellQuoted(commandReportPath(command.reportPath)));
+    std::string line = page::shellQuotedProgram(page::commandProgram());
+    line.append(" --report ")
+        .append(page::shellQuoted(page::commandReportPath(command.reportPath)));
     if (command.uncertainty.requested)
         line.append(uncertaintyOptionsText(command, seed));
     if (command.range)
         line.append(" --range");
     if (command.separator)
-        line.append(" --separator ").append(shellQuoted(command.separator->utf8()));
+        line.append(" --separator ").append(page::shellQuoted(command.separator->utf8()));
     if (command.decimalComma)
         line.append(" --decimal-comma");
-    for (std::size_t k = 0; k < cli::caseFieldOptions.size(); ++k) {
+    for (std::size_t k = 0; k < casefile::caseFieldOptions.size(); ++k) {
         if (const auto &text = command.caseFields[k])
             line.append(" ")
-                .append(cli::caseFieldOptions[k])
+                .append(casefile::caseFieldOptions[k])
                 .append(" ")
-                .append(shellQuoted(*text));
+                .append(page::shellQuoted(*text));
     }
     line.append(" --");
     for (const std::string_view input : command.inputs)
-        line.append(" ").append(shellQuoted(input));
+        line.append(" ").append(page::shellQuoted(input));
     return line;
 }
 
 // The command that opens the case file again and writes the page.
-std::string caseFileCommand(const cli::CommandLine &command, const cli::OpenedCase &opened) {
-    std::string line = shellQuotedProgram(commandProgram());
-    line.append(" --open ").append(shellQuoted(opened.file));
-    line.append(" --report ").append(shellQuoted(commandReportPath(command.reportPath)));
+std::string caseFileCommand(const cli::CommandLine &command, const casefile::OpenedCase &opened) {
+    std::string line = page::shellQuotedProgram(page::commandProgram());
+    line.append(" --open ").append(page::shellQuoted(opened.file));
+    line.append(" --report ")
+        .append(page::shellQuoted(page::commandReportPath(command.reportPath)));
     return line;
 }
 
@@ -58,7 +60,8 @@ gatherCommandFacts(const cli::CommandLine &command);
 } // namespace
 
 std::variant<ReportFacts, cli::UsageError, ComputationFailure>
-gatherReportFacts(const cli::CommandLine &command, const std::optional<cli::OpenedCase> &caseFile) {
+gatherReportFacts(const cli::CommandLine &command,
+                  const std::optional<casefile::OpenedCase> &caseFile) {
     auto facts = gatherCommandFacts(command);
     if (auto *gathered = std::get_if<ReportFacts>(&facts); gathered && caseFile) {
         gathered->caseFile = caseFile;
@@ -81,48 +84,49 @@ gatherCommandFacts(const cli::CommandLine &command) {
 
     if (command.uncertainty.requested) {
         auto outcome =
-            cli::computeSpeedUncertainty(command.inputs, command.uncertainty, separators);
-        if (auto *usage = std::get_if<cli::UsageError>(&outcome))
-            return std::move(*usage);
-        if (auto *failure = std::get_if<cli::UncertaintyFailure>(&outcome))
+            analysis::computeSpeedUncertainty(command.inputs, command.uncertainty, separators);
+        if (auto *usage = std::get_if<Refusal>(&outcome))
+            return cli::usageError(*usage);
+        if (auto *failure = std::get_if<analysis::UncertaintyFailure>(&outcome))
             return ComputationFailure{std::move(failure->text)};
-        auto &found = std::get<cli::SpeedUncertainty>(outcome);
+        auto &found = std::get<analysis::SpeedUncertainty>(outcome);
         facts.commandLine = reproducingCommand(command, found.setup.seed);
         facts.result = found.estimate;
         const auto &inputs = found.setup.inputs;
         for (std::size_t i = 0; i < facts.values.size(); ++i) {
             facts.values[i] = storedValueText(inputs[i].meanText, separators.texts);
-            facts.inputWords[i] = distributionWords(inputs[i], facts.typed[i], separators.texts);
-            facts.covered[i] = coveredValues(inputs[i]);
+            facts.inputWords[i] =
+                page::distributionWords(inputs[i], facts.typed[i], separators.texts);
+            facts.covered[i] = analysis::coveredValues(inputs[i]);
         }
-        facts.implausible = outsidePracticalRanges(inputs);
+        facts.implausible = analysis::outsidePracticalRanges(inputs);
         facts.postImpact =
-            cli::postImpactCheck(BrakingTexts{inputs[0].meanText, inputs[1].meanText,
-                                              inputs[2].meanText, inputs[3].meanText},
-                                 separators.texts);
+            analysis::postImpactCheck(BrakingTexts{inputs[0].meanText, inputs[1].meanText,
+                                                   inputs[2].meanText, inputs[3].meanText},
+                                      separators.texts);
         facts.uncertainty = std::move(found);
         return facts;
     }
 
     // A page states physical quantities: every input positive, as --range
     // demands of its bounds.
-    auto bounds = cli::readRangeInputs(command.inputs, separators.texts);
-    if (auto *usage = std::get_if<cli::UsageError>(&bounds))
-        return std::move(*usage);
-    const auto &inputs = std::get<cli::RangeInputs>(bounds);
+    auto bounds = analysis::readRangeInputs(command.inputs, separators.texts);
+    if (auto *usage = std::get_if<Refusal>(&bounds))
+        return cli::usageError(*usage);
+    const auto &inputs = std::get<analysis::RangeInputs>(bounds);
     facts.implausible = outsidePracticalRanges(inputs);
 
     const bool intervals = std::any_of(inputs.begin(), inputs.end(),
                                        [](const auto &input) { return input.text.isInterval; });
     if (intervals || command.range) {
-        auto range = cli::computeSpeedRange(inputs, separators);
-        if (auto *corner = std::get_if<cli::CornerError>(&range))
+        auto range = analysis::computeSpeedRange(inputs, separators);
+        if (auto *corner = std::get_if<analysis::CornerError>(&range))
             return ComputationFailure{std::move(corner->text)};
-        facts.result = std::get<cli::SpeedRange>(range).lowest;
+        facts.result = std::get<analysis::SpeedRange>(range).lowest;
         if (intervals) {
             facts.bounds = inputs;
-            facts.range = std::move(std::get<cli::SpeedRange>(range));
-            facts.cornerChecks = cli::postImpactCornerChecks(inputs, separators.texts);
+            facts.range = std::move(std::get<analysis::SpeedRange>(range));
+            facts.cornerChecks = analysis::postImpactCornerChecks(inputs, separators.texts);
             return facts;
         }
         // --range with four single numbers: one computation, which has just
@@ -132,13 +136,13 @@ gatherCommandFacts(const cli::CommandLine &command) {
         try {
             facts.result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
         } catch (const CalcError &error) {
-            return ComputationFailure{cli::errorText(error)};
+            return ComputationFailure{errorText(error)};
         }
     }
     for (std::size_t i = 0; i < command.inputs.size(); ++i)
         facts.values[i] = storedValueText(command.inputs[i], separators.texts);
     const auto &in = command.inputs;
-    facts.postImpact = cli::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
+    facts.postImpact = analysis::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
     return facts;
 }
 

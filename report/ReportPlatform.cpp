@@ -1,7 +1,7 @@
-#include "ReportPlatform.h"
+#include "report/ReportPlatform.h"
 
-#include "FontEngine.h"
-#include "QtPlatformRequest.h"
+#include "desktop/FontEngine.h"
+#include "desktop/QtPlatformRequest.h"
 
 namespace quarnel::report {
 

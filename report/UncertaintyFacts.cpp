@@ -1,15 +1,15 @@
-#include "UncertaintyFacts.h"
+#include "report/UncertaintyFacts.h"
 
-#include "ShellQuote.h"
+#include "page/ShellQuote.h"
 
 namespace quarnel::report {
 
 std::string uncertaintyOptionsText(const cli::CommandLine &command, std::uint64_t seed) {
-    const cli::UncertaintyOptionTexts &options = command.uncertainty;
+    const analysis::UncertaintyOptionTexts &options = command.uncertainty;
     std::string text = " --uncertainty";
     const auto add = [&](std::string_view name, const std::optional<std::string_view> &value) {
         if (value)
-            text.append(" ").append(name).append(" ").append(shellQuoted(*value));
+            text.append(" ").append(name).append(" ").append(page::shellQuoted(*value));
     };
     add("--trials", options.trials);
     text.append(" --seed ").append(std::to_string(seed));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "DecimalSeparator.h"
-#include "SpeedUncertainty.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "calc/DecimalSeparator.h"
+#include "cli/CommandLine.h"
 
 #include <string>
 

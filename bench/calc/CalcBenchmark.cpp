@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "SpeedComputation.h"
+#include "calc/NumberText.h"
+#include "calc/SpeedComputation.h"
 
 #include <benchmark/benchmark.h>
 

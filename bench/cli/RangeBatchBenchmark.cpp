@@ -1,4 +1,4 @@
-#include "RangeBatch.h"
+#include "cli/RangeBatch.h"
 
 #include <benchmark/benchmark.h>
 

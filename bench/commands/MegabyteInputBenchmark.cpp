@@ -1,9 +1,9 @@
 // A megabyte pasted into an input box must not freeze the window: the
 // calculation, from the boxes' texts to the results or to the text of the
 // error box, stays within one 60 Hz frame (16.7 ms).
-#include "CalcErrors.h"
-#include "MessageBoxText.h"
-#include "SpeedComputation.h"
+#include "calc/CalcErrors.h"
+#include "calc/SpeedComputation.h"
+#include "ui/messages/MessageBoxText.h"
 
 #include <QString>
 
@@ -23,8 +23,8 @@ QString calculate(const QString (&texts)[4]) {
         return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     };
     try {
-        const quarnel::SpeedResult result = quarnel::computeSpeed(
-            {view(utf8[0]), view(utf8[1]), view(utf8[2]), view(utf8[3])}, {});
+        const quarnel::SpeedResult result =
+            quarnel::computeSpeed({view(utf8[0]), view(utf8[1]), view(utf8[2]), view(utf8[3])}, {});
         return QString::fromStdString(result.metersPerSecondText);
     } catch (const quarnel::CalcError &error) {
         const std::string_view message = error.message();

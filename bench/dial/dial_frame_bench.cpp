@@ -1,7 +1,7 @@
 // Time to paint one frame of the needle's motion, on the dial as the main
 // form builds it, with the face cache warm, at pixel ratios 1 and 2.
-#include "SpeedDial.h"
-#include "Unit1.h"
+#include "dial/SpeedDial.h"
+#include "ui/form/Unit1.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 // (9,5..10,5, student:0,7:0,03:5, 1000, 1500, limit 50) to its Monte Carlo's
 // findings on show (the target: 150 ms). Medians of RUNS runs (default 21).
 // Usage: informe_latency_bench [RUNS]
-#include "InformeWindow.h"
+#include "informe/InformeWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

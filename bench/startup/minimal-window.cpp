@@ -1,7 +1,7 @@
 // The baselines of the start-up measurement: one empty 482 x 504 window, or
 // with --label the same window showing one line of text (so that it pays for
 // loading the font configuration, as every window with text does).
-#include "FirstFrameProbe.h"
+#include "desktop/FirstFrameProbe.h"
 
 #include <QApplication>
 #include <QLabel>

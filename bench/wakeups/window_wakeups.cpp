@@ -2,10 +2,10 @@
 // that the process delivers during 5 s with the dial resting (the dial's own
 // goal is none), then during one glide of the needle from 0 to 51.67 (one per
 // 16 ms tick, about 60 a second). Prints "key value" lines.
-#include "FontSubstitutes.h"
-#include "SpeedDial.h"
 #include "TimerEventCounter.h"
-#include "Unit1.h"
+#include "desktop/FontSubstitutes.h"
+#include "dial/SpeedDial.h"
+#include "ui/form/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "CalcErrors.h"
-#include "QuarnelApplication.h"
-#include "RegionalSettingsNotice.h"
 #include "RegionalSymbol.h"
-#include "Unit1.h"
+#include "app/QuarnelApplication.h"
+#include "app/RegionalSettingsNotice.h"
+#include "calc/CalcErrors.h"
+#include "ui/form/Unit1.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // a result and after each kind of error. The GUI thread runs Qt's and Windows'
 // code between computations; a mask or flag left behind would make that code
 // trap or round differently.
-#include "CalcErrors.h"
-#include "SpeedComputation.h"
+#include "calc/CalcErrors.h"
+#include "calc/SpeedComputation.h"
 
 #include <gtest/gtest.h>
 

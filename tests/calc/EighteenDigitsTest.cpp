@@ -1,4 +1,4 @@
-#include "EighteenDigits.h"
+#include "calc/EighteenDigits.h"
 
 #include <gtest/gtest.h>
 

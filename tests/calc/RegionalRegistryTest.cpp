@@ -1,7 +1,7 @@
 // Windows: the user's decimal symbol as the regional settings keep it in the
 // registry, read again on every call (the program calls it after each notice).
-#include "DecimalSeparator.h"
 #include "ScopedDecimalSymbol.h"
+#include "calc/DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 

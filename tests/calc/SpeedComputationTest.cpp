@@ -1,5 +1,5 @@
-#include "SpeedComputation.h"
-#include "CalcErrors.h"
+#include "calc/SpeedComputation.h"
+#include "calc/CalcErrors.h"
 
 #include <gtest/gtest.h>
 

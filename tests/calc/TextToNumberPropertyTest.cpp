@@ -1,8 +1,8 @@
 // Differential test: random texts near and off the number syntax, judged by a
 // regular expression of the syntax and valued by the C library's correctly
 // rounded conversion in the C locale.
-#include "CalcErrors.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 

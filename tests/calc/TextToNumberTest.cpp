@@ -1,5 +1,5 @@
-#include "CalcErrors.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -218,10 +218,10 @@ TEST(ParseCaseFieldsTest, EachTextReachesItsFieldWhole) {
     const auto parsed = parseCommandLine(args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine &command = std::get<CommandLine>(parsed);
-    EXPECT_EQ(caseField(command.caseFields, CaseField::caseNumber), "AT-1");
-    EXPECT_EQ(caseField(command.caseFields, CaseField::notes), "Sin nada");
-    EXPECT_EQ(caseField(command.caseFields, CaseField::vehicles), longText);
-    EXPECT_FALSE(caseField(command.caseFields, CaseField::author).has_value());
+    EXPECT_EQ(casefile::caseField(command.caseFields, casefile::CaseField::caseNumber), "AT-1");
+    EXPECT_EQ(casefile::caseField(command.caseFields, casefile::CaseField::notes), "Sin nada");
+    EXPECT_EQ(casefile::caseField(command.caseFields, casefile::CaseField::vehicles), longText);
+    EXPECT_FALSE(casefile::caseField(command.caseFields, casefile::CaseField::author).has_value());
     EXPECT_EQ(command.mode, Mode::report);
 }
 

@@ -3,17 +3,18 @@
 // coverage probability's counts in whole numbers.
 #include <gtest/gtest.h>
 
-#include "CoverageInterval.h"
-#include "CoverageProbability.h"
-#include "SortDoubles.h"
-#include "WorkerPool.h"
-#include "Xoshiro256.h"
+#include "analysis/uncertainty/CoverageInterval.h"
+#include "analysis/uncertainty/CoverageProbability.h"
+#include "analysis/uncertainty/SortDoubles.h"
+#include "analysis/uncertainty/WorkerPool.h"
+#include "analysis/uncertainty/Xoshiro256.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 

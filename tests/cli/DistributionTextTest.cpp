@@ -1,12 +1,13 @@
 // Reading the inputs of --uncertainty: each form, and each way to get one wrong.
 #include <gtest/gtest.h>
 
-#include "DistributionText.h"
+#include "analysis/uncertainty/DistributionText.h"
 
 #include <string>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -41,7 +42,7 @@ class ReadDistributionTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadDistributionTest, ReadsTheFormAndItsNumbers) {
     const ReadCase &row = GetParam();
     const auto read = readDistribution("friction", row.text, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<Distribution>(read)) << std::get<UsageError>(read).message;
+    ASSERT_TRUE(std::holds_alternative<Distribution>(read)) << englishText(std::get<Refusal>(read));
     const auto &distribution = std::get<Distribution>(read);
     EXPECT_EQ(distribution.kind, row.kind);
     EXPECT_DOUBLE_EQ(distribution.a, row.a);
@@ -64,7 +65,7 @@ TEST(ReadDistributionTest, NumbersFollowTheSeparatorInForce) {
     ASSERT_TRUE(std::holds_alternative<Distribution>(interval));
     EXPECT_EQ(std::get<Distribution>(interval).meanText, "10");
     EXPECT_TRUE(
-        std::holds_alternative<UsageError>(readDistribution("friction", "normal:9.5:0.25", comma)));
+        std::holds_alternative<Refusal>(readDistribution("friction", "normal:9.5:0.25", comma)));
 }
 
 struct RefusalCase {
@@ -135,8 +136,8 @@ class RefuseDistributionTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefuseDistributionTest, GivesTheReason) {
     const RefusalCase &row = GetParam();
     const auto read = readDistribution("friction", row.text, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<UsageError>(read));
-    EXPECT_EQ(std::get<UsageError>(read).message, std::string("friction: ") + row.reason);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_EQ(englishText(std::get<Refusal>(read)), std::string("friction: ") + row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, RefuseDistributionTest, testing::ValuesIn(refusalCases));

@@ -1,18 +1,19 @@
-#include "IntervalText.h"
+#include "analysis/range/IntervalText.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
 struct SplitCase {
     const char *name;
     std::string_view text;
-    std::optional<IntervalText> expected; // nothing: refused
+    std::optional<analysis::IntervalText> expected; // nothing: refused
 };
 
 void PrintTo(const SplitCase &row, std::ostream *out) {
@@ -20,7 +21,7 @@ void PrintTo(const SplitCase &row, std::ostream *out) {
 }
 
 const SplitCase splitCases[] = {
-    {"PointBounds", "9.5..10.5", IntervalText{"9.5", "10.5", true}},
+    {"PointBounds", "9.5..10.5", analysis::IntervalText{"9.5", "10.5", true}},
     {"LowStartsWithSeparator", ".5..1", IntervalText{".5", "1", true}},
     {"HighEndsWithSeparator", "1..5.", IntervalText{"1", "5.", true}},
     {"CommaBounds", "9,5..10,5", IntervalText{"9,5", "10,5", true}},
@@ -41,7 +42,7 @@ class SplitIntervalTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitIntervalTest, SplitsAtTheOneMark) {
     const SplitCase &row = GetParam();
-    const auto split = splitInterval(row.text);
+    const auto split = analysis::splitInterval(row.text);
     ASSERT_EQ(split.has_value(), row.expected.has_value());
     if (split) {
         EXPECT_EQ(split->low, row.expected->low);

@@ -2,8 +2,8 @@
 // the same whatever that language and its decimal mark.
 #include <gtest/gtest.h>
 
-#include "MoCatalogue.h"
 #include "ToolRun.h"
+#include "messages/MoCatalogue.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -241,7 +241,7 @@ std::vector<unsigned char> builtCatalogue() {
 TEST(MoCatalogueTest, FindsTheTranslationsOfPoEs) {
     const std::vector<unsigned char> bytes = builtCatalogue();
     ASSERT_GT(bytes.size(), 100u);
-    const quarnel::cli::MoCatalogue catalogue(bytes);
+    const quarnel::messages::MoCatalogue catalogue(bytes);
     const std::pair<const char *, const char *> known[] = {
         {"report written to %1", "informe escrito en %1"},
         {"Try 'quarnel-calc --help' for more information.",
@@ -260,12 +260,13 @@ TEST(MoCatalogueTest, DamagedCatalogueHoldsNothing) {
     std::vector<unsigned char> bytes = builtCatalogue();
     ASSERT_GT(bytes.size(), 100u);
     const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 40);
-    EXPECT_EQ(quarnel::cli::MoCatalogue(cut).lookUp("report written to %1"),
+    EXPECT_EQ(quarnel::messages::MoCatalogue(cut).lookUp("report written to %1"),
               "report written to %1");
     std::vector<unsigned char> wrongMagic = bytes;
     wrongMagic[0] ^= 0xFF;
-    EXPECT_EQ(quarnel::cli::MoCatalogue(wrongMagic).size(), 0u);
-    EXPECT_EQ(quarnel::cli::MoCatalogue({}).lookUp("report written to %1"), "report written to %1");
+    EXPECT_EQ(quarnel::messages::MoCatalogue(wrongMagic).size(), 0u);
+    EXPECT_EQ(quarnel::messages::MoCatalogue({}).lookUp("report written to %1"),
+              "report written to %1");
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 // threads; the adaptive procedure's printed intervals against a long run.
 #include <gtest/gtest.h>
 
-#include "LimitDecision.h"
-#include "MonteCarlo.h"
-#include "SpeedUncertainty.h"
-#include "WorkerPool.h"
+#include "analysis/uncertainty/LimitDecision.h"
+#include "analysis/uncertainty/MonteCarlo.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "analysis/uncertainty/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -37,8 +38,8 @@ SpeedUncertainty run(std::array<std::string_view, 4> inputs,
         set(options);
     }
     auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-    if (const auto *usage = std::get_if<UsageError>(&outcome)) {
-        ADD_FAILURE() << usage->message;
+    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
+        ADD_FAILURE() << englishText(*usage);
     }
     if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
         ADD_FAILURE() << failure->text;

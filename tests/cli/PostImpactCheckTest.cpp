@@ -1,9 +1,9 @@
 // The common speed of both vehicles after the impact, w = √(2·μ·g·d), against
 // speeds worked by hand, and the warning quarnel-calc gives on standard error
 // when the impact speed lies below it.
-#include "PostImpactCheck.h"
-#include "RangeInputs.h"
+#include "analysis/PostImpactCheck.h"
 #include "ToolRun.h"
+#include "analysis/range/RangeInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ class SlideSpeedTest : public testing::TestWithParam<SlideCase> {};
 
 TEST_P(SlideSpeedTest, IsTheRootOfTwiceGMuDAndDecidesByTheWeights) {
     const SlideCase &row = GetParam();
-    const auto check = quarnel::cli::postImpactCheck(row.inputs, DecimalSeparator{});
+    const auto check = quarnel::analysis::postImpactCheck(row.inputs, DecimalSeparator{});
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->slide.metersPerSecondText, row.metersPerSecond);
     EXPECT_EQ(check->slide.kilometersPerHourText, row.kilometersPerHour);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SlideSpeedTest, testing::ValuesIn(slideCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SlideSpeedTest, WrittenWithTheDecimalComma) {
-    const auto check = quarnel::cli::postImpactCheck(
+    const auto check = quarnel::analysis::postImpactCheck(
         quarnel::BrakingTexts{"14,2", "0,62", "1320", "250"}, DecimalSeparator(','));
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->slide.kilometersPerHourText, "47,31 km/h");
@@ -66,7 +66,7 @@ TEST(SlideSpeedTest, WrittenWithTheDecimalComma) {
 
 TEST(SlideSpeedTest, NothingWhenTheSpeedItselfOverflows) {
     EXPECT_FALSE(
-        quarnel::cli::postImpactCheck(BrakingInputs{1e300, 1e300, 1, 1}, DecimalSeparator{})
+        quarnel::analysis::postImpactCheck(BrakingInputs{1e300, 1e300, 1, 1}, DecimalSeparator{})
             .has_value());
 }
 
@@ -95,10 +95,10 @@ class CornerCheckTest : public testing::TestWithParam<CornerCase> {};
 
 TEST_P(CornerCheckTest, LowestWhenSomePointHighestWhenEvery) {
     const CornerCase &row = GetParam();
-    const auto inputs = quarnel::cli::readRangeInputs(row.inputs, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<quarnel::cli::RangeInputs>(inputs));
-    const auto checks = quarnel::cli::postImpactCornerChecks(
-        std::get<quarnel::cli::RangeInputs>(inputs), DecimalSeparator{});
+    const auto inputs = quarnel::analysis::readRangeInputs(row.inputs, DecimalSeparator{});
+    ASSERT_TRUE(std::holds_alternative<quarnel::analysis::RangeInputs>(inputs));
+    const auto checks = quarnel::analysis::postImpactCornerChecks(
+        std::get<quarnel::analysis::RangeInputs>(inputs), DecimalSeparator{});
     ASSERT_TRUE(checks.lowest && checks.highest);
     EXPECT_EQ(checks.lowest->speedBelow, row.lowestBelow);
     EXPECT_EQ(checks.highest->speedBelow, row.highestBelow);

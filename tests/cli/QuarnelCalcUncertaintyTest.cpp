@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "SpeedUncertainty.h"
 #include "ToolRun.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
 
 #include <cstdint>
 #include <cstring>
@@ -374,7 +374,8 @@ TEST(QuarnelCalcUncertaintyTest, ThreadsGiveTheSameBytes) {
 // Two decimals hide a difference in the last bits of a speed; the digest of
 // every trial's bits, in the trials' order, does not.
 TEST(QuarnelCalcUncertaintyTest, FixedSeedGivesTheseSpeedsToTheLastBit) {
-    using namespace quarnel::cli;
+    using namespace quarnel;
+    using namespace quarnel::analysis;
     UncertaintyOptionTexts options;
     options.requested = true;
     options.trials = "100000";

@@ -1,4 +1,4 @@
-#include "RangeBatch.h"
+#include "cli/RangeBatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // quarnel-calc --report starts the report program from its own folder and
 // from nowhere else: when it cannot tell where that folder is, it stops.
-#include "ReportLauncher.h"
+#include "cli/ReportLauncher.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>

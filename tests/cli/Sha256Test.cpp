@@ -1,6 +1,6 @@
 // SHA-256 against the examples of FIPS 180-2 (appendix B) and NIST's
 // short and long message examples, whole and fed in pieces.
-#include "Sha256.h"
+#include "validation/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +41,13 @@ const Vector vectors[] = {
 class Sha256Test : public testing::TestWithParam<Vector> {};
 
 TEST_P(Sha256Test, WholeMessage) {
-    EXPECT_EQ(quarnel::cli::sha256Hex(GetParam().message), GetParam().digest);
+    EXPECT_EQ(quarnel::validation::sha256Hex(GetParam().message), GetParam().digest);
 }
 
 TEST_P(Sha256Test, InPiecesOfEverySize) {
     const std::string &message = GetParam().message;
     for (const std::size_t piece : {1u, 3u, 63u, 64u, 65u, 1000u}) {
-        quarnel::cli::Sha256 hash;
+        quarnel::validation::Sha256 hash;
         for (std::size_t at = 0; at < message.size(); at += piece)
             hash.add(std::string_view(message).substr(at, piece));
         EXPECT_EQ(hash.hexDigest(), GetParam().digest) << "pieces of " << piece;

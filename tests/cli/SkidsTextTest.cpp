@@ -1,8 +1,8 @@
 // The friction of test skids: their mean, sample standard deviation and count
 // against values worked out by hand, the speed-and-stopping-distance form
 // against mu = v² / (2 g s), and the refusals.
-#include "SkidsText.h"
-#include "DistributionText.h"
+#include "analysis/uncertainty/SkidsText.h"
+#include "analysis/uncertainty/DistributionText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 namespace {
 
 using quarnel::DecimalSeparator;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 const DecimalSeparator point;
 const DecimalSeparator comma(U',');
@@ -87,9 +88,9 @@ TEST(SkidsTextTest, RefusesWhatIsNoListOfSkids) {
     for (const auto &c : refused) {
         SCOPED_TRACE(c.text);
         const auto read = readSkids("friction", c.text, c.separator);
-        ASSERT_TRUE(std::holds_alternative<UsageError>(read));
-        EXPECT_NE(std::get<UsageError>(read).message.find(c.says), std::string::npos)
-            << std::get<UsageError>(read).message;
+        ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+        EXPECT_NE(englishText(std::get<Refusal>(read)).find(c.says), std::string::npos)
+            << englishText(std::get<Refusal>(read));
     }
 }
 
@@ -99,8 +100,8 @@ TEST(SkidsTextTest, MoreThanTheMostSkidsIsRefusedWithoutReadingThemAll) {
         text += ",0.6";
     }
     const auto read = readSkids("friction", text, point);
-    ASSERT_TRUE(std::holds_alternative<UsageError>(read));
-    EXPECT_NE(std::get<UsageError>(read).message.find("more than 1000"), std::string::npos);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_NE(englishText(std::get<Refusal>(read)).find("more than 1000"), std::string::npos);
 }
 
 } // namespace
@@ -112,10 +113,10 @@ namespace {
 // "skids:73,71" was taken).
 TEST(SkidsTextTest, TwoSkidsAreRefusedForTheMonteCarlo) {
     const auto read = readDistribution("friction", "skids:0.73,0.71", DecimalSeparator());
-    ASSERT_TRUE(std::holds_alternative<UsageError>(read));
-    EXPECT_NE(std::get<UsageError>(read).message.find("at least 3 test skids are needed"),
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_NE(englishText(std::get<Refusal>(read)).find("at least 3 test skids are needed"),
               std::string::npos)
-        << std::get<UsageError>(read).message;
+        << englishText(std::get<Refusal>(read));
     EXPECT_TRUE(std::holds_alternative<Distribution>(
         readDistribution("friction", "skids:0.73,0.71,0.69", DecimalSeparator())));
 }

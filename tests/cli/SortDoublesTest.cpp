@@ -3,8 +3,8 @@
 // subnormals, infinities, equal values, keys that differ only in one digit.
 #include <gtest/gtest.h>
 
-#include "SortDoubles.h"
-#include "Xoshiro256.h"
+#include "analysis/uncertainty/SortDoubles.h"
+#include "analysis/uncertainty/Xoshiro256.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,7 +13,8 @@
 #include <limits>
 #include <vector>
 
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 

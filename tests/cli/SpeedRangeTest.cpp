@@ -1,4 +1,4 @@
-#include "SpeedRange.h"
+#include "analysis/range/SpeedRange.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -133,15 +134,15 @@ class SpeedRangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(SpeedRangeTest, GivesCornerSpeedsAndShares) {
     const RangeCase &row = GetParam();
-    const auto outcome = computeSpeedRange(row.inputs, DecimalSeparator{});
-    ASSERT_TRUE(std::holds_alternative<SpeedRange>(outcome));
-    const auto &range = std::get<SpeedRange>(outcome);
+    const auto outcome = analysis::computeSpeedRange(row.inputs, DecimalSeparator{});
+    ASSERT_TRUE(std::holds_alternative<analysis::SpeedRange>(outcome));
+    const auto &range = std::get<analysis::SpeedRange>(outcome);
     EXPECT_EQ(range.lowest.metersPerSecondText, row.lowestMs);
     EXPECT_EQ(range.lowest.kilometersPerHourText, row.lowestKmh);
     EXPECT_EQ(range.highest.metersPerSecondText, row.highestMs);
     EXPECT_EQ(range.highest.kilometersPerHourText, row.highestKmh);
     Shares shares;
-    for (const InputShare &share : range.shares) {
+    for (const analysis::InputShare &share : range.shares) {
         shares.emplace_back(share.name, share.percent);
     }
     EXPECT_EQ(shares, row.shares);
@@ -228,13 +229,13 @@ class SpeedRangeErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(SpeedRangeErrorTest, NamesTheInputOrTheCorner) {
     const ErrorCase &row = GetParam();
-    const auto outcome = computeSpeedRange(row.inputs, DecimalSeparator{});
+    const auto outcome = analysis::computeSpeedRange(row.inputs, DecimalSeparator{});
     if (!row.usage.empty()) {
-        ASSERT_TRUE(std::holds_alternative<UsageError>(outcome));
-        EXPECT_EQ(std::get<UsageError>(outcome).message, row.usage);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+        EXPECT_EQ(englishText(std::get<Refusal>(outcome)), row.usage);
     } else {
-        ASSERT_TRUE(std::holds_alternative<CornerError>(outcome));
-        EXPECT_EQ(std::get<CornerError>(outcome).text, row.corner);
+        ASSERT_TRUE(std::holds_alternative<analysis::CornerError>(outcome));
+        EXPECT_EQ(std::get<analysis::CornerError>(outcome).text, row.corner);
     }
 }
 
@@ -247,16 +248,16 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SpeedRangeErrorTest, testing::ValuesIn(errorCas
 TEST(SpeedRangeSeparatorTest, CommaBoundsAreReadAndTheCornerFailsOnTheConstant) {
     const DecimalSeparator comma(U',');
     const Texts commaInputs = {"9,5..10,5", "0,65..0,8", "1000", "1500"};
-    const auto outcome = computeSpeedRange(commaInputs, comma);
-    ASSERT_TRUE(std::holds_alternative<CornerError>(outcome));
-    EXPECT_EQ(std::get<CornerError>(outcome).text,
+    const auto outcome = analysis::computeSpeedRange(commaInputs, comma);
+    ASSERT_TRUE(std::holds_alternative<analysis::CornerError>(outcome));
+    EXPECT_EQ(std::get<analysis::CornerError>(outcome).text,
               "lowest corner (distance 9,5; friction 0,65; weight1 1000; weight2 1500): "
               "EConvertError: '9.81' is not a valid floating point value");
 
     const Texts pointInputs = {"9.5..10.5", "0.65..0.8", "1000", "1500"};
     const auto refused = computeSpeedRange(pointInputs, comma);
-    ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
-    EXPECT_EQ(std::get<UsageError>(refused).message, "distance: low bound '9.5' is not a number");
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
+    EXPECT_EQ(englishText(std::get<Refusal>(refused)), "distance: low bound '9.5' is not a number");
 }
 
 } // namespace
@@ -268,17 +269,17 @@ namespace {
 // the others; a single number is both bounds.
 TEST(CornerTextsTest, BoundsOfEachCorner) {
     const Texts typed = {"9.5..10.5", "0.65..0.8", "1000..1200", "1500"};
-    const auto inputs = readRangeInputs(typed, DecimalSeparator());
-    ASSERT_TRUE(std::holds_alternative<RangeInputs>(inputs));
-    const auto &bounds = std::get<RangeInputs>(inputs);
+    const auto inputs = analysis::readRangeInputs(typed, DecimalSeparator());
+    ASSERT_TRUE(std::holds_alternative<analysis::RangeInputs>(inputs));
+    const auto &bounds = std::get<analysis::RangeInputs>(inputs);
 
-    const BrakingTexts lowest = cornerTexts(bounds, Corner::lowest);
+    const BrakingTexts lowest = analysis::cornerTexts(bounds, Corner::lowest);
     EXPECT_EQ(lowest.distance, "9.5");
     EXPECT_EQ(lowest.friction, "0.65");
     EXPECT_EQ(lowest.weight1, "1200");
     EXPECT_EQ(lowest.weight2, "1500");
 
-    const BrakingTexts highest = cornerTexts(bounds, Corner::highest);
+    const BrakingTexts highest = cornerTexts(bounds, analysis::Corner::highest);
     EXPECT_EQ(highest.distance, "10.5");
     EXPECT_EQ(highest.friction, "0.8");
     EXPECT_EQ(highest.weight1, "1000");

@@ -3,8 +3,8 @@
 // uncertainty, the variances of ln x from the distributions' own formulas.
 #include <gtest/gtest.h>
 
-#include "SpeedUncertainty.h"
-#include "UncertaintyOutput.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "analysis/uncertainty/UncertaintyOutput.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,8 @@
 #include <string>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -28,8 +29,8 @@ SpeedUncertainty run(std::array<std::string_view, 4> inputs,
         set(options);
     }
     auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-    if (const auto *usage = std::get_if<UsageError>(&outcome)) {
-        ADD_FAILURE() << usage->message;
+    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
+        ADD_FAILURE() << englishText(*usage);
     }
     if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
         ADD_FAILURE() << failure->text;
@@ -115,9 +116,10 @@ TEST(SpeedUncertaintyTest, EveryInputANumberIsAUsageError) {
         options.commonWeightError = commonWeightError;
         const std::array<std::string_view, 4> inputs = {"10", "0.7", "1000", "1500"};
         const auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-        ASSERT_TRUE(std::holds_alternative<UsageError>(outcome)) << commonWeightError;
-        EXPECT_TRUE(std::get<UsageError>(outcome).message.starts_with(
-            "--uncertainty needs at least one input given as a distribution"));
+        ASSERT_TRUE(std::holds_alternative<Refusal>(outcome)) << commonWeightError;
+        EXPECT_TRUE(
+            englishText(std::get<Refusal>(outcome))
+                .starts_with("--uncertainty needs at least one input given as a distribution"));
     }
 }
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "Distribution.h"
-#include "LogVariance.h"
-#include "OneSidedBounds.h"
-#include "SignificantText.h"
-#include "SpeedUncertainty.h"
-#include "UncertaintyBudget.h"
+#include "analysis/uncertainty/Distribution.h"
+#include "analysis/uncertainty/LogVariance.h"
+#include "analysis/uncertainty/OneSidedBounds.h"
+#include "analysis/uncertainty/SignificantText.h"
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "analysis/uncertainty/UncertaintyBudget.h"
 
 #include <array>
 #include <cmath>
@@ -22,7 +22,8 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -47,8 +48,8 @@ SpeedUncertainty run(std::array<std::string_view, 4> inputs, const char *trials 
         options.commonWeightError = commonWeightError;
     }
     auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-    if (const auto *usage = std::get_if<UsageError>(&outcome)) {
-        ADD_FAILURE() << usage->message;
+    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
+        ADD_FAILURE() << englishText(*usage);
     }
     return std::get<SpeedUncertainty>(std::move(outcome));
 }

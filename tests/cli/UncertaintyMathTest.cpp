@@ -2,10 +2,10 @@
 // distribution functions against published values and second methods.
 #include <gtest/gtest.h>
 
-#include "Distribution.h"
-#include "NormalZiggurat.h"
-#include "PortableMath.h"
-#include "Xoshiro256.h"
+#include "analysis/uncertainty/Distribution.h"
+#include "analysis/uncertainty/NormalZiggurat.h"
+#include "analysis/uncertainty/PortableMath.h"
+#include "analysis/uncertainty/Xoshiro256.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,8 @@
 #include <numbers>
 #include <vector>
 
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The page of a validation shows the statement quarnel-calc printed: read
 // back, it must give the same lines, and a text whose own lines disagree (a
 // mark, a count or the installation verdict) is no statement.
-#include "Validation.h"
+#include "validation/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using quarnel::cli::readValidationStatement;
+using quarnel::validation::readValidationStatement;
 
 const std::string identity = "program\tquarnel-calc 2.0.0\n"
                              "revision\tv2.0.0\n"
@@ -35,7 +35,8 @@ std::string reread(const std::string &text) {
     const auto read = readValidationStatement(text);
     if (const auto *problem = std::get_if<std::string>(&read))
         return "refused: " + *problem;
-    return quarnel::cli::validationStatementText(std::get<quarnel::cli::ValidationStatement>(read));
+    return quarnel::validation::validationStatementText(
+        std::get<quarnel::validation::ValidationStatement>(read));
 }
 
 TEST(ValidationStatementReader, GivesBackEveryKindOfStatementLineForLine) {

@@ -1,4 +1,4 @@
-#include "WholePercents.h"
+#include "analysis/range/WholePercents.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-using namespace quarnel::cli;
+using namespace quarnel;
+using namespace quarnel::analysis;
 
 namespace {
 
@@ -40,7 +41,7 @@ class WholePercentsTest : public testing::TestWithParam<PercentCase> {};
 
 TEST_P(WholePercentsTest, GivesLargestRemainderPercents) {
     const PercentCase &row = GetParam();
-    EXPECT_EQ(wholePercents(row.weights), row.percents);
+    EXPECT_EQ(analysis::wholePercents(row.weights), row.percents);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, WholePercentsTest, testing::ValuesIn(percentCases),
@@ -58,7 +59,7 @@ TEST(WholePercentsPropertyTest, AddUpTo100AndStayWithinOneOfTheShare) {
         for (auto &w : weights) {
             w = weight(random);
         }
-        const std::vector<int> percents = wholePercents(weights);
+        const std::vector<int> percents = analysis::wholePercents(weights);
         ASSERT_EQ(std::accumulate(percents.begin(), percents.end(), 0), 100);
         const long double sum = std::accumulate(weights.begin(), weights.end(), 0.0L);
         long double smallestUp = 2, largestDown = -1;

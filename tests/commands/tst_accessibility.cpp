@@ -1,8 +1,8 @@
 // What assistive technology reads from the window: names and descriptions of
 // the controls, the results of the labels and the value of the dial.
-#include "Accessibility.h"
 #include "FormControls.h"
 #include "FormTestCase.h"
+#include "ui/accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

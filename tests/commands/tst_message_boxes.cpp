@@ -1,10 +1,10 @@
 // The error box and the About box: caption, icon, button, modality, focus,
 // plain text only, a size that fits the screen for any input, and the About
 // message with one line per carriage return and its leading blanks.
-#include "AboutMessage.h"
 #include "FormControls.h"
 #include "FormTestCase.h"
 #include "ModalBoxCatcher.h"
+#include "ui/messages/AboutMessage.h"
 
 #include <QFontInfo>
 #include <QTest>

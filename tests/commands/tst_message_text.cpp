@@ -1,6 +1,6 @@
 // The texts of the message boxes: the final full stop of an error message, one
 // line per carriage return, and the shortening of very long messages.
-#include "MessageBoxText.h"
+#include "ui/messages/MessageBoxText.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -7,9 +7,9 @@
 // with blanks around them, or texts with a character that no number has,
 // which must fail. QUARNEL_RANDOM_SEED picks another seed.
 #include "ExactSpeed.h"
-#include "FontSubstitutes.h"
 #include "FormControls.h"
 #include "ModalBoxCatcher.h"
+#include "desktop/FontSubstitutes.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,10 +1,10 @@
 // What Qt draws itself is Spanish too once the program has loaded Qt's
 // Spanish translation: the edit boxes' context menu. The message boxes keep
 // their "OK" button.
-#include "FontSubstitutes.h"
 #include "FormControls.h"
 #include "ModalBoxCatcher.h"
-#include "QtTranslation.h"
+#include "desktop/FontSubstitutes.h"
+#include "desktop/QtTranslation.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,8 +3,8 @@
 // to rest on, once; the values it passes on the way are not announced (some 50
 // per glide, each stale a frame later). Needs the platform's accessibility
 // bridge: run through tests/support/run-with-accessibility-bus.sh.
-#include "Accessibility.h"
 #include "FormDial.h"
+#include "ui/accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

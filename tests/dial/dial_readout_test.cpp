@@ -1,6 +1,6 @@
 #include "FormDial.h"
-#include "ReadoutText.h"
-#include "SegmentDisplay.h"
+#include "dial/ReadoutText.h"
+#include "dial/SegmentDisplay.h"
 
 #include <QTest>
 

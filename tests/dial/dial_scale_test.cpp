@@ -1,5 +1,5 @@
-#include "DialGeometry.h"
 #include "FormDial.h"
+#include "dial/DialGeometry.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The whole computation on four texts and a separator split out of the input:
 // a result whose texts match its values, or one of the four errors; the
 // caller's fault flags are left as they were.
-#include "CalcErrors.h"
 #include "FuzzSeparator.h"
-#include "NumberText.h"
-#include "SpeedComputation.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+#include "calc/SpeedComputation.h"
 
 #include <array>
 #include <cfenv>

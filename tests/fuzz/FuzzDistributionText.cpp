@@ -1,16 +1,16 @@
 // The reader of --uncertainty's inputs on any bytes: a distribution whose
 // numbers are finite, that keeps its probability off zero and whose parameters
 // are in order, or a reason quoting nothing it was not given.
-#include "Distribution.h"
-#include "DistributionText.h"
 #include "FuzzSeparator.h"
+#include "analysis/uncertainty/Distribution.h"
+#include "analysis/uncertainty/DistributionText.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 using namespace quarnel;
-using namespace quarnel::cli;
+using namespace quarnel::analysis;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0) {
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
 
     const auto read = readDistribution("distance", text, separator);
-    if (const auto *refusal = std::get_if<UsageError>(&read)) {
-        if (refusal->message.empty() || refusal->shown.empty()) {
+    if (const auto *refusal = std::get_if<Refusal>(&read)) {
+        if (std::string_view(refusal->pattern).empty()) {
             std::abort();
         }
         return 0;

@@ -2,7 +2,7 @@
 // the 15-digit rounding, and the separator is the only difference between
 // separators.
 #include "FuzzSeparator.h"
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 #include <cstdlib>

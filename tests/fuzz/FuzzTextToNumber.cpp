@@ -1,8 +1,8 @@
 // Text to number on any bytes: a finite value or EConvertError quoting the whole
 // text, and blanks around a text change neither.
-#include "CalcErrors.h"
 #include "FuzzSeparator.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 #include <cstdlib>

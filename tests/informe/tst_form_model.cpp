@@ -1,12 +1,12 @@
 // The workbench's form model: each kind of input to the case file's text and
 // back, the numbers with the user's mark, a bad field marked where it is, the
 // test skids' mean, s and N, and the exact result against the known one.
-#include "ExactResult.h"
-#include "FieldKeys.h"
-#include "FormCheck.h"
-#include "FormState.h"
-#include "FormWarnings.h"
 #include "case/CaseFile.h"
+#include "informe/ExactResult.h"
+#include "informe/FieldKeys.h"
+#include "informe/FormCheck.h"
+#include "informe/FormState.h"
+#include "informe/FormWarnings.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // Monte Carlo on its thread (never showing findings of changed inputs), the
 // case file opened and saved, the question before a change is lost and the
 // recovery copy after a run that did not end.
-#include "FieldKeys.h"
-#include "InformeWindow.h"
 #include "ModalBoxCatcher.h"
-#include "PagePreview.h"
 #include "case/CaseFile.h"
+#include "informe/FieldKeys.h"
+#include "informe/InformeWindow.h"
+#include "informe/PagePreview.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -290,7 +290,7 @@ void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
     QVERIFY(shown.wait(20000));
     const auto findings = window_->findings();
     QVERIFY(findings && findings->page);
-    const report::ReportFacts *facts = findings->page->facts();
+    const page::ReportFacts *facts = findings->page->facts();
     QVERIFY2(facts, qPrintable(findings->page->failure()));
     QCOMPARE(facts->result.kilometersPerHour, 51.67);
     // The page names the file it was made from, by its SHA-256 as

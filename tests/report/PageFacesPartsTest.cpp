@@ -2,10 +2,10 @@
 // keeps its glyphs and widths and its checksums are right (the sfnt rules,
 // computed here anew); a text keeps what the faces draw and marks the rest;
 // the rewritten file's cross-reference table points at its objects.
-#include "FaceNaming.h"
-#include "PageFaces.h"
-#include "PageStyle.h"
-#include "PdfArchive.h"
+#include "page/FaceNaming.h"
+#include "page/PageFaces.h"
+#include "page/PageStyle.h"
+#include "page/PdfArchive.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace quarnel::report;
+using namespace quarnel::page;
 
 class QtApplication : public testing::Environment {
 public:

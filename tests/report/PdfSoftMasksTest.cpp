@@ -1,7 +1,7 @@
 // The soft-mask repair changes exactly the masks Qt 6.4 writes wrongly (an
 // /Alpha mask over a group that paints grey levels) and nothing else. The
 // objects are laid out byte for byte as Qt 6.4 writes them.
-#include "PdfSoftMasks.h"
+#include "page/PdfSoftMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ class PdfSoftMasksTest : public testing::TestWithParam<MaskCase> {};
 TEST_P(PdfSoftMasksTest, RepairsOnlyTheFault) {
     const MaskCase &row = GetParam();
     const std::string expected = row.repaired.empty() ? row.written : row.repaired;
-    const QByteArray result = quarnel::report::withLuminositySoftMasks(
+    const QByteArray result = quarnel::page::withLuminositySoftMasks(
         QByteArray(row.written.data(), qsizetype(row.written.size())));
     EXPECT_EQ(result.toStdString(), expected);
     EXPECT_EQ(std::size_t(result.size()), row.written.size()); // the offsets stay
@@ -88,9 +88,8 @@ TEST(PdfSoftMasksTest, EachMaskOnItsOwn) {
     const std::string repaired =
         greyShading + group(shadingOnly, "/Shader29 sh\n") + luminosityMask;
     const std::string both = written + right;
-    EXPECT_EQ(
-        quarnel::report::withLuminositySoftMasks(QByteArray::fromStdString(both)).toStdString(),
-        repaired + right);
+    EXPECT_EQ(quarnel::page::withLuminositySoftMasks(QByteArray::fromStdString(both)).toStdString(),
+              repaired + right);
 }
 
 } // namespace

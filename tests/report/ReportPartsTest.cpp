@@ -1,9 +1,9 @@
 // The plain parts of the page on their own: the histogram's ticks, the
 // distributions in words, the values an uncertain input is checked by, and
 // the document's information dictionary.
-#include "AxisTicks.h"
-#include "DistributionWords.h"
-#include "Plausibility.h"
+#include "analysis/Plausibility.h"
+#include "page/AxisTicks.h"
+#include "page/DistributionWords.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 namespace {
 
 using quarnel::DecimalSeparator;
-using quarnel::cli::Distribution;
-using Kind = quarnel::cli::Distribution::Kind;
+using quarnel::analysis::Distribution;
+using Kind = quarnel::analysis::Distribution::Kind;
 
 // ---- ticks: a round step, whole multiples of it, a bounded count.
 
@@ -49,7 +49,7 @@ class AxisTicksTest : public testing::TestWithParam<TickCase> {};
 
 TEST_P(AxisTicksTest, RoundStepWholeMultiplesBoundedCount) {
     const TickCase &row = GetParam();
-    const quarnel::report::AxisTicks ticks = quarnel::report::axisTicks(row.low, row.high);
+    const quarnel::page::AxisTicks ticks = quarnel::page::axisTicks(row.low, row.high);
     ASSERT_EQ(ticks.values.size(), row.multiples.size());
     EXPECT_LE(ticks.values.size(), 12u);
     if (row.multiples.empty())
@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxisTicksTest, testing::ValuesIn(tickCases),
 
 TEST(AxisTicksTest, NeverMoreThanAsked) {
     // A width of 10 gives a step of 2 and six ticks: with at most four, none.
-    EXPECT_EQ(quarnel::report::axisTicks(0, 10).values.size(), 6u);
-    EXPECT_TRUE(quarnel::report::axisTicks(0, 10, 4).values.empty());
+    EXPECT_EQ(quarnel::page::axisTicks(0, 10).values.size(), 6u);
+    EXPECT_TRUE(quarnel::page::axisTicks(0, 10, 4).values.empty());
 }
 
 struct LabelCase {
@@ -88,7 +88,7 @@ TEST(AxisTicksTest, LabelsCarryTheDigitsOfTheStepAndTheMark) {
         {9.996e15, 1e13, ',', "1,00×10¹⁶"},
     };
     for (const LabelCase &row : cases)
-        EXPECT_EQ(quarnel::report::axisLabel(row.value, row.step, DecimalSeparator(row.mark)),
+        EXPECT_EQ(quarnel::page::axisLabel(row.value, row.step, DecimalSeparator(row.mark)),
                   row.label)
             << row.value;
 }
@@ -107,7 +107,7 @@ Distribution distribution(Kind kind, double a, double b = 0, double c = 0) {
 TEST(DistributionWordsTest, EachFormInWordsWithItsNumbers) {
     const DecimalSeparator comma(',');
     const auto words = [&](const Distribution &d, const char *typed = "") {
-        return quarnel::report::distributionWords(d, typed, comma);
+        return quarnel::page::distributionWords(d, typed, comma);
     };
     EXPECT_EQ(words(distribution(Kind::normal, 0.62, 0.04)),
               "normal, media 0,62, desviación típica 0,04");
@@ -126,7 +126,7 @@ TEST(DistributionWordsTest, EachFormInWordsWithItsNumbers) {
 // edges of the practical ranges.
 
 TEST(CoveredValuesTest, EndsOrThreeStandardDeviations) {
-    using quarnel::report::coveredValues;
+    using quarnel::analysis::coveredValues;
     const auto normal = coveredValues(distribution(Kind::normal, 0.62, 0.04));
     EXPECT_DOUBLE_EQ(normal.low, 0.62 - 0.12);
     EXPECT_DOUBLE_EQ(normal.high, 0.62 + 0.12);
@@ -193,7 +193,7 @@ class PracticalRangesTest : public testing::TestWithParam<RangeCheckCase> {};
 
 TEST_P(PracticalRangesTest, CoveredValuesAgainstThePracticalRanges) {
     const RangeCheckCase &row = GetParam();
-    EXPECT_EQ(quarnel::report::outsidePracticalRanges(row.inputs), row.outside);
+    EXPECT_EQ(quarnel::analysis::outsidePracticalRanges(row.inputs), row.outside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PracticalRangesTest, testing::ValuesIn(rangeCheckCases),

@@ -2,8 +2,8 @@
 // faces (of other widths) renamed "Quarnel Page Sans" and "Quarnel Page
 // Mono", for the test that installs them beside the system's fonts and finds
 // the page unchanged. Usage: quarnel_shadow_faces FOLDER SANS.ttf MONO.ttf
-#include "FaceNaming.h"
-#include "PageFaces.h"
+#include "page/FaceNaming.h"
+#include "page/PageFaces.h"
 
 #include <QFile>
 #include <QString>
@@ -16,7 +16,7 @@ bool writeRenamed(const QString &from, const QString &to, const char *family) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const auto renamed = quarnel::report::withFamilyName(in.readAll(), QString::fromLatin1(family));
+    const auto renamed = quarnel::page::withFamilyName(in.readAll(), QString::fromLatin1(family));
     QFile out(to);
     return renamed && out.open(QIODevice::WriteOnly) && out.write(*renamed) == renamed->size();
 }
@@ -31,8 +31,8 @@ int main(int argc, char **argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool written =
         writeRenamed(QString::fromLocal8Bit(argv[2]), folder + QStringLiteral("/shadow-sans.ttf"),
-                     quarnel::report::pageSansFamily) &&
+                     quarnel::page::pageSansFamily) &&
         writeRenamed(QString::fromLocal8Bit(argv[3]), folder + QStringLiteral("/shadow-mono.ttf"),
-                     quarnel::report::pageMonoFamily);
+                     quarnel::page::pageMonoFamily);
     return written ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 // and a round trip through the shell of the system the test runs on (sh on
 // Linux; cmd.exe on Windows, or under wine), where this program, started with
 // --print-arguments, prints the arguments it was given.
-#include "ShellQuote.h"
+#include "page/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "Utf16.h"
+#include "calc/Utf16.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -28,9 +28,9 @@
 #include <unistd.h>
 #endif
 
-using quarnel::report::CommandShell;
-using quarnel::report::shellQuoted;
-using quarnel::report::shellQuotedProgram;
+using quarnel::page::CommandShell;
+using quarnel::page::shellQuoted;
+using quarnel::page::shellQuotedProgram;
 
 namespace {
 

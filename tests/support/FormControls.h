@@ -2,8 +2,8 @@
 
 // Finds the main form's controls by their object names.
 
-#include "SpeedDial.h"
-#include "Unit1.h"
+#include "dial/SpeedDial.h"
+#include "ui/form/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

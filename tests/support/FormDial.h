@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpeedDial.h"
-#include "Unit1.h"
+#include "dial/SpeedDial.h"
+#include "ui/form/Unit1.h"
 
 // The speed dial as the main form builds it from its form description, with
 // every setting the form gives it; the form is not shown.

@@ -1,6 +1,6 @@
 #include "FormTestCase.h"
 
-#include "FontSubstitutes.h"
+#include "desktop/FontSubstitutes.h"
 
 #include <QTest>
 

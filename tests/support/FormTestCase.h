@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "ui/form/Unit1.h"
 
 #include <QObject>
 

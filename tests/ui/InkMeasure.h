@@ -5,7 +5,7 @@
 // every pixel of its control's text room that is clearly darker than the
 // lightest pixel of its row (InkMeasure.cpp).
 
-#include "Unit1.h"
+#include "ui/form/Unit1.h"
 
 #include <QImage>
 #include <QRect>

@@ -9,10 +9,10 @@
 // scales compare with.
 #include "InkMeasure.h"
 
-#include "FontEngine.h"
-#include "FontSubstitutes.h"
-#include "TextFit.h"
-#include "Unit1.h"
+#include "desktop/FontEngine.h"
+#include "desktop/FontSubstitutes.h"
+#include "ui/fonts/TextFit.h"
+#include "ui/form/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // Shift+Tab and the arrow keys, accelerators and the bare-letter rule, Alt
 // with other keys, Enter, Space and Esc, and the select-all rule of the edit
 // boxes.
-#include "FocusGroupBox.h"
 #include "FormControls.h"
 #include "FormTestCase.h"
-#include "KeyboardRules.h"
 #include "ModalBoxCatcher.h"
+#include "ui/form/FocusGroupBox.h"
+#include "ui/window/KeyboardRules.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The main window as built from its form description: every control's class,
 // parent, place, text and font, the stacking order, the window's settings,
 // where it stands on the screen and what the grabbed window shows.
-#include "FontSubstitutes.h"
-#include "Unit1.h"
+#include "desktop/FontSubstitutes.h"
+#include "ui/form/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

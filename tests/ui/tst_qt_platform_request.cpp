@@ -1,5 +1,5 @@
 // QT_QPA_PLATFORM read into a platform and its options, and written back.
-#include "QtPlatformRequest.h"
+#include "desktop/QtPlatformRequest.h"
 
 #include <QTest>
 

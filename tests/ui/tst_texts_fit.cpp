@@ -5,9 +5,9 @@
 // shows as much of its text's ink as the same control drawn far wider and
 // taller, and a group box's caption leaves the right end of its frame as the
 // box draws it with a blank caption.
-#include "FontSubstitutes.h"
-#include "TextFit.h"
-#include "Unit1.h"
+#include "desktop/FontSubstitutes.h"
+#include "ui/fonts/TextFit.h"
+#include "ui/form/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ApplicationTitle.h"
-#include "RawPicture.h"
-#include "WindowPlacement.h"
+#include "ui/form/RawPicture.h"
+#include "ui/window/ApplicationTitle.h"
+#include "ui/window/WindowPlacement.h"
 
 #include <QTest>
 

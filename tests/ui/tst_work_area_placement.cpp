@@ -3,7 +3,7 @@
 // screen so that its title strip stays on it. Expected places worked out by
 // hand for the 100 % window (482 x 504) and the 150 % and 200 % windows
 // (723 x 756, 964 x 1008).
-#include "WindowPlacement.h"
+#include "ui/window/WindowPlacement.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 
-#include "ResultLabelAccessible.h"
-#include "SpeedDial.h"
-#include "SpeedDialAccessible.h"
+#include "dial/SpeedDial.h"
+#include "ui/accessibility/ResultLabelAccessible.h"
+#include "ui/accessibility/SpeedDialAccessible.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ResultLabelAccessible.h"
+#include "ui/accessibility/ResultLabelAccessible.h"
 
 #include <QLabel>
 

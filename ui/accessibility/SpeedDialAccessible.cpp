@@ -1,6 +1,6 @@
-#include "SpeedDialAccessible.h"
+#include "ui/accessibility/SpeedDialAccessible.h"
 
-#include "SpeedDial.h"
+#include "dial/SpeedDial.h"
 
 SpeedDialAccessible::SpeedDialAccessible(SpeedDial *dial)
     : QAccessibleWidget(dial, QAccessible::Dial) {}

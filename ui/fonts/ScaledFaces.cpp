@@ -1,4 +1,4 @@
-#include "ScaledFaces.h"
+#include "ui/fonts/ScaledFaces.h"
 
 namespace quarnel {
 namespace {

@@ -1,4 +1,4 @@
-#include "TextFit.h"
+#include "ui/fonts/TextFit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

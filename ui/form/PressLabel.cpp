@@ -1,4 +1,4 @@
-#include "PressLabel.h"
+#include "ui/form/PressLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "RawPicture.h"
+#include "ui/form/RawPicture.h"
 
 #include <QFile>
 

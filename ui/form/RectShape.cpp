@@ -1,4 +1,4 @@
-#include "RectShape.h"
+#include "ui/form/RectShape.h"
 
 #include <QEvent>
 #include <QPainter>

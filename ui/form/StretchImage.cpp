@@ -1,6 +1,6 @@
-#include "StretchImage.h"
+#include "ui/form/StretchImage.h"
 
-#include "RawPicture.h"
+#include "ui/form/RawPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "AboutMessage.h"
+#include "ui/messages/AboutMessage.h"
 
-#include "MessageBoxText.h"
-#include "PlainMessageBox.h"
+#include "ui/messages/MessageBoxText.h"
+#include "ui/messages/PlainMessageBox.h"
 
 #include <QStringList>
 

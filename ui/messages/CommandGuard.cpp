@@ -1,6 +1,6 @@
-#include "CommandGuard.h"
+#include "ui/messages/CommandGuard.h"
 
-#include "ErrorHandler.h"
+#include "ui/messages/ErrorHandler.h"
 
 namespace quarnel {
 

@@ -1,9 +1,9 @@
-#include "ErrorHandler.h"
+#include "ui/messages/ErrorHandler.h"
 
-#include "MessageBoxText.h"
-#include "PlainMessageBox.h"
+#include "ui/messages/MessageBoxText.h"
+#include "ui/messages/PlainMessageBox.h"
 
-#include "CalcErrors.h"
+#include "calc/CalcErrors.h"
 
 namespace quarnel {
 namespace {

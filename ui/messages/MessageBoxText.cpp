@@ -1,4 +1,4 @@
-#include "MessageBoxText.h"
+#include "ui/messages/MessageBoxText.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "PlainMessageBox.h"
+#include "ui/messages/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QPointer>

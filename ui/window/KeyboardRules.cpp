@@ -1,6 +1,6 @@
-#include "KeyboardRules.h"
+#include "ui/window/KeyboardRules.h"
 
-#include "TabOrder.h"
+#include "ui/window/TabOrder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "TabOrder.h"
+#include "ui/window/TabOrder.h"
 
 #include <QWidget>
 

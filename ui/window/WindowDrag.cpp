@@ -1,4 +1,4 @@
-#include "WindowDrag.h"
+#include "ui/window/WindowDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

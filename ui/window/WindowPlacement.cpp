@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "ui/window/WindowPlacement.h"
 
 #include <QRegion>
 

@@ -1,0 +1,67 @@
+#include "analysis/uncertainty/BudgetOutput.h"
+
+#include "analysis/uncertainty/DistributionText.h"
+#include "analysis/uncertainty/SignificantText.h"
+#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "calc/NumberText.h"
+
+namespace quarnel::analysis {
+namespace {
+
+constexpr double kilometersPerHour = 3.6;
+constexpr int budgetDigits = 4;
+
+void writeBound(std::ostream &out, std::string_view key, double metersPerSecond,
+                const SpeedUncertainty &result, DecimalSeparator separator) {
+    out << key << '\t' << result.setup.coverageText << "%\t"
+        << hundredthsText(metersPerSecond, separator) << " m/s\t"
+        << hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h\n";
+}
+
+std::string withUnit(std::string text, std::string_view unit) {
+    return unit.empty() ? text : text.append(" ").append(unit);
+}
+
+std::string degreesText(const std::optional<double> &degrees, DecimalSeparator separator) {
+    return degrees ? numberToText(*degrees, separator) : "inf";
+}
+
+} // namespace
+
+void writeOneSidedAndCuts(std::ostream &out, const SpeedUncertainty &result,
+                          DecimalSeparator separator) {
+    writeBound(out, "at-least", result.oneSided.atLeast, result, separator);
+    writeBound(out, "at-most", result.oneSided.atMost, result, separator);
+    for (const CutMass &cut : result.cutMasses) {
+        out << "truncated\t" << cut.name << '\t' << twoDigitProbabilityText(cut.mass, separator)
+            << '\n';
+    }
+}
+
+void writeGumBudget(std::ostream &out, const SpeedUncertainty &result, DecimalSeparator separator) {
+    const GumBudget &gum = result.gum;
+    for (const BudgetRow &row : gum.rows) {
+        const std::string perUnit = row.unit.empty() ? "km/h" : "km/h/" + std::string(row.unit);
+        out << "budget\t" << row.name << '\t' << row.kind << '\t'
+            << withUnit(significantText(row.standardUncertainty, budgetDigits, separator), row.unit)
+            << '\t' << significantText(row.sensitivity, budgetDigits, separator) << ' ' << perUnit
+            << '\t' << significantText(row.contribution, budgetDigits, separator) << " km/h\t"
+            << row.percent << "%\tdof\t" << degreesText(row.degreesOfFreedom, separator) << '\n';
+    }
+    out << "gum\tstdev\t" << hundredthsText(gum.combined, separator) << " m/s\t"
+        << hundredthsText(gum.combined * kilometersPerHour, separator) << " km/h\n";
+    out << "gum\tcoverage-factor\t" << significantText(gum.coverageFactor, budgetDigits, separator)
+        << "\tdof\t" << degreesText(gum.effectiveDegreesOfFreedom, separator) << '\n';
+    out << "gum\tinterval\t" << result.setup.coverageText << "%\t"
+        << hundredthsText(gum.interval.low, separator) << " m/s\t"
+        << hundredthsText(gum.interval.high, separator) << " m/s\t"
+        << hundredthsText(gum.interval.low * kilometersPerHour, separator) << " km/h\t"
+        << hundredthsText(gum.interval.high * kilometersPerHour, separator) << " km/h\n";
+    const GumValidation &check = result.gumCheck;
+    out << "gum-check\t" << (check.valid ? "valid" : "not valid") << '\t'
+        << numberToText(check.lowDifference, separator) << " km/h\t"
+        << numberToText(check.highDifference, separator) << " km/h\t"
+        << numberToText(check.tolerance, separator) << " km/h\n";
+}
+
+} // namespace quarnel::analysis

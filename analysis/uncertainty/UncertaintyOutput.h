@@ -1,0 +1,36 @@
+#pragma once
+
+#include "analysis/uncertainty/SpeedUncertainty.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace quarnel::analysis {
+
+// A speed rounded to two decimals (halves to even) in the number-to-text form
+// the window uses: "51.67", "56.6", "20".
+std::string hundredthsText(double value, DecimalSeparator separator);
+
+std::string_view verdictKey(LimitVerdict verdict); // "exceeded", ...
+std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
+
+// Writes the tab-separated lines
+//   estimate  <m/s> m/s  <km/h> km/h        (the exact computation at the means)
+//   mean      <m/s> m/s  <km/h> km/h
+//   stdev     <m/s> m/s  <km/h> km/h
+//   interval  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h   (symmetric)
+//   shortest  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
+//   at-least, at-most, truncated            (writeOneSidedAndCuts)
+//   share     <input>  <whole percent>%     (one per uncertain input)
+//   budget, gum, gum-check                  (writeGumBudget)
+//   limit     <L> km/h  <P(v > L)>  <u(P)>  <verdict>    (with --limit)
+//   undecided trials-needed  <N>    (when only the trials leave it inconclusive)
+//   trials    <M>  seed <S>  generator xoshiro256**  redraws <n>  procedure
+//   <fixed|adaptive|adaptive-cap>
+//   tolerance <delta> km/h  reached <twice the largest standard deviation> km/h
+//             (adaptive runs)
+void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
+                           DecimalSeparator separator);
+
+} // namespace quarnel::analysis

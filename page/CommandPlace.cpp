@@ -1,0 +1,63 @@
+#include "page/CommandPlace.h"
+
+#ifdef _WIN32
+#include "calc/Utf16.h"
+
+#include <windows.h>
+#endif
+
+namespace quarnel::page {
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring utf16(std::string_view utf8) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring text(std::size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), size);
+    return text;
+}
+
+} // namespace
+
+std::string commandProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (size == 0)
+            return "quarnel-calc.exe"; // the command then runs from its folder only
+        if (size < path.size()) {
+            path.resize(size);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return utf8FromUtf16(std::wstring_view(path).substr(0, path.find_last_of(L"\\/") + 1)) +
+           "quarnel-calc.exe";
+}
+
+std::string commandReportPath(std::string_view given) {
+    const std::wstring path = utf16(given);
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring whole(size, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), size, whole.data(), nullptr);
+    if (size == 0 || written == 0 || written >= size)
+        return std::string(given);
+    whole.resize(written);
+    return utf8FromUtf16(std::wstring_view(whole));
+}
+
+#else
+
+std::string commandProgram() {
+    return "quarnel-calc";
+}
+
+std::string commandReportPath(std::string_view given) {
+    return std::string(given);
+}
+
+#endif
+
+} // namespace quarnel::page

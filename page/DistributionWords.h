@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/uncertainty/Distribution.h"
+#include "calc/DecimalSeparator.h"
+
+#include <string>
+
+namespace quarnel::page {
+
+// An input of --uncertainty in Spanish words with its numbers, as the page
+// states it: "normal, media 0,62, desviación típica 0,04"; "media de 5
+// ensayos 0,62, s = 0,04, t de Student con 4 grados de libertad";
+// "rectangular entre 9,5 y 10,5"; "triangular entre 9,5 y 10,5, moda 10".
+// A fixed value is given by its typed text. The numbers are the values the
+// computation stores, in the number-to-text form with the page's mark.
+std::string distributionWords(const analysis::Distribution &distribution, std::string_view typed,
+                              DecimalSeparator separator);
+
+} // namespace quarnel::page

@@ -1,0 +1,441 @@
+#include "page/UncertaintySection.h"
+
+#include "analysis/uncertainty/SignificantText.h"
+#include "analysis/uncertainty/SpeedHistogram.h"
+#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "analysis/uncertainty/Xoshiro256.h"
+#include "page/AxisTicks.h"
+#include "page/PageStyle.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarnel::page {
+namespace {
+
+constexpr double kilometersPerHour = 3.6;
+constexpr std::size_t histogramBins = 48;
+
+const QColor quiet(0x60, 0x60, 0x60);
+const QColor bandColor(0, 45, 150, 45);
+const QColor barColor(120, 150, 200);
+const QColor shortestColor(0, 120, 60);
+const QColor limitColor(190, 20, 20);
+const QColor boundColor(110, 40, 150);
+
+// Speeds with the page's decimal mark, rounded as quarnel-calc prints them.
+class SpeedTexts {
+public:
+    explicit SpeedTexts(DecimalSeparator separator)
+        : separator_(separator) {}
+
+    QString speed(double metersPerSecond, double factor = 1) const {
+        return text(analysis::hundredthsText(metersPerSecond * factor, separator_));
+    }
+
+    QString pair(double metersPerSecond) const {
+        return speed(metersPerSecond) + QStringLiteral(" m/s   ") +
+               speed(metersPerSecond, kilometersPerHour) + QStringLiteral(" km/h");
+    }
+
+    QString span(const analysis::CoverageInterval &interval) const {
+        return speed(interval.low) + QStringLiteral(" – ") + speed(interval.high) +
+               QStringLiteral(" m/s   ") + speed(interval.low, kilometersPerHour) +
+               QStringLiteral(" – ") + speed(interval.high, kilometersPerHour) +
+               QStringLiteral(" km/h");
+    }
+
+private:
+    DecimalSeparator separator_;
+};
+
+QString verdictText(analysis::LimitVerdict verdict) {
+    switch (verdict) {
+    case analysis::LimitVerdict::exceeded:
+        return QStringLiteral("superó");
+    case analysis::LimitVerdict::notExceeded:
+        return QStringLiteral("no superó");
+    default:
+        return QStringLiteral("no concluyente");
+    }
+}
+
+// Lines of label and value, the values in one column.
+class Lines {
+public:
+    Lines(QPainter &painter, QRectF area, double valueColumn)
+        : painter_(painter)
+        , area_(area)
+        , column_(valueColumn)
+        , y_(area.top()) {}
+
+    void add(const QString &label, const QString &value, const QFont &font,
+             const QColor &color = ink) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        const QFontMetricsF metrics(font, painter_.device());
+        const double baseline = y_ + metrics.ascent();
+        painter_.drawText(QPointF(area_.left(), baseline), label);
+        double x = std::max(column_, metrics.horizontalAdvance(label) + 12);
+        double valueBaseline = baseline;
+        // A value too long for the room beside its label (speeds of many
+        // digits) goes under it, indented.
+        if (x + metrics.horizontalAdvance(value) > area_.width()) {
+            x = 12;
+            valueBaseline += metrics.lineSpacing();
+            y_ += metrics.lineSpacing();
+        }
+        painter_.drawText(QPointF(area_.left() + x, valueBaseline), value);
+        y_ += metrics.lineSpacing() + 2;
+    }
+
+    void paragraph(const QString &text, const QFont &font, const QColor &color) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        const QRectF box(area_.left(), y_, area_.width(), 1e4);
+        const QRectF used = painter_.boundingRect(box, Qt::TextWordWrap, text);
+        painter_.drawText(box, Qt::TextWordWrap, text);
+        y_ += used.height() + 2;
+    }
+
+    void skip(double height) { y_ += height; }
+    double used() const { return y_ - area_.top(); }
+
+private:
+    QPainter &painter_;
+    QRectF area_;
+    double column_;
+    double y_;
+};
+
+// The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
+// and the limit when it lies near, with a little room on both sides.
+std::pair<double, double> shownRange(const analysis::SpeedUncertainty &u) {
+    std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
+    const auto at = [&](double fraction) {
+        const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
+        std::nth_element(speeds.begin(), nth, speeds.end());
+        return *nth * kilometersPerHour;
+    };
+    double low = std::min(
+        {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
+    double high = std::max(
+        {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
+    // Trials all alike (or alike to the last bits of a large speed): a span
+    // around them that the axis can still divide.
+    const double least = std::max(0.02, 1e-9 * std::max(std::fabs(low), std::fabs(high)));
+    if (!(high - low > least)) {
+        const double centre = low + (high - low) / 2;
+        const double half = std::max(1.0, 1e-6 * std::fabs(centre));
+        low = centre - half;
+        high = centre + half;
+    }
+    if (u.limit) {
+        const double width = high - low;
+        if (u.limit->limit >= low - width && u.limit->limit <= high + width) {
+            low = std::min(low, u.limit->limit);
+            high = std::max(high, u.limit->limit);
+        }
+    }
+    const double room = (high - low) * 0.05;
+    return {low - room, high + room};
+}
+
+// An input named as the subject of a sentence ("El coeficiente de fricción
+// (μ)") and after "de" ("del coeficiente de fricción (μ)").
+QString inputSubject(std::string_view name) {
+    if (name == "distance")
+        return QStringLiteral("La distancia (d)");
+    if (name == "friction")
+        return QStringLiteral("El coeficiente de fricción (μ)");
+    if (name == "weight1")
+        return QStringLiteral("El peso del vehículo 1 (m1)");
+    return QStringLiteral("El peso del vehículo 2 (m2)");
+}
+
+QString ofInput(std::string_view name) {
+    if (name == "distance")
+        return QStringLiteral("de la distancia (d)");
+    if (name == "friction")
+        return QStringLiteral("del coeficiente de fricción (μ)");
+    if (name == "weight1")
+        return QStringLiteral("del peso del vehículo 1 (m1)");
+    return QStringLiteral("del peso del vehículo 2 (m2)");
+}
+
+// What the page must say of the inputs' distributions beside the figures: a
+// part cut off at zero (a statement), heavy tails and a weight 1 that
+// reaches zero (warnings, in red).
+struct Remark {
+    QString text;
+    bool warning = false;
+};
+
+std::vector<Remark> uncertaintyRemarks(const analysis::SpeedUncertainty &u,
+                                       DecimalSeparator separator) {
+    std::vector<Remark> remarks;
+    for (const analysis::CutMass &cut : u.cutMasses)
+        remarks.push_back(
+            {QStringLiteral("Recorte en cero: la distribución ") + ofInput(cut.name) +
+                 QStringLiteral(" deja ") +
+                 text(analysis::significantText(cut.mass, 2, separator)) +
+                 QStringLiteral(" de su probabilidad en cero o por debajo; los ensayos solo toman "
+                                "valores positivos (la distribución, condicionada a ellos)."),
+             false});
+    for (const std::string_view name : u.heavyTailed)
+        remarks.push_back(
+            {QStringLiteral("▲ Aviso: ") + inputSubject(name) +
+                 QStringLiteral(" es la media de 3 ensayos: una t de Student con 2 grados de "
+                                "libertad, de varianza infinita (colas pesadas). La incertidumbre "
+                                "típica estimada cambia con la semilla; los intervalos y las "
+                                "cotas, no. Un cuarto ensayo da al dato una varianza finita."),
+             true});
+    if (u.divisorReachesZero)
+        remarks.push_back(
+            {QStringLiteral("▲ Aviso: la distribución del peso del vehículo 1 llega a cero, donde "
+                            "la velocidad no tiene cota: la velocidad no tiene varianza finita y "
+                            "su incertidumbre típica depende de los pocos ensayos cerca de cero; "
+                            "los intervalos y las cotas, no."),
+             true});
+    return remarks;
+}
+
+// Which one-sided bound the verdict rests on, and how it stands beside the
+// symmetric interval.
+// The bound the verdict rests on: the lower one when the speed (more likely
+// than not) lay above the limit, else the upper one.
+bool lowerBoundDecides(const analysis::SpeedUncertainty &u) {
+    return u.limit->verdict == analysis::LimitVerdict::exceeded ||
+           (u.limit->verdict == analysis::LimitVerdict::inconclusive &&
+            u.limit->probability >= 0.5);
+}
+
+QString boundSentence(const analysis::SpeedUncertainty &u, const SpeedTexts &speeds,
+                      const QString &percent) {
+    const bool above = lowerBoundDecides(u);
+    const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
+    const QString bound =
+        speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost, kilometersPerHour) +
+        QStringLiteral(" km/h");
+    const QString rule =
+        above ? QStringLiteral("La cota que decide es la inferior, ") + bound +
+                    QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
+                    QStringLiteral(" quede por debajo de ella equivale a P ≥ p")
+              : QStringLiteral("La cota que decide es la superior, ") + bound +
+                    QStringLiteral(", marcada en el histograma: que el límite de ") + limit +
+                    QStringLiteral(" quede por encima de ella equivale a P ≤ 1 − p");
+    return rule +
+           QStringLiteral("; el veredicto pide además ese margen de 2u(P). El intervalo simétrico "
+                          "del ") +
+           percent +
+           QStringLiteral(" deja fuera la mitad de lo que queda a cada lado; una cota "
+                          "unilateral lo deja todo de un solo lado y por eso cae dentro de la "
+                          "franja: un límite dentro del intervalo puede haberse superado con "
+                          "esa probabilidad.");
+}
+
+} // namespace
+
+double paintUncertaintyFindings(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &u,
+                                DecimalSeparator separator) {
+    const SpeedTexts speeds(separator);
+    const auto pair = [&](double v) { return speeds.pair(v); };
+    const auto span = [&](const analysis::CoverageInterval &interval) {
+        return speeds.span(interval);
+    };
+    Lines lines(painter, area, 300);
+    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
+    // The result of the method (JCGM 101 7.6): the trials' mean with its
+    // standard uncertainty and coverage interval.
+    lines.add(QStringLiteral("Velocidad estimada (Monte Carlo):"), pair(u.mean), sans(13, true),
+              accent);
+    lines.add(QStringLiteral("Incertidumbre típica:"), pair(u.stdev), sans(10, true));
+    lines.add(QStringLiteral("Intervalo de cobertura del ") + percent +
+                  QStringLiteral(" (simétrico):"),
+              span(u.symmetric), sans(10, true));
+    const QFont font = sans(10);
+    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
+    lines.add(QStringLiteral("Cota inferior del ") + percent + u':',
+              pair(u.oneSided.atLeast) + QStringLiteral("   (superada con probabilidad ") +
+                  percent + u')',
+              font);
+    lines.add(QStringLiteral("Cota superior del ") + percent + u':',
+              pair(u.oneSided.atMost) + QStringLiteral("   (no superada con probabilidad ") +
+                  percent + u')',
+              font);
+    lines.skip(2);
+    lines.add(QStringLiteral("Cálculo exacto en las medias de los datos:"),
+              text(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
+                  text(u.estimate.kilometersPerHourText),
+              font);
+    lines.paragraph(QStringLiteral("El cálculo exacto es el de la ventana con la media de cada "
+                                   "dato; la velocidad estimada es la media de los ensayos, que "
+                                   "lleva consigo la incertidumbre de los datos."),
+                    sans(9), quiet);
+    if (u.limit) {
+        lines.skip(4);
+        const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
+        lines.add(QStringLiteral("Frente al límite de ") + limit + u':',
+                  verdictText(u.limit->verdict) + QStringLiteral("   (P = ") +
+                      text(u.limit->probabilityText) + QStringLiteral(", u(P) = ") +
+                      text(u.limit->uncertaintyText) + u')',
+                  sans(13, true), accent);
+        lines.paragraph(
+            QStringLiteral("P = P(v > ") + limit +
+                QStringLiteral("), la fracción de ensayos por encima del límite, y u(P) su "
+                               "incertidumbre típica por el número de ensayos. Regla de "
+                               "decisión, con p = ") +
+                percent +
+                QStringLiteral(": superó si P − 2u(P) ≥ p; no superó si P + 2u(P) ≤ 1 − p; "
+                               "en otro caso, no concluyente."),
+            sans(9), quiet);
+        lines.paragraph(boundSentence(u, speeds, percent), sans(9), quiet);
+        if (u.limit->undecided)
+            lines.paragraph(QStringLiteral("Solo el número de ensayos deja el veredicto sin "
+                                           "decidir: lo decidirían unos ") +
+                                text(u.limit->trialsNeeded) + QStringLiteral(" ensayos."),
+                            sans(9, true), accent);
+    }
+    for (const Remark &remark : uncertaintyRemarks(u, separator)) {
+        lines.skip(2);
+        lines.paragraph(remark.text, sans(9), remark.warning ? limitColor : quiet);
+    }
+    return lines.used();
+}
+
+void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &u,
+                         DecimalSeparator separator) {
+    const auto [low, high] = shownRange(u);
+    std::vector<double> kmh(u.speeds.size());
+    std::transform(u.speeds.begin(), u.speeds.end(), kmh.begin(),
+                   [](double v) { return v * kilometersPerHour; });
+    const analysis::SpeedHistogram histogram =
+        analysis::speedHistogram(kmh, low, high, histogramBins);
+    const std::uint64_t tallest = std::max<std::uint64_t>(
+        1, *std::max_element(histogram.counts.begin(), histogram.counts.end()));
+
+    const QFont small = sans(8);
+    const QFontMetricsF metrics(small, painter.device());
+    const QRectF plot(area.left() + 8, area.top() + 6, area.width() - 16,
+                      area.height() - 3 * metrics.lineSpacing() - 16);
+    const auto x = [&](double value) {
+        return plot.left() + (value - low) / (high - low) * plot.width();
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The symmetric interval as a band behind the bars.
+    painter.fillRect(QRectF(QPointF(x(u.symmetric.low * kilometersPerHour), plot.top()),
+                            QPointF(x(u.symmetric.high * kilometersPerHour), plot.bottom())),
+                     bandColor);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(barColor);
+    const double binWidth = plot.width() / double(histogramBins);
+    for (std::size_t k = 0; k < histogramBins; ++k) {
+        const double h = plot.height() * 0.92 * double(histogram.counts[k]) / double(tallest);
+        painter.drawRect(
+            QRectF(plot.left() + double(k) * binWidth, plot.bottom() - h, binWidth * 0.9, h));
+    }
+    painter.setBrush(Qt::NoBrush);
+    // The shortest interval: dashed green lines.
+    painter.setPen(QPen(shortestColor, 1.4, Qt::DashLine));
+    for (const double end : {u.shortest.low, u.shortest.high})
+        painter.drawLine(QPointF(x(end * kilometersPerHour), plot.top()),
+                         QPointF(x(end * kilometersPerHour), plot.bottom()));
+    // The estimate: a thin navy line.
+    painter.setPen(QPen(accent, 1.2));
+    const double estimate = u.estimate.kilometersPerHour; // the exact computation
+    if (estimate >= low && estimate <= high)
+        painter.drawLine(QPointF(x(estimate), plot.top()), QPointF(x(estimate), plot.bottom()));
+    // The bound the verdict rests on: dotted purple.
+    painter.setFont(small);
+    if (u.limit) {
+        const double bound =
+            (lowerBoundDecides(u) ? u.oneSided.atLeast : u.oneSided.atMost) * kilometersPerHour;
+        if (bound >= low && bound <= high) {
+            painter.setPen(QPen(boundColor, 1.6, Qt::DotLine));
+            painter.drawLine(QPointF(x(bound), plot.top()), QPointF(x(bound), plot.bottom()));
+        }
+    }
+    // The limit: red, labelled; an arrow at the edge when it lies far off.
+    if (u.limit) {
+        const double limit = u.limit->limit;
+        const double at = x(std::clamp(limit, low, high));
+        painter.setPen(QPen(limitColor, 2));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        const QString label = QStringLiteral("límite ") + text(u.limit->limitText) +
+                              QStringLiteral(" km/h") +
+                              (limit < low    ? QStringLiteral(" ←")
+                               : limit > high ? QStringLiteral(" →")
+                                              : QString());
+        const double width = metrics.horizontalAdvance(label);
+        const double left = at + 4 + width > plot.right() ? at - 4 - width : at + 4;
+        painter.drawText(QPointF(left, plot.top() + metrics.ascent()), label);
+    }
+    // The axis with round ticks.
+    painter.setPen(QPen(ink, 1));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    const AxisTicks ticks = axisTicks(low, high);
+    for (const double tick : ticks.values) {
+        painter.drawLine(QPointF(x(tick), plot.bottom()), QPointF(x(tick), plot.bottom() + 4));
+        const QString label = text(axisLabel(tick, ticks.step, separator));
+        painter.drawText(QPointF(x(tick) - metrics.horizontalAdvance(label) / 2,
+                                 plot.bottom() + 4 + metrics.ascent()),
+                         label);
+    }
+    painter.setPen(quiet);
+    const QRectF legend(area.left(), plot.bottom() + 6 + metrics.lineSpacing(), area.width(),
+                        2 * metrics.lineSpacing() + 4);
+    painter.drawText(legend, Qt::AlignHCenter | Qt::TextWordWrap,
+                     QStringLiteral("Velocidades simuladas (km/h), ") +
+                         QString::number(qulonglong(u.trials)) +
+                         QStringLiteral(" ensayos. Franja: intervalo simétrico; líneas "
+                                        "verdes: intervalo más corto; azul: cálculo exacto en "
+                                        "las medias; roja: límite") +
+                         (u.limit ? QStringLiteral("; morada punteada: la cota que decide.")
+                                  : QStringLiteral(".")));
+    painter.restore();
+}
+
+QString uncertaintySharesHeading() {
+    return QStringLiteral("Parte de cada dato incierto en la varianza de ln v");
+}
+
+QString uncertaintyMethodNote(const analysis::SpeedUncertainty &u, DecimalSeparator separator) {
+    const QString reached =
+        QStringLiteral("; tolerancia numérica δ = ") +
+        text(analysis::significantText(u.tolerance, 2, separator)) +
+        QStringLiteral(" km/h, alcanzada: el doble de la mayor desviación típica estimada de una "
+                       "cifra impresa, ") +
+        text(analysis::significantText(u.reached, 2, separator)) + QStringLiteral(" km/h");
+    const QString procedure =
+        u.stopping == analysis::Stopping::fixed ? QStringLiteral("número de ensayos fijado")
+        : u.stopping == analysis::Stopping::adaptive
+            ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, hasta que las cifras "
+                             "impresas se mantienen con dos cifras significativas de la "
+                             "incertidumbre típica") +
+                  reached
+            : QStringLiteral("procedimiento adaptativo detenido en su tope sin alcanzar "
+                             "dos cifras significativas") +
+                  reached;
+    return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
+                          "distribuciones); ") +
+           QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +
+           QStringLiteral("); semilla ") + QString::number(qulonglong(u.setup.seed)) +
+           QStringLiteral(", generador ") + QString::fromLatin1(analysis::Xoshiro256::name) +
+           QStringLiteral(" (normales por el zigurat de Marsaglia y Tsang, t de Student por el "
+                          "método polar de Bailey, logaritmo y exponencial propios del "
+                          "programa); ") +
+           QString::number(qulonglong(u.redraws)) +
+           QStringLiteral(" valores no positivos extraídos de nuevo. Velocidad de cada ensayo en "
+                          "doble precisión; la estimación, por el cálculo exacto en las medias. "
+                          "Parte de cada dato: su varianza de ln x sobre la suma (ln v = ½ Σ ln "
+                          "x); el error común de los pesos se anula en m2 ⁄ m1 y no tiene parte.");
+}
+
+} // namespace quarnel::page

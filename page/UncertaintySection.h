@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "calc/DecimalSeparator.h"
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace quarnel::page {
+
+// The findings of --uncertainty on the page, in Spanish, with the digits
+// quarnel-calc prints: the estimate, the mean and standard uncertainty, the
+// two coverage intervals and, with a limit, the verdict with P(v > L) and the
+// decision rule. Drawn from the area's top left; gives the height used.
+double paintUncertaintyFindings(QPainter &painter, QRectF area,
+                                const analysis::SpeedUncertainty &uncertainty,
+                                DecimalSeparator separator);
+
+// A histogram of the trials' speeds in km/h with the probabilistically
+// symmetric coverage interval (a band), the shortest one (dashed lines), the
+// estimate and the limit marked, and a line of legend below; fills the area.
+// Every number with the given decimal mark.
+void paintSpeedHistogram(QPainter &painter, QRectF area,
+                         const analysis::SpeedUncertainty &uncertainty, DecimalSeparator separator);
+
+// The heading of the shares' bars and the note on the method (JCGM 101, the
+// trials, the seed and the generator).
+QString uncertaintySharesHeading();
+QString uncertaintyMethodNote(const analysis::SpeedUncertainty &uncertainty,
+                              DecimalSeparator separator);
+
+} // namespace quarnel::page

@@ -1,0 +1,234 @@
+#include "validation/Validation.h"
+
+#include "analysis/range/SpeedRange.h"
+#include "calc/ErrorText.h"
+#include "calc/JoinedText.h"
+#include "calc/SpeedComputation.h"
+#include "host/BoundedFile.h"
+#include "host/HostSystem.h"
+#include "host/OwnProgramPath.h"
+#include "validation/Sha256.h"
+#include "validation/UncertaintyKnownAnswers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+namespace quarnel::validation {
+namespace {
+
+std::string utf8Name(const std::filesystem::path &path) {
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
+}
+
+// The folder the programs were built in, where no list of hashes is made.
+std::optional<std::filesystem::path> buildFolder() {
+#ifdef QUARNEL_BUILD_PROGRAMS_FOLDER
+    const std::string_view folder = QUARNEL_BUILD_PROGRAMS_FOLDER;
+    return std::filesystem::path(std::u8string(folder.begin(), folder.end()));
+#else
+    return std::nullopt;
+#endif
+}
+
+// The text of a --range case: the corners and the shares, or the error.
+std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparator separator) {
+    const auto &in = knownAnswer.inputs;
+    const std::array<std::string_view, 4> texts = {in[0], in[1], in[2], in[3]};
+    const auto outcome = analysis::computeSpeedRange(texts, separator);
+    if (const auto *usage = std::get_if<Refusal>(&outcome))
+        return englishText(*usage);
+    if (const auto *corner = std::get_if<analysis::CornerError>(&outcome))
+        return corner->text;
+    const analysis::SpeedRange &range = std::get<analysis::SpeedRange>(outcome);
+    std::string text = joinedText(
+        {range.lowest.metersPerSecondText, " ", range.lowest.kilometersPerHourText, " .. ",
+         range.highest.metersPerSecondText, " ", range.highest.kilometersPerHourText, ";"});
+    for (const analysis::InputShare &share : range.shares)
+        text.append(" ")
+            .append(share.name)
+            .append(" ")
+            .append(std::to_string(share.percent))
+            .append("%");
+    return text;
+}
+
+// A table of one's own: a regular file of a size a table of cases has.
+std::variant<std::string, Refusal> readCasesFile(const std::filesystem::path &file) {
+    auto content = host::boundedFileContent(file, maximumCasesFileBytes);
+    if (auto *text = std::get_if<std::string>(&content))
+        return std::move(*text);
+    switch (std::get<host::FileRefusal>(content)) {
+    case host::FileRefusal::notAFile:
+        return refusal("the cases '%1' are not a regular file (a folder, a device or a pipe)",
+                       {utf8Name(file)});
+    case host::FileRefusal::tooLarge:
+        return refusal("the cases '%1' are larger than %2 bytes",
+                       {utf8Name(file), std::to_string(maximumCasesFileBytes)});
+    case host::FileRefusal::unreadable:
+        break;
+    }
+    return refusal("cannot read the cases '%1'", {utf8Name(file)});
+}
+
+} // namespace
+
+int ValidationStatement::passedCount() const {
+    return int(std::count_if(outcomes.begin(), outcomes.end(),
+                             [](const CaseOutcome &outcome) { return outcome.passed(); }));
+}
+
+int ValidationStatement::failedCount() const {
+    return int(outcomes.size()) - passedCount();
+}
+
+bool ValidationStatement::passed() const {
+    return !outcomes.empty() && failedCount() == 0 && installation.passed();
+}
+
+bool caseAgrees(const KnownAnswerCase &knownAnswer, const std::string &obtained) {
+    if (knownAnswer.kind == KnownAnswerCase::Kind::uncertainty)
+        return uncertaintyTextsAgree(knownAnswer.expected, obtained);
+    return obtained == knownAnswer.expected;
+}
+
+std::string obtainedText(const KnownAnswerCase &knownAnswer) {
+    const auto separator = DecimalSeparator::fromCharacter(knownAnswer.separator);
+    if (knownAnswer.kind == KnownAnswerCase::Kind::uncertainty)
+        return obtainedUncertaintyText(knownAnswer);
+    if (knownAnswer.kind == KnownAnswerCase::Kind::range)
+        return obtainedRangeText(knownAnswer, separator.value_or(DecimalSeparator()));
+    const auto &in = knownAnswer.inputs;
+    try {
+        const SpeedResult result =
+            computeSpeed({in[0], in[1], in[2], in[3]}, separator.value_or(DecimalSeparator()));
+        return joinedText({result.metersPerSecondText, " ", result.kilometersPerHourText});
+    } catch (const CalcError &error) {
+        return errorText(error);
+    }
+}
+
+std::variant<ValidationStatement, Refusal>
+makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
+    ValidationStatement statement;
+    std::string table;
+    if (casesFile) {
+        auto content = readCasesFile(*casesFile);
+        if (const auto *refusal = std::get_if<Refusal>(&content))
+            return *refusal;
+        table = std::move(std::get<std::string>(content));
+        statement.casesSource = utf8Name(*casesFile);
+    } else {
+        table = builtInKnownAnswerTable();
+        statement.casesSource = "built-in";
+    }
+    statement.casesSha256 = sha256Hex(table);
+    auto cases = readKnownAnswerTable(table);
+    if (const auto *problem = std::get_if<std::string>(&cases))
+        return refusal("the cases '%1': %2", {statement.casesSource, *problem});
+
+    statement.build = buildIdentity();
+    statement.system = host::operatingSystemName();
+    statement.processor = host::processorName();
+    if (const auto program = host::ownProgramPath())
+        statement.installation = checkInstallation(*program, buildFolder());
+    else
+        statement.installation.listProblem = "the program cannot find its own file";
+
+    for (KnownAnswerCase &knownAnswer : std::get<std::vector<KnownAnswerCase>>(cases)) {
+        std::string obtained = obtainedText(knownAnswer);
+        statement.outcomes.push_back({std::move(knownAnswer), std::move(obtained)});
+    }
+    return statement;
+}
+
+std::string_view fileStateText(FileState state) {
+    switch (state) {
+    case FileState::asListed:
+        return "as listed";
+    case FileState::differs:
+        return "differs";
+    case FileState::missing:
+        return "missing";
+    case FileState::notListed:
+        return "not in the list";
+    case FileState::unlisted:
+        break;
+    }
+    return "no list";
+}
+
+InstallationVerdict installationVerdict(const InstallationCheck &check) {
+    if (!check.list && check.passed())
+        return {"not checked", "the programs run from the folder they were built in, where no "
+                               "list of hashes is made: the cases alone decide"};
+    if (!check.listProblem.empty())
+        return {"FAIL", check.listProblem};
+    std::string named;
+    for (const FileCheck &file : check.files) {
+        if (file.state == FileState::asListed)
+            continue;
+        named.append(named.empty() ? "" : ", ").append(file.name).append(" ");
+        named.append(fileStateText(file.state));
+    }
+    if (!named.empty())
+        return {"FAIL", joinedText({named, ": these files are not those the list names"})};
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(*check.list, error); // one list a package
+    return {"ok", joinedText({folder ? "every file is the one the lists in "
+                                     : "every file is the one the list ",
+                              utf8Name(*check.list), folder ? " name" : " names",
+                              "; a list changed together with the files cannot be seen here: "
+                              "compare the list's SHA-256 with a record kept elsewhere"})};
+}
+
+void writeValidationStatement(std::ostream &out, const ValidationStatement &statement) {
+    const auto line = [&out](std::initializer_list<std::string_view> fields) {
+        bool first = true;
+        for (const std::string_view field : fields) {
+            out << (first ? "" : "\t") << field;
+            first = false;
+        }
+        out << '\n';
+    };
+    line({"program", statement.build.program});
+    line({"revision", statement.build.revision});
+    line({"compiler", statement.build.compiler});
+    line({"qt", statement.build.qtVersion});
+    line({"system", statement.system});
+    line({"processor", statement.processor});
+    line({"cases", statement.casesSource, statement.casesSha256});
+    const InstallationCheck &installation = statement.installation;
+    if (installation.list)
+        line({"hashes", utf8Name(*installation.list),
+              installation.listSha256.empty() ? "-" : installation.listSha256});
+    else
+        line({"hashes", "none"});
+    for (const FileCheck &file : installation.files)
+        line({"file", file.name, file.sha256.empty() ? "-" : file.sha256,
+              fileStateText(file.state)});
+    const InstallationVerdict verdict = installationVerdict(installation);
+    line({"installation", verdict.status, verdict.explanation});
+    for (const CaseOutcome &outcome : statement.outcomes) {
+        const KnownAnswerCase &known = outcome.knownAnswer;
+        const std::string_view verdict = outcome.passed() ? "ok" : "FAIL";
+        if (known.kind != KnownAnswerCase::Kind::plain)
+            line({verdict, caseKindName(known.kind), known.separator, known.inputs[0],
+                  known.inputs[1], known.inputs[2], known.inputs[3], known.expected,
+                  outcome.obtained});
+        else
+            line({verdict, known.separator, known.inputs[0], known.inputs[1], known.inputs[2],
+                  known.inputs[3], known.expected, outcome.obtained});
+    }
+    out << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
+}
+
+std::string validationStatementText(const ValidationStatement &statement) {
+    std::ostringstream out;
+    writeValidationStatement(out, statement);
+    return std::move(out).str();
+}
+
+} // namespace quarnel::validation
