@@ -4,6 +4,7 @@
 #include "calc/DecimalSeparator.h"
 #include "calc/SpeedComputation.h"
 #include "case/CaseFields.h"
+#include "cli/OutputFormat.h"
 #include "cli/UsageError.h"
 
 #include <array>
@@ -21,6 +22,7 @@ enum class Mode { help, single, batch, report, validate };
 struct CommandLine {
     Mode mode = Mode::single;
     bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
+    OutputFormat format = OutputFormat::text; // --format
     // As the window computes with that regional symbol; none: ".", whatever
     // the machine's settings, so that a command computes the same everywhere.
     std::optional<DecimalSeparator> separator;

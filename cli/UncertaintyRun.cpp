@@ -1,7 +1,7 @@
 #include "cli/UncertaintyRun.h"
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "cli/UncertaintyOutput.h"
 #include "messages/Messages.h"
 
 #include <iostream>
@@ -20,7 +20,7 @@ int runUncertainty(const CommandLine &command, Separators separators) {
         return 1;
     }
     const auto &result = std::get<analysis::SpeedUncertainty>(outcome);
-    analysis::writeSpeedUncertainty(std::cout, result, separators.texts);
+    cli::writeSpeedUncertainty(std::cout, result, separators.texts);
     for (const std::string_view input : result.heavyTailed) {
         std::cerr
             << messages::message(

@@ -1,5 +1,5 @@
 #include "analysis/PostImpactCheck.h"
-#include "analysis/range/RangeOutput.h"
+#include "cli/RangeOutput.h"
 #include "analysis/range/SpeedRange.h"
 #include "calc/ErrorText.h"
 #include "calc/SpeedComputation.h"
@@ -10,6 +10,7 @@
 #include "cli/ReportLauncher.h"
 #include "cli/SeparatorHint.h"
 #include "cli/StandardInput.h"
+#include "cli/UncertaintyOutput.h"
 #include "cli/UncertaintyRun.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
@@ -55,7 +56,7 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
         return exitCalcError;
     }
     const auto &range = std::get<analysis::SpeedRange>(outcome);
-    analysis::writeSpeedRange(std::cout, range);
+    cli::writeSpeedRange(std::cout, range);
     // The bounds have been read once already, without fault.
     const auto inputs = analysis::readRangeInputs(command.inputs, separators.texts);
     if (const auto *bounds = std::get_if<analysis::RangeInputs>(&inputs)) {
@@ -84,7 +85,7 @@ int computeBatch(const cli::CommandLine &command, Separators separators, bool in
 
 // The known answers and the installation check; 0 only when both pass.
 int validate(const cli::CommandLine &command) {
-    const auto statement = validation::makeValidationStatement(command.casesPath);
+    const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
     if (const auto *usage = std::get_if<Refusal>(&statement)) {
         return cli::reportUsageError(*usage);
     }
@@ -146,7 +147,7 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
         // The statement is this program's: it runs the cases and checks its
         // own installation; the report program only draws what it is given.
-        const auto statement = validation::makeValidationStatement(command.casesPath);
+        const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
         if (const auto *usage = std::get_if<Refusal>(&statement)) {
             return cli::reportUsageError(*usage);
         }

@@ -1,6 +1,6 @@
 #include "informe/UncertaintyAdapter.h"
 
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "analysis/uncertainty/SignificantText.h"
 #include "informe/CaseCommand.h"
 
 #include <span>

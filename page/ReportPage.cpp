@@ -2,7 +2,7 @@
 
 #include "analysis/range/InputNames.h"
 #include "analysis/uncertainty/SignificantText.h"
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "analysis/uncertainty/SignificantText.h"
 #include "calc/NumberText.h"
 #include "dial/DialLayers.h"
 #include "dial/DialSpan.h"

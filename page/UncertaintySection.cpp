@@ -2,7 +2,7 @@
 
 #include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/SpeedHistogram.h"
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "page/AxisTicks.h"
 #include "page/PageStyle.h"

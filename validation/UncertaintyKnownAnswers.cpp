@@ -1,13 +1,11 @@
 #include "validation/UncertaintyKnownAnswers.h"
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
-#include "analysis/uncertainty/UncertaintyOutput.h"
 #include "validation/Sha256.h"
 #include "validation/Validation.h"
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string_view>
 
 namespace quarnel::validation {
@@ -85,7 +83,8 @@ std::string twoDecimals(double value) {
 
 } // namespace
 
-std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer) {
+std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer,
+                                    const UncertaintyLines &linesOf) {
     const bool digest = knownAnswer.expected.starts_with(digestMark);
     const auto figures = figuresOf(knownAnswer.expected);
     if (!digest && !figures)
@@ -104,9 +103,7 @@ std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer) {
         return failure->text;
     const analysis::SpeedUncertainty &result = std::get<analysis::SpeedUncertainty>(outcome);
     if (digest) {
-        std::ostringstream lines;
-        analysis::writeSpeedUncertainty(lines, result, DecimalSeparator());
-        return std::string(digestMark) + sha256Hex(lines.str());
+        return std::string(digestMark) + sha256Hex(linesOf(result));
     }
     constexpr double kilometersPerHour = 3.6;
     return "interval " + twoDecimals(result.symmetric.low * kilometersPerHour) + " " +

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "analysis/uncertainty/SpeedUncertainty.h"
 #include "validation/KnownAnswerTable.h"
+
+#include <functional>
 
 #include <string>
 
@@ -11,7 +14,12 @@ namespace quarnel::validation {
 // uncertaintyCaseTrials trials with seed 7 (L read from the expected text);
 // for a digest case, "sha256 " and the SHA-256 of the lines of the run
 // --trials 20000 --seed 12345. A refusal or failure gives its message.
-std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer);
+// The lines quarnel-calc prints for a run (its digest is the known answer):
+// the program that states the validation gives them.
+using UncertaintyLines = std::function<std::string(const analysis::SpeedUncertainty &)>;
+
+std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer,
+                                    const UncertaintyLines &linesOf);
 
 // Every figure of the obtained text within its tolerance of the expected
 // one; a digest exactly.

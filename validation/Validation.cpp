@@ -94,10 +94,10 @@ bool caseAgrees(const KnownAnswerCase &knownAnswer, const std::string &obtained)
     return obtained == knownAnswer.expected;
 }
 
-std::string obtainedText(const KnownAnswerCase &knownAnswer) {
+std::string obtainedText(const KnownAnswerCase &knownAnswer, const UncertaintyLines &linesOf) {
     const auto separator = DecimalSeparator::fromCharacter(knownAnswer.separator);
     if (knownAnswer.kind == KnownAnswerCase::Kind::uncertainty)
-        return obtainedUncertaintyText(knownAnswer);
+        return obtainedUncertaintyText(knownAnswer, linesOf);
     if (knownAnswer.kind == KnownAnswerCase::Kind::range)
         return obtainedRangeText(knownAnswer, separator.value_or(DecimalSeparator()));
     const auto &in = knownAnswer.inputs;
@@ -111,7 +111,8 @@ std::string obtainedText(const KnownAnswerCase &knownAnswer) {
 }
 
 std::variant<ValidationStatement, Refusal>
-makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
+makeValidationStatement(const std::optional<std::filesystem::path> &casesFile,
+                        const UncertaintyLines &linesOf) {
     ValidationStatement statement;
     std::string table;
     if (casesFile) {
@@ -138,7 +139,7 @@ makeValidationStatement(const std::optional<std::filesystem::path> &casesFile) {
         statement.installation.listProblem = "the program cannot find its own file";
 
     for (KnownAnswerCase &knownAnswer : std::get<std::vector<KnownAnswerCase>>(cases)) {
-        std::string obtained = obtainedText(knownAnswer);
+        std::string obtained = obtainedText(knownAnswer, linesOf);
         statement.outcomes.push_back({std::move(knownAnswer), std::move(obtained)});
     }
     return statement;

@@ -4,6 +4,7 @@
 #include "validation/BuildIdentity.h"
 #include "validation/InstallationCheck.h"
 #include "validation/KnownAnswerTable.h"
+#include "validation/UncertaintyKnownAnswers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,7 @@ struct ValidationStatement {
 
 // The text the computation gives for a case's inputs and separator: the two
 // display texts separated by a blank, or "EClass: message".
-std::string obtainedText(const KnownAnswerCase &knownAnswer);
+std::string obtainedText(const KnownAnswerCase &knownAnswer, const UncertaintyLines &linesOf);
 
 // The largest table of cases taken from a file, in bytes: a table of
 // thousands of cases, and no more than the program reads whole.
@@ -65,7 +66,8 @@ inline constexpr std::size_t maximumCasesFileBytes = 1 << 20;
 // not a regular file, is larger than maximumCasesFileBytes or is not a table
 // gives a usage error.
 std::variant<ValidationStatement, Refusal>
-makeValidationStatement(const std::optional<std::filesystem::path> &casesFile);
+makeValidationStatement(const std::optional<std::filesystem::path> &casesFile,
+                        const UncertaintyLines &linesOf);
 
 // The statement as quarnel-calc --validate prints it: identity lines and file
 // lines ("key<TAB>value"), one line per case ("ok" or "FAIL", separator, four

@@ -1,5 +1,7 @@
 #include "analysis/uncertainty/SignificantText.h"
 
+#include "calc/NumberText.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -58,6 +60,10 @@ std::string significantText(double value, int digits, DecimalSeparator separator
     const std::size_t whole = figures.size() - std::size_t(fractionDigits);
     const std::string fraction = trimmed(figures.substr(whole));
     return sign + figures.substr(0, whole) + (fraction.empty() ? "" : point + fraction);
+}
+
+std::string hundredthsText(double value, DecimalSeparator separator) {
+    return numberToText(std::nearbyint(value * 100) / 100, separator);
 }
 
 } // namespace quarnel::analysis

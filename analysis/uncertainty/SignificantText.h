@@ -14,4 +14,8 @@ namespace quarnel::analysis {
 // "-inf" or "nan".
 std::string significantText(double value, int digits, DecimalSeparator separator);
 
+// A speed rounded to two decimals (halves to even) in the number-to-text form
+// the window uses: "51.67", "56.6", "20".
+std::string hundredthsText(double value, DecimalSeparator separator);
+
 } // namespace quarnel::analysis

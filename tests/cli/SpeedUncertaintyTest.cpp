@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "cli/UncertaintyOutput.h"
 
 #include <algorithm>
 #include <array>

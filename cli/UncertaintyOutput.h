@@ -6,14 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace quarnel::analysis {
+namespace quarnel::cli {
 
-// A speed rounded to two decimals (halves to even) in the number-to-text form
-// the window uses: "51.67", "56.6", "20".
-std::string hundredthsText(double value, DecimalSeparator separator);
-
-std::string_view verdictKey(LimitVerdict verdict); // "exceeded", ...
-std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
+std::string_view verdictKey(analysis::LimitVerdict verdict); // "exceeded", ...
+std::string_view stoppingKey(analysis::Stopping stopping);   // "fixed", "adaptive", ...
 
 // Writes the tab-separated lines
 //   estimate  <m/s> m/s  <km/h> km/h        (the exact computation at the means)
@@ -30,7 +26,11 @@ std::string_view stoppingKey(Stopping stopping);   // "fixed", "adaptive", ...
 //   <fixed|adaptive|adaptive-cap>
 //   tolerance <delta> km/h  reached <twice the largest standard deviation> km/h
 //             (adaptive runs)
-void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
+void writeSpeedUncertainty(std::ostream &out, const analysis::SpeedUncertainty &result,
                            DecimalSeparator separator);
 
-} // namespace quarnel::analysis
+// The lines of writeSpeedUncertainty with the point as decimal mark, as the
+// known answers digest them.
+std::string uncertaintyLines(const analysis::SpeedUncertainty &uncertainty);
+
+} // namespace quarnel::cli

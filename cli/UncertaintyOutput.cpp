@@ -1,15 +1,18 @@
-#include "analysis/uncertainty/UncertaintyOutput.h"
+#include "cli/UncertaintyOutput.h"
 
-#include "analysis/uncertainty/BudgetOutput.h"
+#include "cli/BudgetOutput.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "calc/NumberText.h"
+#include "analysis/uncertainty/SignificantText.h"
 
 #include <cmath>
 #include <iomanip>
 #include <locale>
 #include <sstream>
 
-namespace quarnel::analysis {
+namespace quarnel::cli {
+
+using analysis::hundredthsText;
 namespace {
 
 constexpr double kilometersPerHour = 3.6;
@@ -19,8 +22,8 @@ void writeSpeeds(std::ostream &out, double metersPerSecond, DecimalSeparator sep
         << hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h";
 }
 
-void writeInterval(std::ostream &out, std::string_view key, const CoverageInterval &interval,
-                   const SpeedUncertainty &result, DecimalSeparator separator) {
+void writeInterval(std::ostream &out, std::string_view key, const analysis::CoverageInterval &interval,
+                   const analysis::SpeedUncertainty &result, DecimalSeparator separator) {
     out << key << '\t' << result.setup.coverageText << "%\t"
         << hundredthsText(interval.low, separator) << " m/s\t"
         << hundredthsText(interval.high, separator) << " m/s\t"
@@ -58,33 +61,29 @@ std::string toleranceText(double value, DecimalSeparator separator) {
 
 } // namespace
 
-std::string hundredthsText(double value, DecimalSeparator separator) {
-    return numberToText(std::nearbyint(value * 100) / 100, separator);
-}
-
-std::string_view verdictKey(LimitVerdict verdict) {
+std::string_view verdictKey(analysis::LimitVerdict verdict) {
     switch (verdict) {
-    case LimitVerdict::exceeded:
+    case analysis::LimitVerdict::exceeded:
         return "exceeded";
-    case LimitVerdict::notExceeded:
+    case analysis::LimitVerdict::notExceeded:
         return "not exceeded";
     default:
         return "inconclusive";
     }
 }
 
-std::string_view stoppingKey(Stopping stopping) {
+std::string_view stoppingKey(analysis::Stopping stopping) {
     switch (stopping) {
-    case Stopping::fixed:
+    case analysis::Stopping::fixed:
         return "fixed";
-    case Stopping::adaptive:
+    case analysis::Stopping::adaptive:
         return "adaptive";
     default:
         return "adaptive-cap";
     }
 }
 
-void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
+void writeSpeedUncertainty(std::ostream &out, const analysis::SpeedUncertainty &result,
                            DecimalSeparator separator) {
     out << "estimate\t" << result.estimate.metersPerSecondText << '\t'
         << result.estimate.kilometersPerHourText << '\n';
@@ -96,12 +95,12 @@ void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
     writeInterval(out, "interval", result.symmetric, result, separator);
     writeInterval(out, "shortest", result.shortest, result, separator);
     writeOneSidedAndCuts(out, result, separator); // at-least, at-most, truncated
-    for (const InputShare &share : result.shares) {
+    for (const analysis::InputShare &share : result.shares) {
         out << "share\t" << share.name << '\t' << share.percent << "%\n";
     }
     writeGumBudget(out, result, separator); // budget, gum, gum-check
     if (result.limit) {
-        const LimitCheck &limit = *result.limit;
+        const analysis::LimitCheck &limit = *result.limit;
         out << "limit\t" << limit.limitText << " km/h\t" << limit.probabilityText << '\t'
             << limit.uncertaintyText << '\t' << verdictKey(limit.verdict) << '\n';
         if (limit.undecided) {
@@ -109,12 +108,18 @@ void writeSpeedUncertainty(std::ostream &out, const SpeedUncertainty &result,
         }
     }
     out << "trials\t" << result.trials << "\tseed\t" << result.setup.seed << "\tgenerator\t"
-        << Xoshiro256::name << "\tredraws\t" << result.redraws << "\tprocedure\t"
+        << analysis::Xoshiro256::name << "\tredraws\t" << result.redraws << "\tprocedure\t"
         << stoppingKey(result.stopping) << '\n';
-    if (result.stopping != Stopping::fixed) {
+    if (result.stopping != analysis::Stopping::fixed) {
         out << "tolerance\t" << numberToText(result.tolerance, separator) << " km/h\treached\t"
             << toleranceText(result.reached, separator) << " km/h\n";
     }
 }
 
-} // namespace quarnel::analysis
+std::string uncertaintyLines(const analysis::SpeedUncertainty &uncertainty) {
+    std::ostringstream lines;
+    writeSpeedUncertainty(lines, uncertainty, DecimalSeparator());
+    return lines.str();
+}
+
+} // namespace quarnel::cli

@@ -4,13 +4,13 @@
 
 #include <ostream>
 
-namespace quarnel::analysis {
+namespace quarnel::cli {
 
 // Writes the tab-separated lines beside the trials' own figures:
 //   at-least   <P>%  <m/s> m/s  <km/h> km/h   (exceeded with probability P)
 //   at-most    <P>%  <m/s> m/s  <km/h> km/h
 //   truncated  <input>  <mass>        (one per input cut at zero; two digits)
-void writeOneSidedAndCuts(std::ostream &out, const SpeedUncertainty &result,
+void writeOneSidedAndCuts(std::ostream &out, const analysis::SpeedUncertainty &result,
                           DecimalSeparator separator);
 
 // Writes the GUM's budget and its check (four significant digits unless said):
@@ -21,6 +21,6 @@ void writeOneSidedAndCuts(std::ostream &out, const SpeedUncertainty &result,
 //   gum  interval  <P>%  <low> m/s  <high> m/s  <low> km/h  <high> km/h
 //   gum-check  <valid | not valid>  <|low difference|> km/h  <|high difference|> km/h
 //              <tolerance> km/h
-void writeGumBudget(std::ostream &out, const SpeedUncertainty &result, DecimalSeparator separator);
+void writeGumBudget(std::ostream &out, const analysis::SpeedUncertainty &result, DecimalSeparator separator);
 
-} // namespace quarnel::analysis
+} // namespace quarnel::cli

@@ -4,12 +4,12 @@
 
 #include <ostream>
 
-namespace quarnel::analysis {
+namespace quarnel::cli {
 
 // Writes the tab-separated lines
 //   lowest  <m/s text>  <km/h text>
 //   highest <m/s text>  <km/h text>
 //   share   <input name>  <whole percent>%     (one per interval input)
-void writeSpeedRange(std::ostream &out, const SpeedRange &range);
+void writeSpeedRange(std::ostream &out, const analysis::SpeedRange &range);
 
-} // namespace quarnel::analysis
+} // namespace quarnel::cli
