@@ -6,7 +6,7 @@ string(REPEAT "0x..," 16 row)
 string(REGEX REPLACE "(${row})" "\\1\n    " bytes "${bytes}")
 file(WRITE ${OUTPUT}
 "// Generated from po/es.po at build time; do not edit.
-#include \"SpanishCatalogue.h\"
+#include \"messages/SpanishCatalogue.h\"
 
 namespace quarnel::cli {
 namespace {
