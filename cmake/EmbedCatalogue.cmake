@@ -1,5 +1,5 @@
 # Writes the bytes of a compiled message catalogue (INPUT) as the C++ source
-# (OUTPUT) of quarnel::cli::spanishCatalogue().
+# (OUTPUT) of quarnel::messages::spanishCatalogue().
 file(READ ${INPUT} bytes HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
 string(REPEAT "0x..," 16 row)
@@ -8,7 +8,7 @@ file(WRITE ${OUTPUT}
 "// Generated from po/es.po at build time; do not edit.
 #include \"messages/SpanishCatalogue.h\"
 
-namespace quarnel::cli {
+namespace quarnel::messages {
 namespace {
 const unsigned char bytes[] = {
     ${bytes}
@@ -19,5 +19,5 @@ std::span<const unsigned char> spanishCatalogue() {
     return bytes;
 }
 
-} // namespace quarnel::cli
+} // namespace quarnel::messages
 ")
