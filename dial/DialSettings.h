@@ -5,7 +5,8 @@
 #include <QString>
 
 // Settings of the dial, grouped as the form description names them
-// (Arc.StartAngle, Needle.Color, ...) and holding the component's defaults.
+// (Arc.StartAngle, Needle.Color, ...) and holding the component's defaults
+// (the window's own look is windowDialLook(), WindowDialLook.h).
 // Angles in degrees, 0 at 3 o'clock, clockwise on screen; widths given as
 // fractions are fractions of the dial's width.
 struct DialThreshold {
@@ -15,6 +16,8 @@ struct DialThreshold {
     double startAngle = 135;
     double sweepAngle = 270;
     double span = 25; // percent of the sweep
+
+    friend bool operator==(const DialThreshold &, const DialThreshold &) = default;
 };
 
 struct DialArc {
@@ -23,6 +26,8 @@ struct DialArc {
     QColor color{227, 239, 255};
     double width = 0.03;
     DialThreshold threshold;
+
+    friend bool operator==(const DialArc &, const DialArc &) = default;
 };
 
 struct DialNeedle {
@@ -34,6 +39,8 @@ struct DialNeedle {
     int outerCenterOpacity = 100;
     QColor innerCenterColor{175, 210, 255};
     QColor innerCenterColorTo{175, 210, 255};
+
+    friend bool operator==(const DialNeedle &, const DialNeedle &) = default;
 };
 
 struct DialCircles {
@@ -44,6 +51,8 @@ struct DialCircles {
     int glossOpacity = 72;
     QColor rimColor{112, 128, 144};
     int rimWidth = 1;
+
+    friend bool operator==(const DialCircles &, const DialCircles &) = default;
 };
 
 struct DialDigit {
@@ -51,6 +60,8 @@ struct DialDigit {
     QColor backGroundColor{227, 239, 255};
     int backGroundOpacity = 30;
     bool visible = true;
+
+    friend bool operator==(const DialDigit &, const DialDigit &) = default;
 };
 
 struct DialScale {
@@ -62,6 +73,8 @@ struct DialScale {
     int subDivisionWidth = 2;
     QColor divisionColor{Qt::black};
     QColor subDivisionColor{Qt::black};
+
+    friend bool operator==(const DialScale &, const DialScale &) = default;
 };
 
 // Everything that decides how the dial looks.
@@ -73,6 +86,8 @@ struct DialLook {
     DialDigit digit;
     QFont valueFont;
     QString valueFormat = QStringLiteral("000.00");
+
+    friend bool operator==(const DialLook &, const DialLook &) = default;
 };
 
 // Fixed opacities of the layers drawn in the settings' colours.

@@ -190,6 +190,9 @@ public:
 
     // Every setting that decides the dial's look.
     const DialLook &look() const { return look_; }
+    // All the settings at once (windowDialLook(), say); the needle keeps its
+    // value and the face is drawn anew when anything changed.
+    void setLook(const DialLook &look) { setFace(look_, look); }
 
     // How many times the face cache was drawn (for tests and measurements).
     int faceBuilds() const { return faceBuilds_; }

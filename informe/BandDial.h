@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The window's speed dial drawn with its own layers (ui/dial), at the
+// The window's speed dial drawn with its own layers (dial/), at the
 // workbench's result, with the band from the lowest to the highest speed
 // (or of the coverage interval) when the inputs are uncertain.
 class BandDial : public QWidget {

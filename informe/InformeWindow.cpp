@@ -1,8 +1,8 @@
 #include "informe/InformeWindow.h"
 
+#include "dial/WindowDialLook.h"
 #include "informe/FieldKeys.h"
 #include "informe/FormWarnings.h"
-#include "informe/PageAdapter.h"
 #include "ui_InformeWindow.h"
 
 #include <QHeaderView>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
-#include "dial/DialSettings.h"
 
 #include <QRectF>
 
@@ -14,8 +13,5 @@ namespace quarnel::informe {
 // The histogram of the trials with the intervals, the estimate and the limit.
 void paintHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &uncertainty,
                     DecimalSeparator separator);
-
-// The dial exactly as the window's form sets it up (the page takes the same).
-DialLook windowDialLook();
 
 } // namespace quarnel::informe

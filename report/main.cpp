@@ -5,11 +5,11 @@
 #include "cli/CommandLine.h"
 #include "cli/SeparatorHint.h"
 #include "desktop/FontSubstitutes.h"
-#include "dial/SpeedDial.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
 #include "messages/Messages.h"
+#include "page/PageDialLook.h"
 #include "page/PageFaces.h"
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
@@ -19,7 +19,6 @@
 #include "page/ValidationPage.h"
 #include "report/ReportFacts.h"
 #include "report/ReportPlatform.h"
-#include "ui/form/Unit1.h"
 #include "validation/Validation.h"
 
 #include <QApplication>
@@ -46,14 +45,6 @@ QString generationTime() {
                                .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
     return now.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm:ss")) + QStringLiteral(" (") +
            offset + u')';
-}
-
-// The dial as the window's form sets it up, its labels in the page's face.
-DialLook windowDialLook() {
-    const TForm1 form;
-    DialLook look = form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"))->look();
-    look.valueFont = page::inPageFace(look.valueFont, page::pageSansFamily);
-    return look;
 }
 
 std::string codeList(const std::vector<std::string> &codes) {
@@ -122,7 +113,7 @@ int writeReport(const cli::CommandLine &command, const page::ReportFacts &facts)
     const QString version = QStringLiteral(QUARNEL_VERSION);
     const page::PageHeader header{QStringLiteral("Quarnel v2.0 · ") + page::programIdentity(),
                                   generationTime()};
-    const DialLook look = windowDialLook();
+    const DialLook look = page::pageDialLook();
     const std::string_view path = command.reportPath;
     const auto caseText = [&](casefile::CaseField field) {
         return page::text(facts.caseTexts[std::size_t(field)]);

@@ -1,7 +1,7 @@
-// Time to paint one frame of the needle's motion, on the dial as the main
-// form builds it, with the face cache warm, at pixel ratios 1 and 2.
+// Time to paint one frame of the needle's motion, on the dial with the
+// window's look and size, with the face cache warm, at pixel ratios 1 and 2.
 #include "dial/SpeedDial.h"
-#include "ui/form/Unit1.h"
+#include "dial/WindowDialLook.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,8 +12,9 @@ namespace {
 
 void motionFrame(benchmark::State &state) {
     const qreal ratio = static_cast<qreal>(state.range(0));
-    const TForm1 form;
-    SpeedDial &dial = *form.findChild<SpeedDial *>(QStringLiteral("AdvSmoothGauge1"));
+    SpeedDial dial;
+    dial.setLook(windowDialLook());
+    dial.resize(windowDialSide, windowDialSide);
     QImage image(dial.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);

@@ -3,7 +3,7 @@
 // to rest on, once; the values it passes on the way are not announced (some 50
 // per glide, each stale a frame later). Needs the platform's accessibility
 // bridge: run through tests/support/run-with-accessibility-bus.sh.
-#include "FormDial.h"
+#include "WindowDial.h"
 #include "ui/accessibility/Accessibility.h"
 
 #include <QAccessible>
@@ -106,8 +106,8 @@ void DialAnnounceTest::announcesTheRestingValue() {
     QFETCH(bool, glides);
     QFETCH(QList<double>, announced);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
+    quarnel::announceDialValues(&dial); // as the window does with its dial
     dial.setValueAtOnce(start);
     AnnouncementRecorder recorder(dial);
 

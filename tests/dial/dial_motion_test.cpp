@@ -1,4 +1,4 @@
-#include "FormDial.h"
+#include "WindowDial.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -67,8 +67,7 @@ void DialMotionTest::acceptsOnlyTheScale() {
     QFETCH(double, value);
     QFETCH(bool, accepted);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setValueAtOnce(start);
     if (stepsFirst > 0) {
         dial.setValue(200);
@@ -106,8 +105,7 @@ void DialMotionTest::glidesInEasingSteps() {
     QFETCH(double, to);
     QFETCH(int, moves);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setValueAtOnce(from);
     dial.setValue(to);
     QSignalSpy changes(&dial, &SpeedDial::OnValueChanged);
@@ -138,8 +136,7 @@ void DialMotionTest::glidesInEasingSteps() {
 }
 
 void DialMotionTest::redirectsWithoutJump() {
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setValue(250);
     for (int i = 0; i < 10; ++i)
         dial.advance();
@@ -154,8 +151,7 @@ void DialMotionTest::redirectsWithoutJump() {
 }
 
 void DialMotionTest::valuePropertyTakesValueAtOnce() {
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setValue(200);
     dial.advance();
     QSignalSpy changes(&dial, &SpeedDial::OnValueChanged);
@@ -172,8 +168,7 @@ void DialMotionTest::valuePropertyTakesValueAtOnce() {
 }
 
 void DialMotionTest::timerRunsOnlyWhileMoving() {
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     QVERIFY(!dial.isMoving());
     dial.setValue(0); // already there
     QVERIFY(!dial.isMoving());
@@ -200,8 +195,7 @@ void DialMotionTest::ignoresInput() {
     QFETCH(int, key);
 
     InputRecorder window;
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setParent(&window);
     dial.move(0, 0);
     dial.setValueAtOnce(51.67);

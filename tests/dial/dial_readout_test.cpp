@@ -1,4 +1,4 @@
-#include "FormDial.h"
+#include "WindowDial.h"
 #include "dial/ReadoutText.h"
 #include "dial/SegmentDisplay.h"
 
@@ -75,8 +75,7 @@ void DialReadoutTest::widgetShowsShownValue() {
     QFETCH(double, value);
     QFETCH(char32_t, separator);
     QFETCH(QString, text);
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setDecimalSeparator(quarnel::DecimalSeparator(separator));
     dial.setValueAtOnce(value);
     QCOMPARE(dial.readoutText(), text);

@@ -1,4 +1,4 @@
-#include "FormDial.h"
+#include "WindowDial.h"
 
 #include <QImage>
 #include <QTest>
@@ -73,8 +73,7 @@ void DialRenderTest::needleLiesOnItsValue() {
     QFETCH(double, value);
     QFETCH(qreal, ratio);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setInnerCircleGlossOpacity(0);
     dial.setValueAtOnce(value);
     QImage image = renderOnWhite(dial, ratio);
@@ -108,8 +107,7 @@ void DialRenderTest::arcAndBandLieOnTheirAngles() {
     QFETCH(double, degrees);
     QFETCH(QColor, color);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setInnerCircleGlossOpacity(0);
     const QImage image = renderOnWhite(dial);
     const double radius = (side / 2.0 - 0.5 - 7) / side;
@@ -129,8 +127,7 @@ void DialRenderTest::windowShowsAroundTheFace_data() {
 
 void DialRenderTest::windowShowsAroundTheFace() {
     QFETCH(QPoint, point);
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     QVERIFY(!dial.autoFillBackground());
     QCOMPARE(renderOnWhite(dial).pixelColor(point), QColor(Qt::white));
 }
@@ -154,8 +151,7 @@ void DialRenderTest::faceIsCachedUntilASettingChanges() {
     QFETCH(QVariant, setting);
     QFETCH(int, rebuilds);
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     renderOnWhite(dial);
     renderOnWhite(dial);
     QCOMPARE(dial.faceBuilds(), 1);
@@ -168,8 +164,7 @@ void DialRenderTest::faceIsCachedUntilASettingChanges() {
 // Each layer sets its own pen and brush: hiding the readout, the layer drawn
 // before the needle, leaves the hub and the needle as they were.
 void DialRenderTest::hubLooksTheSameWithoutReadout() {
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     dial.setValueAtOnce(125); // needle straight up, away from the readout below
     const QImage withReadout = renderOnWhite(dial);
     dial.setDigitVisible(false);

@@ -1,5 +1,5 @@
-#include "FormDial.h"
 #include "dial/DialGeometry.h"
+#include "dial/WindowDialLook.h"
 
 #include <QTest>
 
@@ -15,15 +15,6 @@ private slots:
     void labelsStepFromTheMinimum();
 };
 
-namespace {
-
-DialLook formLook() {
-    const FormDial formDial;
-    return formDial.dial.look();
-}
-
-} // namespace
-
 void DialScaleTest::valuesSitOnTheirAngles_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("angle");
@@ -38,7 +29,7 @@ void DialScaleTest::valuesSitOnTheirAngles_data() {
 void DialScaleTest::valuesSitOnTheirAngles() {
     QFETCH(double, value);
     QFETCH(double, angle);
-    QCOMPARE(angleOfValue(formLook(), value), angle);
+    QCOMPARE(angleOfValue(windowDialLook(), value), angle);
 }
 
 void DialScaleTest::thresholdBandFollowsSettings_data() {
@@ -61,7 +52,7 @@ void DialScaleTest::thresholdBandFollowsSettings() {
     QFETCH(double, start);
     QFETCH(double, sweep);
 
-    DialLook look = formLook();
+    DialLook look = windowDialLook();
     look.arc.threshold.center = center;
     look.arc.threshold.span = span;
     const AngleSpan band = thresholdBandSpan(look);

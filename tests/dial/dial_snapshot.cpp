@@ -1,6 +1,6 @@
 // Renders the dial as it sits on the white window, at a few values, to PNG
 // files for a visual check: dial_snapshot <folder> [pixel ratio].
-#include "FormDial.h"
+#include "WindowDial.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,8 +14,7 @@ int main(int argc, char **argv) {
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const qreal ratio = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
 
-    FormDial formDial;
-    SpeedDial &dial = formDial.dial;
+    WindowDial dial;
     for (const double value : {0.0, 51.67, 250.0}) {
         dial.setValueAtOnce(value);
         QImage image(dial.size() * ratio, QImage::Format_ARGB32_Premultiplied);
