@@ -4,13 +4,10 @@
 #include "calc/CalcErrors.h"
 #include "calc/ExtendedArithmetic.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 
 namespace quarnel::analysis {
 namespace {
-
-// Twice the gravitational acceleration, the computation's own constant.
-constexpr double twiceGravity = 19.62;
-constexpr long double kilometersPerHourPerMeterPerSecond = 3.6L;
 
 double storedValue(std::string_view text, DecimalSeparator separator) {
     return static_cast<double>(textToNumber(text, separator));
@@ -24,12 +21,12 @@ std::optional<PostImpactCheck> postImpactCheck(const BrakingInputs &inputs,
     try {
         const ExtendedEnvironment environment;
         // μ × d × 19.62, each step rounded to a double, as the speed's own product.
-        const double q =
-            productAsDouble(productAsDouble(inputs.friction, inputs.distance), twiceGravity);
+        const double q = productAsDouble(productAsDouble(inputs.friction, inputs.distance),
+                                         twiceGravity<double>);
         const long double root = extendedSquareRoot(q);
         check.slide.metersPerSecond = hundredthsAsDouble(root);
         check.slide.kilometersPerHour =
-            hundredthsAsDouble(extendedProduct(root, kilometersPerHourPerMeterPerSecond));
+            hundredthsAsDouble(extendedProduct(root, kmhPerMeterPerSecond<long double>));
     } catch (const CalcError &) {
         return std::nullopt;
     }

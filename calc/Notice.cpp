@@ -4,17 +4,26 @@
 
 namespace quarnel {
 
-Notice notice(const char *pattern, std::initializer_list<std::string_view> parts) {
-    Notice made{pattern, {}};
-    made.parts.reserve(parts.size());
-    for (const std::string_view part : parts) {
-        made.parts.emplace_back(part);
-    }
-    return made;
+NoticePart &NoticePart::append(const NoticePart &more) {
+    pieces.insert(pieces.end(), more.pieces.begin(), more.pieces.end());
+    return *this;
+}
+
+Notice notice(const char *pattern, std::initializer_list<NoticePart> parts) {
+    return {pattern, std::vector<NoticePart>(parts)};
+}
+
+std::string englishText(const NoticePart &part) {
+    return partText(part, [](const std::string &english) { return english; });
 }
 
 std::string englishText(const Notice &notice) {
-    const std::vector<std::string_view> parts(notice.parts.begin(), notice.parts.end());
+    std::vector<std::string> texts;
+    texts.reserve(notice.parts.size());
+    for (const NoticePart &part : notice.parts) {
+        texts.push_back(englishText(part));
+    }
+    const std::vector<std::string_view> parts(texts.begin(), texts.end());
     return filledPattern(notice.pattern, parts);
 }
 

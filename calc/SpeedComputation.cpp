@@ -3,13 +3,16 @@
 #include "calc/ExtendedArithmetic.h"
 #include "calc/NumberReading.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 
 namespace quarnel {
 namespace {
 
-// Twice the gravitational acceleration, as the double nearest to 19.62.
-constexpr double twiceGravity = 19.62;
-constexpr long double kilometersPerHourPerMeterPerSecond = 3.6L;
+// Each step of the model in extended precision, rounded to a double.
+struct ExtendedStepsRoundedToDouble {
+    static double product(double a, double b) { return productAsDouble(a, b); }
+    static double quotient(double a, double b) { return quotientAsDouble(a, b); }
+};
 
 double readStoredNumber(std::string_view text, DecimalSeparator separator) {
     return storedAsDouble(readNumber(text, separator));
@@ -25,12 +28,9 @@ BrakingInputs readInputs(const BrakingTexts &texts, DecimalSeparator separator) 
     return inputs;
 }
 
-// m2 × μ × d × 19.62 ⁄ m1, each step rounded to a double before the next.
 double squaredSpeed(const BrakingInputs &inputs) {
-    double t = productAsDouble(inputs.weight2, inputs.friction);
-    t = productAsDouble(t, inputs.distance);
-    t = productAsDouble(t, twiceGravity);
-    return quotientAsDouble(t, inputs.weight1);
+    return quarnel::squaredSpeed<ExtendedStepsRoundedToDouble>(inputs.distance, inputs.friction,
+                                                               inputs.weight1, inputs.weight2);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators) {
     // The km/h value is derived from the unrounded root, not from the m/s value.
     result.metersPerSecond = hundredthsAsDouble(extendedSquareRoot(q));
     result.kilometersPerHour = hundredthsAsDouble(
-        extendedProduct(extendedSquareRoot(q), kilometersPerHourPerMeterPerSecond));
+        extendedProduct(extendedSquareRoot(q), kmhPerMeterPerSecond<long double>));
     result.metersPerSecondText = numberToText(result.metersPerSecond, separator) + " m/s";
     result.kilometersPerHourText = numberToText(result.kilometersPerHour, separator) + " km/h";
     return result;

@@ -2,20 +2,21 @@
 
 #include "analysis/uncertainty/DistributionText.h"
 #include "analysis/uncertainty/SignificantText.h"
-#include "cli/UncertaintyOutput.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
+#include "cli/UncertaintyOutput.h"
 
 namespace quarnel::cli {
 namespace {
 
-constexpr double kilometersPerHour = 3.6;
 constexpr int budgetDigits = 4;
 
 void writeBound(std::ostream &out, std::string_view key, double metersPerSecond,
                 const analysis::SpeedUncertainty &result, DecimalSeparator separator) {
     out << key << '\t' << result.setup.coverageText << "%\t"
         << analysis::hundredthsText(metersPerSecond, separator) << " m/s\t"
-        << analysis::hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h\n";
+        << analysis::hundredthsText(metersPerSecond * kmhPerMeterPerSecond<double>, separator)
+        << " km/h\n";
 }
 
 std::string withUnit(std::string text, std::string_view unit) {
@@ -33,8 +34,9 @@ void writeOneSidedAndCuts(std::ostream &out, const analysis::SpeedUncertainty &r
     writeBound(out, "at-least", result.oneSided.atLeast, result, separator);
     writeBound(out, "at-most", result.oneSided.atMost, result, separator);
     for (const analysis::CutMass &cut : result.cutMasses) {
-        out << "truncated\t" << cut.name << '\t' << analysis::twoDigitProbabilityText(cut.mass, separator)
-            << '\n';
+        // A cut mass lies in (0, largestCutMass], which has its two digits.
+        out << "truncated\t" << cut.name << '\t'
+            << analysis::twoDigitProbabilityText(cut.mass, separator).value_or("") << '\n';
     }
 }
 
@@ -49,14 +51,17 @@ void writeGumBudget(std::ostream &out, const analysis::SpeedUncertainty &result,
             << row.percent << "%\tdof\t" << degreesText(row.degreesOfFreedom, separator) << '\n';
     }
     out << "gum\tstdev\t" << analysis::hundredthsText(gum.combined, separator) << " m/s\t"
-        << analysis::hundredthsText(gum.combined * kilometersPerHour, separator) << " km/h\n";
+        << analysis::hundredthsText(gum.combined * kmhPerMeterPerSecond<double>, separator)
+        << " km/h\n";
     out << "gum\tcoverage-factor\t" << analysis::significantText(gum.coverageFactor, budgetDigits, separator)
         << "\tdof\t" << degreesText(gum.effectiveDegreesOfFreedom, separator) << '\n';
     out << "gum\tinterval\t" << result.setup.coverageText << "%\t"
         << analysis::hundredthsText(gum.interval.low, separator) << " m/s\t"
         << analysis::hundredthsText(gum.interval.high, separator) << " m/s\t"
-        << analysis::hundredthsText(gum.interval.low * kilometersPerHour, separator) << " km/h\t"
-        << analysis::hundredthsText(gum.interval.high * kilometersPerHour, separator) << " km/h\n";
+        << analysis::hundredthsText(gum.interval.low * kmhPerMeterPerSecond<double>, separator)
+        << " km/h\t"
+        << analysis::hundredthsText(gum.interval.high * kmhPerMeterPerSecond<double>, separator)
+        << " km/h\n";
     const analysis::GumValidation &check = result.gumCheck;
     out << "gum-check\t" << (check.valid ? "valid" : "not valid") << '\t'
         << numberToText(check.lowDifference, separator) << " km/h\t"

@@ -1,9 +1,10 @@
 #include "cli/UncertaintyOutput.h"
 
-#include "cli/BudgetOutput.h"
+#include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "calc/NumberText.h"
-#include "analysis/uncertainty/SignificantText.h"
+#include "calc/SpeedModel.h"
+#include "cli/BudgetOutput.h"
 
 #include <cmath>
 #include <iomanip>
@@ -15,11 +16,9 @@ namespace quarnel::cli {
 using analysis::hundredthsText;
 namespace {
 
-constexpr double kilometersPerHour = 3.6;
-
 void writeSpeeds(std::ostream &out, double metersPerSecond, DecimalSeparator separator) {
     out << hundredthsText(metersPerSecond, separator) << " m/s\t"
-        << hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h";
+        << hundredthsText(metersPerSecond * kmhPerMeterPerSecond<double>, separator) << " km/h";
 }
 
 void writeInterval(std::ostream &out, std::string_view key, const analysis::CoverageInterval &interval,
@@ -27,8 +26,8 @@ void writeInterval(std::ostream &out, std::string_view key, const analysis::Cove
     out << key << '\t' << result.setup.coverageText << "%\t"
         << hundredthsText(interval.low, separator) << " m/s\t"
         << hundredthsText(interval.high, separator) << " m/s\t"
-        << hundredthsText(interval.low * kilometersPerHour, separator) << " km/h\t"
-        << hundredthsText(interval.high * kilometersPerHour, separator) << " km/h\n";
+        << hundredthsText(interval.low * kmhPerMeterPerSecond<double>, separator) << " km/h\t"
+        << hundredthsText(interval.high * kmhPerMeterPerSecond<double>, separator) << " km/h\n";
 }
 
 // Two significant digits, rounded up (a tolerance reached is never shown

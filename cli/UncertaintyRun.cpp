@@ -16,7 +16,9 @@ int runUncertainty(const CommandLine &command, Separators separators) {
         return reportUsageError(*usage);
     }
     if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&outcome)) {
-        std::cerr << failure->text << '\n';
+        std::cerr << analysis::failureText(*failure, [](const Notice &notice) {
+            return messages::message(notice);
+        }) << '\n';
         return 1;
     }
     const auto &result = std::get<analysis::SpeedUncertainty>(outcome);

@@ -1,5 +1,6 @@
 #include "informe/InformeWindow.h"
 
+#include "calc/SpeedModel.h"
 #include "dial/WindowDialLook.h"
 #include "informe/FieldKeys.h"
 #include "informe/FormWarnings.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int analysisDelayMs = 40; // typing on: the Monte Carlo waits for a pause
 constexpr int recoveryEveryMs = 5000;
-constexpr double kmhPerMetrePerSecond = 3.6;
 
 // A field at fault: a light red ground (and a property that says so for
 // tests and tools); a fault's message in dark red, a warning's in dark amber.
@@ -495,8 +495,8 @@ void InformeWindow::showFindings() {
                findings_->failure.isEmpty() ? std::nullopt : std::optional<QColor>(faultText));
     if (findings_->uncertainty) {
         const auto &interval = findings_->uncertainty->symmetric;
-        ui_->Velocimetro->setBand(
-            std::pair(interval.low * kmhPerMetrePerSecond, interval.high * kmhPerMetrePerSecond));
+        ui_->Velocimetro->setBand(std::pair(interval.low * kmhPerMeterPerSecond<double>,
+                                            interval.high * kmhPerMeterPerSecond<double>));
     } else if (findings_->range) {
         ui_->Velocimetro->setBand(std::pair(findings_->range->lowest.kilometersPerHour,
                                             findings_->range->highest.kilometersPerHour));

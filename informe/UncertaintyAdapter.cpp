@@ -1,14 +1,14 @@
 #include "informe/UncertaintyAdapter.h"
 
 #include "analysis/uncertainty/SignificantText.h"
+#include "calc/SpeedModel.h"
 #include "informe/CaseCommand.h"
+#include "messages/Messages.h"
 
 #include <span>
 
 namespace quarnel::informe {
 namespace {
-
-constexpr double kmhPerMetrePerSecond = 3.6;
 
 QString shown(double metersPerSecond, DecimalSeparator mark) {
     return QString::fromStdString(analysis::hundredthsText(metersPerSecond, mark));
@@ -16,7 +16,8 @@ QString shown(double metersPerSecond, DecimalSeparator mark) {
 
 QString speeds(double metersPerSecond, DecimalSeparator mark) {
     return QStringLiteral("%1 m/s · %2 km/h")
-        .arg(shown(metersPerSecond, mark), shown(metersPerSecond * kmhPerMetrePerSecond, mark));
+        .arg(shown(metersPerSecond, mark),
+             shown(metersPerSecond * kmhPerMeterPerSecond<double>, mark));
 }
 
 QString inputShareName(std::string_view name) {
@@ -64,14 +65,16 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
     findings.lines << QStringLiteral("Media: %1").arg(speeds(u.mean, mark))
                    << QStringLiteral("Desviación típica: %1").arg(speeds(u.stdev, mark))
                    << QStringLiteral("Intervalo simétrico al %1 %: %2 – %3 km/h")
-                          .arg(coverage, shown(u.symmetric.low * kmhPerMetrePerSecond, mark),
-                               shown(u.symmetric.high * kmhPerMetrePerSecond, mark))
+                          .arg(coverage,
+                               shown(u.symmetric.low * kmhPerMeterPerSecond<double>, mark),
+                               shown(u.symmetric.high * kmhPerMeterPerSecond<double>, mark))
                    << QStringLiteral("Intervalo más corto al %1 %: %2 – %3 km/h")
-                          .arg(coverage, shown(u.shortest.low * kmhPerMetrePerSecond, mark),
-                               shown(u.shortest.high * kmhPerMetrePerSecond, mark));
+                          .arg(coverage, shown(u.shortest.low * kmhPerMeterPerSecond<double>, mark),
+                               shown(u.shortest.high * kmhPerMeterPerSecond<double>, mark));
     findings.lines << QStringLiteral("Cotas al %1 %: superó %2 km/h · no superó %3 km/h")
-                          .arg(coverage, shown(u.oneSided.atLeast * kmhPerMetrePerSecond, mark),
-                               shown(u.oneSided.atMost * kmhPerMetrePerSecond, mark));
+                          .arg(coverage,
+                               shown(u.oneSided.atLeast * kmhPerMeterPerSecond<double>, mark),
+                               shown(u.oneSided.atMost * kmhPerMeterPerSecond<double>, mark));
     QStringList shares;
     for (const analysis::InputShare &share : u.shares) {
         shares << QStringLiteral("%1: %2 %").arg(inputShareName(share.name)).arg(share.percent);
@@ -89,10 +92,10 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
         }
     }
     findings.lines << QStringLiteral("Balance GUM: u = %1 km/h (%2); intervalo %3 – %4 km/h, %5")
-                          .arg(shown(u.gum.combined * kmhPerMetrePerSecond, mark),
+                          .arg(shown(u.gum.combined * kmhPerMeterPerSecond<double>, mark),
                                contributions.join(QStringLiteral(", ")),
-                               shown(u.gum.interval.low * kmhPerMetrePerSecond, mark),
-                               shown(u.gum.interval.high * kmhPerMetrePerSecond, mark),
+                               shown(u.gum.interval.low * kmhPerMeterPerSecond<double>, mark),
+                               shown(u.gum.interval.high * kmhPerMeterPerSecond<double>, mark),
                                u.gumCheck.valid ? QStringLiteral("válido frente a Monte Carlo")
                                                 : QStringLiteral("no válido frente a Monte "
                                                                  "Carlo (vale el de Monte Carlo)"));
@@ -130,7 +133,8 @@ Findings analyseCase(const casefile::Case &theCase) {
         if (const auto *usage = std::get_if<Refusal>(&computed)) {
             findings.failure = QString::fromStdString(messages::message(*usage));
         } else if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&computed)) {
-            findings.failure = QString::fromStdString(failure->text);
+            findings.failure = QString::fromStdString(analysis::failureText(
+                *failure, [](const Notice &notice) { return messages::message(notice); }));
         } else {
             auto &u = std::get<analysis::SpeedUncertainty>(computed);
             describeUncertainty(findings, u, separators.texts);

@@ -3,6 +3,7 @@
 #include "calc/FilledPattern.h"
 #include "messages/MessageCatalogue.h"
 
+#include <string>
 #include <vector>
 
 namespace quarnel::messages {
@@ -28,7 +29,13 @@ std::string message(const char *english, std::initializer_list<std::string_view>
 }
 
 std::string message(const Notice &notice) {
-    const std::vector<std::string_view> parts(notice.parts.begin(), notice.parts.end());
+    std::vector<std::string> texts;
+    texts.reserve(notice.parts.size());
+    for (const NoticePart &part : notice.parts) {
+        texts.push_back(
+            partText(part, [](const std::string &english) { return translated(english.c_str()); }));
+    }
+    const std::vector<std::string_view> parts(texts.begin(), texts.end());
     return filled(translated(notice.pattern), parts);
 }
 

@@ -32,7 +32,8 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string_v
 // translated, then filled.
 std::string message(const char *english, std::initializer_list<std::string_view> arguments = {});
 
-// A notice of the core rooms in the user's language.
+// A notice of the core rooms in the user's language, its pattern and the terms
+// among its parts (Term: a parameter's name, "an incalculable part") translated.
 std::string message(const Notice &notice);
 
 } // namespace quarnel::messages

@@ -2,8 +2,8 @@
 
 #include "analysis/range/InputNames.h"
 #include "analysis/uncertainty/SignificantText.h"
-#include "analysis/uncertainty/SignificantText.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 #include "dial/DialLayers.h"
 #include "dial/DialSpan.h"
 #include "page/InvisibleCharacters.h"
@@ -475,8 +475,9 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintDialFaceLayers(painter, look, dialSide, facts.separator);
     if (facts.uncertainty)
-        paintDialSpan(painter, look, dialSide, facts.uncertainty->symmetric.low * 3.6,
-                      facts.uncertainty->symmetric.high * 3.6, spanColor);
+        paintDialSpan(painter, look, dialSide,
+                      facts.uncertainty->symmetric.low * kmhPerMeterPerSecond<double>,
+                      facts.uncertainty->symmetric.high * kmhPerMeterPerSecond<double>, spanColor);
     else if (facts.range)
         paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
                       facts.range->highest.kilometersPerHour, spanColor);
@@ -607,7 +608,7 @@ void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
                   QStringLiteral(" grados de libertad efectivos, Welch–Satterthwaite)")
             : QStringLiteral(" (distribución normal)");
     const auto kmh = [&](double metersPerSecond) {
-        return text(analysis::hundredthsText(metersPerSecond * 3.6, mark));
+        return text(analysis::hundredthsText(metersPerSecond * kmhPerMeterPerSecond<double>, mark));
     };
     page.paragraph(QStringLiteral("Incertidumbre combinada uc = ") + kmh(gum.combined) +
                        QStringLiteral(" km/h; factor de cobertura k = ") +

@@ -2,8 +2,8 @@
 
 #include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/SpeedHistogram.h"
-#include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/Xoshiro256.h"
+#include "calc/SpeedModel.h"
 #include "page/AxisTicks.h"
 #include "page/PageStyle.h"
 
@@ -18,7 +18,6 @@
 namespace quarnel::page {
 namespace {
 
-constexpr double kilometersPerHour = 3.6;
 constexpr std::size_t histogramBins = 48;
 
 const QColor quiet(0x60, 0x60, 0x60);
@@ -40,13 +39,13 @@ public:
 
     QString pair(double metersPerSecond) const {
         return speed(metersPerSecond) + QStringLiteral(" m/s   ") +
-               speed(metersPerSecond, kilometersPerHour) + QStringLiteral(" km/h");
+               speed(metersPerSecond, kmhPerMeterPerSecond<double>) + QStringLiteral(" km/h");
     }
 
     QString span(const analysis::CoverageInterval &interval) const {
         return speed(interval.low) + QStringLiteral(" – ") + speed(interval.high) +
-               QStringLiteral(" m/s   ") + speed(interval.low, kilometersPerHour) +
-               QStringLiteral(" – ") + speed(interval.high, kilometersPerHour) +
+               QStringLiteral(" m/s   ") + speed(interval.low, kmhPerMeterPerSecond<double>) +
+               QStringLiteral(" – ") + speed(interval.high, kmhPerMeterPerSecond<double>) +
                QStringLiteral(" km/h");
     }
 
@@ -120,12 +119,12 @@ std::pair<double, double> shownRange(const analysis::SpeedUncertainty &u) {
     const auto at = [&](double fraction) {
         const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
         std::nth_element(speeds.begin(), nth, speeds.end());
-        return *nth * kilometersPerHour;
+        return *nth * kmhPerMeterPerSecond<double>;
     };
-    double low = std::min(
-        {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
-    double high = std::max(
-        {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
+    double low = std::min({at(0.001), u.symmetric.low * kmhPerMeterPerSecond<double>,
+                           u.shortest.low * kmhPerMeterPerSecond<double>});
+    double high = std::max({at(0.999), u.symmetric.high * kmhPerMeterPerSecond<double>,
+                            u.shortest.high * kmhPerMeterPerSecond<double>});
     // Trials all alike (or alike to the last bits of a large speed): a span
     // around them that the axis can still divide.
     const double least = std::max(0.02, 1e-9 * std::max(std::fabs(low), std::fabs(high)));
@@ -220,7 +219,7 @@ QString boundSentence(const analysis::SpeedUncertainty &u, const SpeedTexts &spe
     const bool above = lowerBoundDecides(u);
     const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
     const QString bound =
-        speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost, kilometersPerHour) +
+        speeds.speed(above ? u.oneSided.atLeast : u.oneSided.atMost, kmhPerMeterPerSecond<double>) +
         QStringLiteral(" km/h");
     const QString rule =
         above ? QStringLiteral("La cota que decide es la inferior, ") + bound +
@@ -313,7 +312,7 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUn
     const auto [low, high] = shownRange(u);
     std::vector<double> kmh(u.speeds.size());
     std::transform(u.speeds.begin(), u.speeds.end(), kmh.begin(),
-                   [](double v) { return v * kilometersPerHour; });
+                   [](double v) { return v * kmhPerMeterPerSecond<double>; });
     const analysis::SpeedHistogram histogram =
         analysis::speedHistogram(kmh, low, high, histogramBins);
     const std::uint64_t tallest = std::max<std::uint64_t>(
@@ -330,9 +329,10 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUn
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The symmetric interval as a band behind the bars.
-    painter.fillRect(QRectF(QPointF(x(u.symmetric.low * kilometersPerHour), plot.top()),
-                            QPointF(x(u.symmetric.high * kilometersPerHour), plot.bottom())),
-                     bandColor);
+    painter.fillRect(
+        QRectF(QPointF(x(u.symmetric.low * kmhPerMeterPerSecond<double>), plot.top()),
+               QPointF(x(u.symmetric.high * kmhPerMeterPerSecond<double>), plot.bottom())),
+        bandColor);
     painter.setPen(Qt::NoPen);
     painter.setBrush(barColor);
     const double binWidth = plot.width() / double(histogramBins);
@@ -345,8 +345,8 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUn
     // The shortest interval: dashed green lines.
     painter.setPen(QPen(shortestColor, 1.4, Qt::DashLine));
     for (const double end : {u.shortest.low, u.shortest.high})
-        painter.drawLine(QPointF(x(end * kilometersPerHour), plot.top()),
-                         QPointF(x(end * kilometersPerHour), plot.bottom()));
+        painter.drawLine(QPointF(x(end * kmhPerMeterPerSecond<double>), plot.top()),
+                         QPointF(x(end * kmhPerMeterPerSecond<double>), plot.bottom()));
     // The estimate: a thin navy line.
     painter.setPen(QPen(accent, 1.2));
     const double estimate = u.estimate.kilometersPerHour; // the exact computation
@@ -355,8 +355,8 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUn
     // The bound the verdict rests on: dotted purple.
     painter.setFont(small);
     if (u.limit) {
-        const double bound =
-            (lowerBoundDecides(u) ? u.oneSided.atLeast : u.oneSided.atMost) * kilometersPerHour;
+        const double bound = (lowerBoundDecides(u) ? u.oneSided.atLeast : u.oneSided.atMost) *
+                             kmhPerMeterPerSecond<double>;
         if (bound >= low && bound <= high) {
             painter.setPen(QPen(boundColor, 1.6, Qt::DotLine));
             painter.drawLine(QPointF(x(bound), plot.top()), QPointF(x(bound), plot.bottom()));

@@ -3,6 +3,7 @@
 #include "analysis/Plausibility.h"
 #include "calc/ErrorText.h"
 #include "calc/NumberText.h"
+#include "messages/Messages.h"
 #include "page/CommandPlace.h"
 #include "page/DistributionWords.h"
 #include "page/ShellQuote.h"
@@ -88,7 +89,8 @@ gatherCommandFacts(const cli::CommandLine &command) {
         if (auto *usage = std::get_if<Refusal>(&outcome))
             return cli::usageError(*usage);
         if (auto *failure = std::get_if<analysis::UncertaintyFailure>(&outcome))
-            return ComputationFailure{std::move(failure->text)};
+            return ComputationFailure{analysis::failureText(
+                *failure, [](const Notice &notice) { return messages::message(notice); })};
         auto &found = std::get<analysis::SpeedUncertainty>(outcome);
         facts.commandLine = reproducingCommand(command, found.setup.seed);
         facts.result = found.estimate;

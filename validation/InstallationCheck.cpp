@@ -1,7 +1,6 @@
 #include "validation/InstallationCheck.h"
 
 #include "calc/JoinedText.h"
-#include "host/BoundedFile.h"
 #include "validation/Sha256.h"
 
 #include <algorithm>
@@ -59,51 +58,55 @@ void readList(InstallationCheck &check, const std::string &bytes, const std::str
     }
 }
 
+using Refused = InstallationFiles::Refused;
+
 // The bytes of one list, or a problem said of it as `called`.
 std::optional<std::string> listBytes(InstallationCheck &check, const fs::path &list,
-                                     const std::string &called) {
+                                     const std::string &called, const InstallationFiles &files) {
     // A list of every file of an installation is some tens of kilobytes.
-    auto content = host::boundedFileContent(list, 1 << 20);
+    auto content = files.content(list, 1 << 20);
     if (auto *bytes = std::get_if<std::string>(&content))
         return std::move(*bytes);
-    const host::FileRefusal refusal = std::get<host::FileRefusal>(content);
-    check.listProblem =
-        called + (refusal == host::FileRefusal::tooLarge   ? " is larger than 1 MiB"
-                  : refusal == host::FileRefusal::notAFile ? " is not a regular file"
-                                                           : " cannot be read");
+    const Refused refusal = std::get<Refused>(content);
+    check.listProblem = called + (refusal == Refused::tooLarge   ? " is larger than 1 MiB"
+                                  : refusal == Refused::notAFile ? " is not a regular file"
+                                                                 : " cannot be read");
     return std::nullopt;
+}
+
+// The digest of a file's bytes; nothing when it cannot be read.
+std::optional<std::string> fileSha256Hex(const fs::path &file, const InstallationFiles &files) {
+    Sha256 hash;
+    if (!files.readInPieces(file, [&hash](std::string_view piece) { hash.add(piece); }))
+        return std::nullopt;
+    return hash.hexDigest();
 }
 
 // The lists to read: the one file, or every regular file of a folder of
 // lists (one a package, each installed with its package), by name.
-std::vector<fs::path> listsAt(const fs::path &place, InstallationCheck &check) {
-    std::error_code error;
-    if (!fs::is_directory(place, error))
+std::vector<fs::path> listsAt(const fs::path &place, InstallationCheck &check,
+                              const InstallationFiles &files) {
+    if (!check.listIsFolder)
         return {place};
-    std::vector<fs::path> lists;
-    for (const fs::directory_entry &entry : fs::directory_iterator(place, error)) {
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored))
-            lists.push_back(entry.path());
-    }
-    if (error)
+    std::optional<std::vector<fs::path>> lists = files.filesIn(place);
+    if (!lists) {
         check.listProblem = "the folder of lists cannot be read";
-    std::sort(lists.begin(), lists.end());
-    return lists;
+        return {};
+    }
+    std::sort(lists->begin(), lists->end());
+    return std::move(*lists);
 }
 
 // Reads every list at the place; their bytes one after another give the
 // SHA-256 that stands for them all (`cat LISTS | sha256sum`).
-void readLists(InstallationCheck &check, const fs::path &place) {
-    std::error_code error;
-    const bool folder = fs::is_directory(place, error);
+void readLists(InstallationCheck &check, const fs::path &place, const InstallationFiles &files) {
     std::string all;
-    for (const fs::path &list : listsAt(place, check)) {
+    for (const fs::path &list : listsAt(place, check, files)) {
         if (!check.listProblem.empty())
             break;
         const std::string called =
-            folder ? "the list " + list.filename().string() : std::string("the list");
-        const auto bytes = listBytes(check, list, called);
+            check.listIsFolder ? "the list " + list.filename().string() : std::string("the list");
+        const auto bytes = listBytes(check, list, called, files);
         if (!bytes)
             break;
         all += *bytes;
@@ -118,14 +121,10 @@ void readLists(InstallationCheck &check, const fs::path &place) {
         check.listProblem = "the list names no file";
 }
 
-bool sameFolder(const fs::path &a, const fs::path &b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error) && !error;
-}
-
 // The programs that lie in the folder, as the list names them from its base,
 // with the running program first whatever its name.
-std::vector<std::string> installedPrograms(const fs::path &runningProgram, const fs::path &base) {
+std::vector<std::string> installedPrograms(const fs::path &runningProgram, const fs::path &base,
+                                           const InstallationFiles &files) {
     const fs::path folder = runningProgram.parent_path();
     std::vector<fs::path> candidates;
     for (const char *name : programNames)
@@ -135,20 +134,20 @@ std::vector<std::string> installedPrograms(const fs::path &runningProgram, const
 #endif
     std::vector<fs::path> found{runningProgram};
     for (const fs::path &program : candidates) {
-        std::error_code error;
-        if (fs::is_regular_file(program, error) && !sameFolder(program, runningProgram))
+        if (files.kindOf(program) == InstallationFiles::Kind::file &&
+            !files.same(program, runningProgram))
             found.push_back(program);
     }
     std::vector<std::string> names;
     for (const fs::path &program : found)
-        names.push_back(
-            utf8(fs::weakly_canonical(program).lexically_relative(fs::weakly_canonical(base))));
+        names.push_back(utf8(files.resolved(program).lexically_relative(files.resolved(base))));
     return names;
 }
 
-void hashListedFiles(InstallationCheck &check, const fs::path &base) {
+void hashListedFiles(InstallationCheck &check, const fs::path &base,
+                     const InstallationFiles &files) {
     for (FileCheck &file : check.files) {
-        if (const auto digest = fileSha256Hex(base / fromUtf8(file.name))) {
+        if (const auto digest = fileSha256Hex(base / fromUtf8(file.name), files)) {
             file.sha256 = *digest;
             file.state = *digest == file.listed ? FileState::asListed : FileState::differs;
         }
@@ -158,13 +157,13 @@ void hashListedFiles(InstallationCheck &check, const fs::path &base) {
 // A program the list leaves out is as suspect as one whose bytes differ: the
 // running program's own line taken out would otherwise hide any change to it.
 void addUnlistedPrograms(InstallationCheck &check, const fs::path &runningProgram,
-                         const fs::path &base) {
-    for (const std::string &name : installedPrograms(runningProgram, base)) {
+                         const fs::path &base, const InstallationFiles &files) {
+    for (const std::string &name : installedPrograms(runningProgram, base, files)) {
         const bool listed = std::any_of(check.files.begin(), check.files.end(),
                                         [&](const FileCheck &file) { return file.name == name; });
         if (!listed)
-            check.files.push_back({name, fileSha256Hex(base / fromUtf8(name)).value_or(""), "",
-                                   FileState::notListed});
+            check.files.push_back({name, fileSha256Hex(base / fromUtf8(name), files).value_or(""),
+                                   "", FileState::notListed});
     }
 }
 
@@ -179,31 +178,33 @@ bool InstallationCheck::passed() const {
 }
 
 InstallationCheck checkInstallation(const fs::path &runningProgram,
-                                    const std::optional<fs::path> &buildFolder) {
+                                    const std::optional<fs::path> &buildFolder,
+                                    const InstallationFiles &files) {
     InstallationCheck check;
     const fs::path programsFolder = runningProgram.parent_path();
     for (const HashListPlace &place : hashListPlaces) {
         const fs::path list = programsFolder / place.relativeToPrograms;
-        std::error_code error;
-        if (!fs::is_regular_file(list, error) && !fs::is_directory(list, error))
+        const InstallationFiles::Kind kind = files.kindOf(list);
+        if (kind != InstallationFiles::Kind::file && kind != InstallationFiles::Kind::folder)
             continue;
         check.list = list.lexically_normal();
-        readLists(check, list);
+        check.listIsFolder = kind == InstallationFiles::Kind::folder;
+        readLists(check, list, files);
         if (!check.listProblem.empty())
             return check;
         const fs::path base = programsFolder / place.baseFromPrograms;
-        hashListedFiles(check, base);
-        addUnlistedPrograms(check, runningProgram, base);
+        hashListedFiles(check, base, files);
+        addUnlistedPrograms(check, runningProgram, base, files);
         return check;
     }
-    check.buildFolder = buildFolder && sameFolder(programsFolder, *buildFolder);
+    check.buildFolder = buildFolder && files.same(programsFolder, *buildFolder);
     if (!check.buildFolder) {
         check.listProblem = "no list of hashes where an installation keeps it (sha256sums beside "
                             "the programs, or ../share/quarnel/sha256sums)";
         return check;
     }
     for (const char *name : programNames) {
-        if (const auto digest = fileSha256Hex(programsFolder / name))
+        if (const auto digest = fileSha256Hex(programsFolder / name, files))
             check.files.push_back({name, *digest, "", FileState::unlisted});
     }
     return check;

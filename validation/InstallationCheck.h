@@ -1,5 +1,7 @@
 #pragma once
 
+#include "validation/InstallationFiles.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ struct InstallationCheck {
     // there, and the cases alone decide.
     bool buildFolder = false;
     std::optional<std::filesystem::path> list; // the list (or folder of lists) found, if any
+    bool listIsFolder = false;                 // a folder of lists, one a package
     // Of the list's bytes (of a folder's lists one after another, in the
     // order of their names), for a record kept elsewhere.
     std::string listSha256;
@@ -60,8 +63,10 @@ struct InstallationCheck {
 // quarnel-report) or in
 // ../libexec/quarnel/, the running one whatever its name, must be in the list. Without a list, the
 // installation fails unless buildFolder is the program's own folder, where
-// the programs that lie there are hashed and the check passes.
+// the programs that lie there are hashed and the check passes. Every file is
+// looked at through `files`.
 InstallationCheck checkInstallation(const std::filesystem::path &runningProgram,
-                                    const std::optional<std::filesystem::path> &buildFolder);
+                                    const std::optional<std::filesystem::path> &buildFolder,
+                                    const InstallationFiles &files);
 
 } // namespace quarnel::validation

@@ -1,6 +1,5 @@
 #include "validation/Sha256.h"
 
-#include <fstream>
 #include <vector>
 
 namespace quarnel::validation {
@@ -106,21 +105,6 @@ std::string Sha256::hexDigest() {
 std::string sha256Hex(std::string_view bytes) {
     Sha256 hash;
     hash.add(bytes);
-    return hash.hexDigest();
-}
-
-std::optional<std::string> fileSha256Hex(const std::filesystem::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    Sha256 hash;
-    std::vector<char> buffer(1 << 16);
-    while (in) {
-        in.read(buffer.data(), std::streamsize(buffer.size()));
-        hash.add(buffer.data(), std::size_t(in.gcount()));
-    }
-    if (in.bad())
-        return std::nullopt;
     return hash.hexDigest();
 }
 

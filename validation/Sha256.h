@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +27,5 @@ private:
 };
 
 std::string sha256Hex(std::string_view bytes);
-
-// The digest of a file's bytes; nothing when it cannot be read.
-std::optional<std::string> fileSha256Hex(const std::filesystem::path &file);
 
 } // namespace quarnel::validation

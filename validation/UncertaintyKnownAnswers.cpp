@@ -1,6 +1,7 @@
 #include "validation/UncertaintyKnownAnswers.h"
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
+#include "calc/SpeedModel.h"
 #include "validation/Sha256.h"
 #include "validation/Validation.h"
 
@@ -100,14 +101,14 @@ std::string obtainedUncertaintyText(const KnownAnswerCase &knownAnswer,
     if (const auto *usage = std::get_if<Refusal>(&outcome))
         return englishText(*usage);
     if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&outcome))
-        return failure->text;
+        return analysis::failureText(*failure,
+                                     [](const Notice &notice) { return englishText(notice); });
     const analysis::SpeedUncertainty &result = std::get<analysis::SpeedUncertainty>(outcome);
     if (digest) {
         return std::string(digestMark) + sha256Hex(linesOf(result));
     }
-    constexpr double kilometersPerHour = 3.6;
-    return "interval " + twoDecimals(result.symmetric.low * kilometersPerHour) + " " +
-           twoDecimals(result.symmetric.high * kilometersPerHour) + " km/h; P(v > " +
+    return "interval " + twoDecimals(result.symmetric.low * kmhPerMeterPerSecond<double>) + " " +
+           twoDecimals(result.symmetric.high * kmhPerMeterPerSecond<double>) + " km/h; P(v > " +
            figures->limit + " km/h) " + result.limit->probabilityText;
 }
 

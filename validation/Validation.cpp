@@ -4,15 +4,11 @@
 #include "calc/ErrorText.h"
 #include "calc/JoinedText.h"
 #include "calc/SpeedComputation.h"
-#include "host/BoundedFile.h"
-#include "host/HostSystem.h"
-#include "host/OwnProgramPath.h"
 #include "validation/Sha256.h"
 #include "validation/UncertaintyKnownAnswers.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <sstream>
 
 namespace quarnel::validation {
@@ -55,24 +51,6 @@ std::string obtainedRangeText(const KnownAnswerCase &knownAnswer, DecimalSeparat
     return text;
 }
 
-// A table of one's own: a regular file of a size a table of cases has.
-std::variant<std::string, Refusal> readCasesFile(const std::filesystem::path &file) {
-    auto content = host::boundedFileContent(file, maximumCasesFileBytes);
-    if (auto *text = std::get_if<std::string>(&content))
-        return std::move(*text);
-    switch (std::get<host::FileRefusal>(content)) {
-    case host::FileRefusal::notAFile:
-        return refusal("the cases '%1' are not a regular file (a folder, a device or a pipe)",
-                       {utf8Name(file)});
-    case host::FileRefusal::tooLarge:
-        return refusal("the cases '%1' are larger than %2 bytes",
-                       {utf8Name(file), std::to_string(maximumCasesFileBytes)});
-    case host::FileRefusal::unreadable:
-        break;
-    }
-    return refusal("cannot read the cases '%1'", {utf8Name(file)});
-}
-
 } // namespace
 
 int ValidationStatement::passedCount() const {
@@ -110,31 +88,25 @@ std::string obtainedText(const KnownAnswerCase &knownAnswer, const UncertaintyLi
     }
 }
 
+CasesTable builtInCasesTable() {
+    return {"built-in", std::string(builtInKnownAnswerTable())};
+}
+
 std::variant<ValidationStatement, Refusal>
-makeValidationStatement(const std::optional<std::filesystem::path> &casesFile,
+makeValidationStatement(const CasesTable &table, const ValidationHost &host,
                         const UncertaintyLines &linesOf) {
     ValidationStatement statement;
-    std::string table;
-    if (casesFile) {
-        auto content = readCasesFile(*casesFile);
-        if (const auto *refusal = std::get_if<Refusal>(&content))
-            return *refusal;
-        table = std::move(std::get<std::string>(content));
-        statement.casesSource = utf8Name(*casesFile);
-    } else {
-        table = builtInKnownAnswerTable();
-        statement.casesSource = "built-in";
-    }
-    statement.casesSha256 = sha256Hex(table);
-    auto cases = readKnownAnswerTable(table);
+    statement.casesSource = table.source;
+    statement.casesSha256 = sha256Hex(table.bytes);
+    auto cases = readKnownAnswerTable(table.bytes);
     if (const auto *problem = std::get_if<std::string>(&cases))
         return refusal("the cases '%1': %2", {statement.casesSource, *problem});
 
     statement.build = buildIdentity();
-    statement.system = host::operatingSystemName();
-    statement.processor = host::processorName();
-    if (const auto program = host::ownProgramPath())
-        statement.installation = checkInstallation(*program, buildFolder());
+    statement.system = host.operatingSystemName();
+    statement.processor = host.processorName();
+    if (const auto program = host.ownProgramPath())
+        statement.installation = checkInstallation(*program, buildFolder(), host);
     else
         statement.installation.listProblem = "the program cannot find its own file";
 
@@ -176,8 +148,7 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
     }
     if (!named.empty())
         return {"FAIL", joinedText({named, ": these files are not those the list names"})};
-    std::error_code error;
-    const bool folder = std::filesystem::is_directory(*check.list, error); // one list a package
+    const bool folder = check.listIsFolder; // one list a package
     return {"ok", joinedText({folder ? "every file is the one the lists in "
                                      : "every file is the one the list ",
                               utf8Name(*check.list), folder ? " name" : " names",
@@ -185,7 +156,8 @@ InstallationVerdict installationVerdict(const InstallationCheck &check) {
                               "compare the list's SHA-256 with a record kept elsewhere"})};
 }
 
-void writeValidationStatement(std::ostream &out, const ValidationStatement &statement) {
+std::string validationStatementText(const ValidationStatement &statement) {
+    std::ostringstream out;
     const auto line = [&out](std::initializer_list<std::string_view> fields) {
         bool first = true;
         for (const std::string_view field : fields) {
@@ -224,11 +196,6 @@ void writeValidationStatement(std::ostream &out, const ValidationStatement &stat
                   known.inputs[3], known.expected, outcome.obtained});
     }
     out << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
-}
-
-std::string validationStatementText(const ValidationStatement &statement) {
-    std::ostringstream out;
-    writeValidationStatement(out, statement);
     return std::move(out).str();
 }
 

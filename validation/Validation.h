@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -61,18 +60,35 @@ std::string obtainedText(const KnownAnswerCase &knownAnswer, const UncertaintyLi
 // thousands of cases, and no more than the program reads whole.
 inline constexpr std::size_t maximumCasesFileBytes = 1 << 20;
 
-// Runs the built-in cases, or those of the given table file, and checks the
-// installation around the running program. A table that cannot be read, is
-// not a regular file, is larger than maximumCasesFileBytes or is not a table
-// gives a usage error.
-std::variant<ValidationStatement, Refusal>
-makeValidationStatement(const std::optional<std::filesystem::path> &casesFile,
-                        const UncertaintyLines &linesOf);
+// A table of known answers: its bytes and where they come from.
+struct CasesTable {
+    std::string source; // "built-in", or the table file given with --cases (UTF-8)
+    std::string bytes;
+};
+
+// The table compiled into the program.
+CasesTable builtInCasesTable();
+
+// What a statement says of the machine it is made on, found there by the
+// program (the validation itself reads nothing).
+class ValidationHost : public InstallationFiles {
+public:
+    // "Linux 6.1.0-13-amd64 x86_64 (Debian GNU/Linux 12 (bookworm))"
+    virtual std::string operatingSystemName() const = 0;
+    virtual std::string processorName() const = 0;
+    // The running program's full path; nothing when the system cannot tell.
+    virtual std::optional<std::filesystem::path> ownProgramPath() const = 0;
+};
+
+// Runs the table's cases and checks the installation around the running
+// program. A table that is not a table gives a usage error.
+std::variant<ValidationStatement, Refusal> makeValidationStatement(const CasesTable &table,
+                                                                   const ValidationHost &host,
+                                                                   const UncertaintyLines &linesOf);
 
 // The statement as quarnel-calc --validate prints it: identity lines and file
 // lines ("key<TAB>value"), one line per case ("ok" or "FAIL", separator, four
 // inputs, expected, obtained) and last "N passed, M failed".
-void writeValidationStatement(std::ostream &out, const ValidationStatement &statement);
 std::string validationStatementText(const ValidationStatement &statement);
 
 // Reads back the text writeValidationStatement wrote, so that a page can show

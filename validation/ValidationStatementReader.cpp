@@ -144,6 +144,9 @@ std::variant<ValidationStatement, std::string> readValidationStatement(std::stri
              std::all_of(installation.files.begin(), installation.files.end(),
                          [](const FileCheck &file) { return file.state == FileState::asListed; }))
         installation.listProblem = installationText;
+    // A folder of lists (one a package) shows only in the verdict's words.
+    installation.listIsFolder =
+        installation.list && installationText.starts_with("every file is the one the lists in ");
     // The statement's own verdict stands only when the lines bear it out.
     const InstallationVerdict verdict = installationVerdict(installation);
     if (verdict.status != installationStatus || verdict.explanation != installationText)

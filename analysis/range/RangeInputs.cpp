@@ -2,7 +2,6 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
-#include "messages/Messages.h"
 
 #include <optional>
 #include <string>

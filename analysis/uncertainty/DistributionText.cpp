@@ -5,11 +5,11 @@
 #include "analysis/uncertainty/SkidsText.h"
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
-#include "messages/Messages.h"
 
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,27 +17,6 @@ namespace quarnel::analysis {
 namespace {
 
 using Reason = Refusal;
-
-// A word of a refusal that is itself in the catalogue (a parameter's name, the
-// list of forms): English in the message, the user's language where shown.
-struct Term {
-    const char *english;
-};
-using Part = std::variant<std::string_view, Term>;
-
-// The refusal of a pattern ("%1" is always the input's name); a term is a
-// part the catalogue translates too.
-Reason refusal(const char *pattern, std::initializer_list<Part> parts) {
-    Reason made{pattern, {}};
-    for (const Part &part : parts) {
-        if (const auto *term = std::get_if<Term>(&part)) {
-            made.parts.emplace_back(term->english);
-        } else {
-            made.parts.emplace_back(std::get<std::string_view>(part));
-        }
-    }
-    return made;
-}
 
 struct Form {
     std::string_view prefix; // "normal"
@@ -57,6 +36,8 @@ constexpr std::array<Form, 3> forms{{
      {catalogued("MEAN"), catalogued("S"), catalogued("N")},
      3},
 }};
+
+constexpr Term incalculablePart{catalogued("an incalculable part")};
 
 constexpr Term formsList{catalogued(
     "a number, LOW..HIGH, normal:MEAN:SD, triangular:LOW:MODE:HIGH or student:MEAN:S:N")};
@@ -116,13 +97,16 @@ std::vector<std::string_view> splitAtColons(std::string_view text) {
 
 // A refused mass with two significant digits, or with as many more as it takes
 // not to read as the limit itself (0.010001, not 0.01).
-std::string massBeyondTheLimitText(double mass, DecimalSeparator separator) {
-    const std::string limit = twoDigitProbabilityText(largestCutMass, separator);
-    std::string text = twoDigitProbabilityText(mass, separator);
+NoticePart massBeyondTheLimitText(double mass, DecimalSeparator separator) {
+    const std::optional<std::string> limit = twoDigitProbabilityText(largestCutMass, separator);
+    std::optional<std::string> text = twoDigitProbabilityText(mass, separator);
+    if (!text) {
+        return incalculablePart;
+    }
     for (int digits = 3; text == limit && digits <= 9; ++digits) {
         text = significantText(mass, digits, separator);
     }
-    return text;
+    return *text;
 }
 
 std::variant<Distribution, Reason> readNamedForm(std::string_view name, std::string_view text,
@@ -138,17 +122,14 @@ std::variant<Distribution, Reason> readNamedForm(std::string_view name, std::str
         return refusal("%1: '%2' is not one of the forms %3", {name, text, formsList});
     }
     if (parts.size() - 1 != form->count) {
-        std::string english(form->prefix);
-        std::string shown(form->prefix);
+        // The form with its parameters' names, each in the user's language where shown.
+        NoticePart typedForm(form->prefix);
         for (std::size_t i = 0; i < form->count; ++i) {
-            english.append(":").append(form->parameters[i]);
-            shown.append(":").append(messages::translated(form->parameters[i]));
+            typedForm.append(":").append(Term{form->parameters[i]});
         }
-        const std::string count = std::to_string(form->count);
-        const std::string typed = std::to_string(parts.size() - 1);
-        const char *pattern = "%1: '%2' needs %3 numbers (%4), not %5";
-        static_cast<void>(shown);
-        return refusal(pattern, {name, text, count, english, typed});
+        return refusal(
+            "%1: '%2' needs %3 numbers (%4), not %5",
+            {name, text, std::to_string(form->count), typedForm, std::to_string(parts.size() - 1)});
     }
     std::array<double, 3> values{};
     for (std::size_t i = 0; i < form->count; ++i) {
@@ -286,15 +267,15 @@ std::variant<Distribution, Refusal> readDistribution(std::string_view name, std:
                            "%4 may be cut off there (a distance, a friction or a weight is "
                            "positive)",
                            {name, text, massBeyondTheLimitText(mass, separator),
-                            twoDigitProbabilityText(largestCutMass, separator)});
+                            twoDigitProbabilityText(largestCutMass, separator).value_or("")});
         }
     }
     return form;
 }
 
-std::string twoDigitProbabilityText(double probability, DecimalSeparator separator) {
+std::optional<std::string> twoDigitProbabilityText(double probability, DecimalSeparator separator) {
     if (!(probability > 0 && probability <= 1)) {
-        return messages::translated("an incalculable part");
+        return std::nullopt;
     }
     int shift = 0; // probability * 10^shift in [10, 100)
     double scaled = probability;

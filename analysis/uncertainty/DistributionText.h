@@ -4,6 +4,8 @@
 #include "calc/DecimalSeparator.h"
 #include "calc/Notice.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -30,8 +32,8 @@ std::variant<Distribution, Refusal> readDistribution(std::string_view name, std:
 
 // A probability with two significant digits as C's "%.2g" writes it ("0.16",
 // "0.5", "0.0083", "2.1e-06"), with the given decimal separator, formed here
-// so that no C library's rounding or exponent width shows. A value outside
-// (0, 1] reads as the catalogue's "an incalculable part".
-std::string twoDigitProbabilityText(double probability, DecimalSeparator separator);
+// so that no C library's rounding or exponent width shows; nothing for a value
+// outside (0, 1] (a refusal says "an incalculable part" there).
+std::optional<std::string> twoDigitProbabilityText(double probability, DecimalSeparator separator);
 
 } // namespace quarnel::analysis

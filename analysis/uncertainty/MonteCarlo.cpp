@@ -2,9 +2,11 @@
 
 #include "analysis/uncertainty/LimitDecision.h"
 #include "analysis/uncertainty/PortableMath.h"
+#include "analysis/uncertainty/SampleMoments.h"
 #include "analysis/uncertainty/Sampling.h"
 #include "analysis/uncertainty/SortDoubles.h"
 #include "analysis/uncertainty/WorkerPool.h"
+#include "calc/SpeedModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +16,6 @@
 namespace quarnel::analysis {
 namespace {
 
-constexpr double twiceGravity = 19.62;
-constexpr double kilometersPerHour = 3.6;
 constexpr double finestTolerance = 0.005; // km/h
 // The groups of trials whose shortest intervals measure the spread of the
 // pooled one's ends.
@@ -70,11 +70,7 @@ public:
             x[2] *= factor;
             x[3] *= factor;
         }
-        double q = x[3] * x[1];
-        q *= x[0];
-        q *= twiceGravity;
-        q /= x[2];
-        return std::sqrt(q);
+        return std::sqrt(squaredSpeed(x[0], x[1], x[2], x[3]));
     }
 
 private:
@@ -148,7 +144,7 @@ private:
             const double v = drawer.trial(sums);
             out[k] = v;
             sum += v;
-            sums.above += setup_.limit && v * kilometersPerHour > limit;
+            sums.above += setup_.limit && v * kmhPerMeterPerSecond<double> > limit;
             sums.finite = sums.finite && std::isfinite(v);
         }
         const double mean = sum / double(stretch.count);
@@ -194,30 +190,14 @@ struct Spread {
     double ofMean = 0;
 };
 
-// The mean and the sum of squared deviations of the results, in two passes
-// (the second about the mean, so that nothing cancels).
-std::pair<double, double> meanAndSquares(std::span<const double> results) {
-    double sum = 0;
-    for (const double r : results) {
-        sum += r;
-    }
-    const double mean = sum / double(results.size());
-    double squares = 0;
-    for (const double r : results) {
-        squares += (r - mean) * (r - mean);
-    }
-    return {mean, squares};
-}
-
 Spread spreadOf(const std::vector<double> &results) {
     const double h = double(results.size());
-    const auto [mean, squares] = meanAndSquares(results);
-    return {mean, std::sqrt(squares / (h - 1) / h)};
+    const SampleMoments<double> moments = sampleMoments<double>(results);
+    return {moments.mean, std::sqrt(moments.squares / (h - 1) / h)};
 }
 
 double standardDeviation(std::span<const double> results) {
-    const auto [mean, squares] = meanAndSquares(results);
-    return std::sqrt(squares / (double(results.size()) - 1));
+    return sampleMoments<double>(results).standardDeviation();
 }
 
 // The block results of JCGM 101 7.9: mean, standard deviation and the ends of
@@ -309,10 +289,11 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
             if (h < 1) {
                 continue;
             }
-            outcome.tolerance = adaptiveTolerance(outcome.sums.speeds.stdev() * kilometersPerHour);
+            outcome.tolerance =
+                adaptiveTolerance(outcome.sums.speeds.stdev() * kmhPerMeterPerSecond<double>);
             double reached = 0;
             for (const auto &r : results) {
-                reached = std::max(reached, 2 * spreadOf(r).ofMean * kilometersPerHour);
+                reached = std::max(reached, 2 * spreadOf(r).ofMean * kmhPerMeterPerSecond<double>);
             }
             const bool settled =
                 !setup.limit ||
@@ -327,7 +308,7 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
             lastPooledCheck = outcome.trials;
             lastPooled = 2 *
                          shortestEndsSpread(maker.speeds().first(outcome.trials), coverage, pool) *
-                         kilometersPerHour;
+                         kmhPerMeterPerSecond<double>;
             outcome.reached = std::max(reached, lastPooled);
             if (outcome.reached <= outcome.tolerance) {
                 outcome.stopping = Stopping::adaptive;

@@ -1,16 +1,15 @@
 #include "analysis/uncertainty/SkidsText.h"
 
+#include "analysis/uncertainty/SampleMoments.h"
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 
 #include <cmath>
 #include <string>
 
 namespace quarnel::analysis {
 namespace {
-
-constexpr long double standardGravity = 9.81L;
-constexpr long double kmhPerMetrePerSecond = 3.6L;
 
 // A positive finite number, as the computation stores it; nothing otherwise.
 std::optional<double> positiveNumber(std::string_view text, DecimalSeparator separator) {
@@ -71,8 +70,8 @@ char skidsListSeparator(DecimalSeparator separator) {
 }
 
 double frictionOfStop(double speedKmh, double distanceMetres) {
-    const long double v = speedKmh / kmhPerMetrePerSecond;
-    return static_cast<double>(v * v / (2 * standardGravity * distanceMetres));
+    const long double v = speedKmh / kmhPerMeterPerSecond<long double>;
+    return static_cast<double>(v * v / (2 * gravity<long double> * distanceMetres));
 }
 
 std::variant<SkidsSummary, Refusal> readSkids(std::string_view name, std::string_view text,
@@ -97,20 +96,10 @@ std::variant<SkidsSummary, Refusal> readSkids(std::string_view name, std::string
     if (summary.count < 2) {
         return refusal("%1: '%2' lists fewer than 2 test skids", {name, text});
     }
-    // Two passes in extended precision: the mean, then the squares about it.
-    long double sum = 0;
-    for (const double friction : summary.frictions) {
-        sum += friction;
-    }
-    const long double mean = sum / static_cast<long double>(summary.count);
-    long double squares = 0;
-    for (const double friction : summary.frictions) {
-        const long double deviation = friction - mean;
-        squares += deviation * deviation;
-    }
-    summary.mean = static_cast<double>(mean);
-    summary.s =
-        static_cast<double>(std::sqrt(squares / static_cast<long double>(summary.count - 1)));
+    // In extended precision: a few skids, each digit of their spread kept.
+    const SampleMoments<long double> moments = sampleMoments<long double>(summary.frictions);
+    summary.mean = static_cast<double>(moments.mean);
+    summary.s = static_cast<double>(moments.standardDeviation());
     if (!(summary.s > 0)) {
         return refusal("%1: the test skids of '%2' are all the same (their standard deviation "
                        "is zero)",

@@ -4,7 +4,6 @@
 #include "analysis/range/WholePercents.h"
 #include "analysis/uncertainty/LogVariance.h"
 #include "calc/ErrorText.h"
-#include "messages/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,14 +76,12 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     try {
         run = runTrials(setup);
     } catch (const std::bad_alloc &) {
-        return UncertaintyFailure{messages::message(
-            "quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
-            "(--trials M) need less",
-            {std::to_string(setup.trials.value_or(adaptiveTrialCap)),
-             std::to_string(
-                 bytesForTrials(setup.trials.value_or(adaptiveTrialCap), setup.probability) /
-                     1'000'000 +
-                 1)})};
+        const std::uint64_t trials = setup.trials.value_or(adaptiveTrialCap);
+        return UncertaintyFailure{
+            notice("quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
+                   "(--trials M) need less",
+                   {std::to_string(trials),
+                    std::to_string(bytesForTrials(trials, setup.probability) / 1'000'000 + 1)})};
     }
     if (run.overflowed) {
         return UncertaintyFailure{"a trial's speed lies beyond the range of a double "

@@ -86,9 +86,21 @@ std::vector<CutMass> cutMasses(const UncertaintySetup &setup);
 
 // A computation error of --uncertainty (exit status 1): the estimate's, a
 // trial's speed beyond the double range, or too little memory for the trials.
+// A computation error stays English, as every computation error does ("a
+// trial's speed lies beyond the range of a double (EOverflow: ...)"); too
+// little memory is a message for people, put in their language by the program.
 struct UncertaintyFailure {
-    std::string text;
+    std::variant<std::string, Notice> reason;
 };
+
+// The failure as a text: a computation error as it is, a notice by `shown`
+// (messages::message for people, englishText for machine-readable output).
+template<typename Shown> std::string failureText(const UncertaintyFailure &failure, Shown shown) {
+    if (const auto *notice = std::get_if<Notice>(&failure.reason)) {
+        return shown(*notice);
+    }
+    return std::get<std::string>(failure.reason);
+}
 
 // Reads and checks the inputs and options, computes the estimate, runs the
 // trials and summarizes them.

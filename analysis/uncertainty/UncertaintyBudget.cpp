@@ -3,15 +3,13 @@
 #include "analysis/range/InputNames.h"
 #include "analysis/range/WholePercents.h"
 #include "analysis/uncertainty/MonteCarlo.h"
+#include "calc/SpeedModel.h"
 
 #include <array>
 #include <cmath>
 
 namespace quarnel::analysis {
 namespace {
-
-constexpr double twiceGravity = 19.62;
-constexpr double kilometersPerHour = 3.6;
 
 std::string_view kindKey(Distribution::Kind kind) {
     switch (kind) {
@@ -42,13 +40,9 @@ GumBudget gumBudget(const UncertaintySetup &setup) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         x[i] = meanOf(setup.inputs[i]);
     }
-    // In the trials' order of operations.
-    double q = x[3] * x[1];
-    q *= x[0];
-    q *= twiceGravity;
-    q /= x[2];
-    gum.estimate = std::sqrt(q);
-    const double estimateKmh = gum.estimate * kilometersPerHour;
+    // As the trials compute it.
+    gum.estimate = std::sqrt(squaredSpeed(x[0], x[1], x[2], x[3]));
+    const double estimateKmh = gum.estimate * kmhPerMeterPerSecond<double>;
 
     std::vector<long double> squares;
     double variance = 0;
@@ -86,7 +80,7 @@ GumBudget gumBudget(const UncertaintySetup &setup) {
         gum.rows[i].percent = percents[i];
     }
     const double combinedKmh = std::sqrt(variance);
-    gum.combined = combinedKmh / kilometersPerHour;
+    gum.combined = combinedKmh / kmhPerMeterPerSecond<double>;
     const double probability = (1 + setup.coverage) / 2;
     if (student && welchDenominator > 0) {
         const double effective = variance * variance / welchDenominator;
@@ -104,14 +98,15 @@ GumValidation validateGum(const GumBudget &gum, const CoverageInterval &monteCar
                           double monteCarloStandardUncertainty) {
     // Hundredths of km/h as printed (halves to even), whole numbers exactly.
     const auto hundredths = [](double metersPerSecond) {
-        return std::nearbyint(metersPerSecond * kilometersPerHour * 100);
+        return std::nearbyint(metersPerSecond * kmhPerMeterPerSecond<double> * 100);
     };
     GumValidation check;
     const double low = std::fabs(hundredths(gum.interval.low) - hundredths(monteCarlo.low));
     const double high = std::fabs(hundredths(gum.interval.high) - hundredths(monteCarlo.high));
     check.lowDifference = low / 100;
     check.highDifference = high / 100;
-    check.tolerance = adaptiveTolerance(monteCarloStandardUncertainty * kilometersPerHour);
+    check.tolerance =
+        adaptiveTolerance(monteCarloStandardUncertainty * kmhPerMeterPerSecond<double>);
     // δ in hundredths: 0.5, 5, 50, … (a half, so no difference can equal it).
     const double toleranceHundredths = std::nearbyint(check.tolerance * 200) / 2;
     check.valid = low <= toleranceHundredths && high <= toleranceHundredths;

@@ -33,7 +33,8 @@ SpeedUncertainty run(std::array<std::string_view, 4> inputs,
         ADD_FAILURE() << englishText(*usage);
     }
     if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
-        ADD_FAILURE() << failure->text;
+        ADD_FAILURE() << failureText(
+            *failure, [](const quarnel::Notice &notice) { return englishText(notice); });
     }
     return std::get<SpeedUncertainty>(std::move(outcome));
 }

@@ -3,7 +3,9 @@
 
 Every source file of a room may include, by quoted path, only headers of the
 rooms listed for it below; every quoted include names its room (a generated
-header aside); the core rooms include no Qt. Run with the source root, it
+header aside); the core rooms include no Qt, and the analysis and the
+validation neither read nor write anything (the programs hand them what
+they compute on and print what they give). Run with the source root, it
 lists each include that breaks these rules and fails if there is one.
 """
 import pathlib
@@ -32,6 +34,14 @@ MAY_USE = {
 }
 # Plain C++ shared by every program: no Qt.
 WITHOUT_QT = {"calc", "messages", "case", "analysis", "validation", "host", "cli"}
+# Computation only: no stream, file or file-system query; what they need of
+# the machine reaches them as data or through an interface the program fills.
+WITHOUT_IO = {"analysis", "validation"}
+IO_HEADERS = re.compile(r"^\s*#\s*include\s+<(iostream|fstream|cstdio|stdio\.h|unistd\.h|windows\.h)>",
+                        re.M)
+IO_CALLS = re.compile(r"\b(std::(cout|cerr|clog|cin|ostream|istream|ifstream|ofstream|fstream)\b|"
+                      r"fopen\s*\(|(fs|filesystem)::(exists|is_directory|is_regular_file|status|"
+                      r"directory_iterator|equivalent|weakly_canonical|canonical|file_size)\b)")
 # Headers made by the build, named without a room.
 GENERATED = re.compile(r"^(ui_\w+\.h|Build(Revision|Tools)\.h|\w+_autogen/.*)$")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -60,7 +70,19 @@ def breaks(root: pathlib.Path):
             if room in WITHOUT_QT:
                 for included in ANGLED_QT.findall(text):
                     yield f"{where}: <{included}> is Qt in {room}"
-    # The programs' link lines too: quarnel-report links nothing of cli.
+            if room in WITHOUT_IO:
+                for included in IO_HEADERS.findall(text):
+                    yield f"{where}: <{included}> is input or output in {room}"
+                for call in IO_CALLS.finditer(text):
+                    yield f"{where}: {call.group(0).strip('( ')} is input or output in {room}"
+    # The programs' link lines too: the analysis and the validation link no
+    # catalogue and no host access; quarnel-report links nothing of cli.
+    for room in sorted(WITHOUT_IO):
+        cmake = root / room / "CMakeLists.txt"
+        if cmake.is_file():
+            for linked in re.findall(r"\bquarnel_(message_catalogue|host)\b",
+                                     cmake.read_text(encoding="utf-8")):
+                yield f"{room}/CMakeLists.txt: {room} links quarnel_{linked}"
     report_cmake = root / "report" / "CMakeLists.txt"
     if report_cmake.is_file() and re.search(r"\bquarnel_(cli|case_opening|ui)\b",
                                             report_cmake.read_text(encoding="utf-8")):
