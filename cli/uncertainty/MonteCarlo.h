@@ -2,6 +2,7 @@
 
 #include "CoverageInterval.h"
 #include "OneSidedBounds.h"
+#include "TrialProgress.h"
 #include "UncertaintySetup.h"
 
 #include <array>
@@ -43,11 +44,12 @@ struct TrialRun {
     double stdev = 0;
     CoverageInterval symmetric;
     CoverageInterval shortest;
-    OneSidedBounds oneSided; // for the coverage probability, by the same threads
-    std::uint64_t above = 0; // trials whose speed in km/h exceeds the limit (with one)
+    OneSidedBounds oneSided;   // for the coverage probability, by the same threads
+    std::uint64_t above = 0;   // trials whose speed in km/h exceeds the limit (with one)
     std::uint64_t redraws = 0; // draws at or below zero, drawn again
     Stopping stopping = Stopping::fixed;
     bool overflowed = false; // some trial's speed is not a finite number
+    bool cancelled = false;  // stopped through TrialProgress::cancel: no figures, no speeds
     // The adaptive procedure's numerical tolerance and what the run reached:
     // twice the largest estimated standard deviation of a printed figure, in
     // km/h (both 0 for a fixed run).
@@ -71,8 +73,8 @@ inline constexpr std::uint64_t streamTrials = 5'000;
 // many trials; otherwise the adaptive procedure of JCGM 101 7.9 (see
 // adaptiveTolerance), which with a limit also runs until its verdict is
 // settled (limitSettled). Throws std::bad_alloc when the speeds do not fit in
-// memory.
-TrialRun runTrials(const UncertaintySetup &setup);
+// memory. The progress is told of every block and may stop the run.
+TrialRun runTrials(const UncertaintySetup &setup, const TrialProgress &progress = {});
 
 // The numerical tolerance of the adaptive procedure for a standard uncertainty
 // u (km/h): u written with two significant digits as c 10^l gives 10^l / 2;

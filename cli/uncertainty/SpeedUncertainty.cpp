@@ -63,7 +63,8 @@ std::vector<CutMass> cutMasses(const UncertaintySetup &setup) {
 }
 
 std::variant<SpeedUncertainty, UncertaintyFailure>
-computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
+computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators,
+                        const TrialProgress &progress) {
     SpeedUncertainty result;
     result.setup = setup;
     const auto &in = setup.inputs;
@@ -75,7 +76,7 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     }
     TrialRun run;
     try {
-        run = runTrials(setup);
+        run = runTrials(setup, progress);
     } catch (const std::bad_alloc &) {
         return UncertaintyFailure{
             message("quarnel-calc: not enough memory for %1 trials (about %2 MB); fewer trials "
@@ -85,6 +86,9 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
                                                    setup.probability) /
                                         1'000'000 +
                                     1)})};
+    }
+    if (run.cancelled) {
+        return UncertaintyFailure{"cancelled", true};
     }
     if (run.overflowed) {
         return UncertaintyFailure{"a trial's speed lies beyond the range of a double "
@@ -121,12 +125,13 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
 
 std::variant<SpeedUncertainty, UsageError, UncertaintyFailure>
 computeSpeedUncertainty(std::span<const std::string_view, 4> texts,
-                        const UncertaintyOptionTexts &options, Separators separators) {
+                        const UncertaintyOptionTexts &options, Separators separators,
+                        const TrialProgress &progress) {
     auto setup = readUncertaintySetup(texts, options, separators.texts);
     if (auto *usage = std::get_if<UsageError>(&setup)) {
         return std::move(*usage);
     }
-    auto result = computeSpeedUncertainty(std::get<UncertaintySetup>(setup), separators);
+    auto result = computeSpeedUncertainty(std::get<UncertaintySetup>(setup), separators, progress);
     if (auto *failure = std::get_if<UncertaintyFailure>(&result)) {
         return std::move(*failure);
     }

@@ -85,19 +85,23 @@ inline constexpr double largestDivisorCutMass = 1e-6;
 std::vector<CutMass> cutMasses(const UncertaintySetup &setup);
 
 // A computation error of --uncertainty (exit status 1): the estimate's, a
-// trial's speed beyond the double range, or too little memory for the trials.
+// trial's speed beyond the double range, or too little memory for the trials;
+// or the run was stopped through its progress (cancelled, no figures).
 struct UncertaintyFailure {
     std::string text;
+    bool cancelled = false;
 };
 
 // Reads and checks the inputs and options, computes the estimate, runs the
-// trials and summarizes them.
+// trials (telling the progress, which may stop them) and summarizes them.
 std::variant<SpeedUncertainty, UsageError, UncertaintyFailure>
 computeSpeedUncertainty(std::span<const std::string_view, 4> texts,
-                        const UncertaintyOptionTexts &options, Separators separators);
+                        const UncertaintyOptionTexts &options, Separators separators,
+                        const TrialProgress &progress = {});
 
 // The same from a checked setup.
 std::variant<SpeedUncertainty, UncertaintyFailure>
-computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators);
+computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators,
+                        const TrialProgress &progress = {});
 
 } // namespace quarnel::cli
