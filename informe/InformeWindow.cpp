@@ -105,6 +105,7 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     connect(&recoveryTimer_, &QTimer::timeout, this, &InformeWindow::writeRecoveryCopy);
     recoveryTimer_.start();
     connect(&runner_, &AnalysisRunner::finished, this, &InformeWindow::analysisFinished);
+    connect(&runner_, &AnalysisRunner::progress, this, &InformeWindow::showProgress);
     connect(ui_->Cancelar, &QPushButton::clicked, this, &InformeWindow::cancelAnalysis);
     // The page is computed only while it is on show.
     connect(ui_->Pestanas, &QTabWidget::currentChanged, this, [this] {
@@ -455,8 +456,28 @@ void InformeWindow::showExact() {
 
 void InformeWindow::startAnalysis() {
     running_ = runner_.request(caseOfForm(form_), pageRequest());
+    // Busy until the trials tell how far they are (a range or a page has none).
+    ui_->Progreso->setRange(0, 0);
+    ui_->Progreso->setTextVisible(false);
     ui_->Progreso->setVisible(true);
     ui_->Cancelar->setVisible(true);
+}
+
+void InformeWindow::showProgress(quint64 request, quint64 trialsDone, quint64 trialsPlanned) {
+    if (request != running_ || trialsPlanned == 0) {
+        return;
+    }
+    const QLocale locale;
+    ui_->Progreso->setRange(0, 1000);
+    ui_->Progreso->setValue(int(trialsDone * 1000 / trialsPlanned));
+    // The adaptive procedure's plan is its cap: it stops once its figures hold.
+    ui_->Progreso->setFormat(
+        form_.trials.trimmed().isEmpty()
+            ? QStringLiteral("%1 ensayos (como mucho %2)")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned))
+            : QStringLiteral("%1 de %2 ensayos")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned)));
+    ui_->Progreso->setTextVisible(true);
 }
 
 void InformeWindow::cancelAnalysis() {

@@ -46,6 +46,8 @@ public:
     // The findings shown, when the analysis of the current inputs is done.
     std::shared_ptr<const Findings> findings() const { return findings_; }
     bool analysisRunning() const { return running_ != 0; }
+    // The computations on their thread, for a view of their progress.
+    const AnalysisRunner &runner() const { return runner_; }
 
 signals:
     // The findings of the current inputs are shown.
@@ -85,6 +87,7 @@ private:
     void showExact();
     void startAnalysis();
     void cancelAnalysis();
+    void showProgress(quint64 request, quint64 trialsDone, quint64 trialsPlanned);
     void analysisFinished(quint64 request, std::shared_ptr<const Findings> findings);
     void showFindings();
     // Whether the page is on show, and so computed with the findings.

@@ -113,7 +113,7 @@ void describeUncertainty(Findings &findings, const cli::SpeedUncertainty &u,
 
 } // namespace
 
-Findings analyseCase(const casefile::Case &theCase) {
+Findings analyseCase(const casefile::Case &theCase, const cli::TrialProgress &progress) {
     Findings findings;
     const CaseCommand command(theCase);
     const cli::CommandLine *parsed = command.command();
@@ -126,11 +126,13 @@ Findings analyseCase(const casefile::Case &theCase) {
     findings.separator = separators.texts;
     const std::span<const std::string_view, 4> inputs(parsed->inputs);
     if (parsed->uncertainty.requested) {
-        auto computed = cli::computeSpeedUncertainty(inputs, parsed->uncertainty, separators);
+        auto computed =
+            cli::computeSpeedUncertainty(inputs, parsed->uncertainty, separators, progress);
         if (const auto *usage = std::get_if<cli::UsageError>(&computed)) {
             findings.failure = QString::fromStdString(usage->shown);
         } else if (const auto *failure = std::get_if<cli::UncertaintyFailure>(&computed)) {
             findings.failure = QString::fromStdString(failure->text);
+            findings.cancelled = failure->cancelled;
         } else {
             auto &u = std::get<cli::SpeedUncertainty>(computed);
             describeUncertainty(findings, u, separators.texts);

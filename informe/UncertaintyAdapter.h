@@ -3,6 +3,7 @@
 #include "PageSource.h"
 #include "SpeedRange.h"
 #include "SpeedUncertainty.h"
+#include "TrialProgress.h"
 #include "case/Case.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct Findings {
     DecimalSeparator separator; // the case's decimal mark, for every number shown
     QStringList lines;          // the result in Spanish, one fact a line
     QString failure;            // quarnel-calc's refusal or computation error
+    bool cancelled = false;     // stopped through the progress: nothing to show
     // The report page's facts, when they were asked for.
     std::shared_ptr<const PageSource> page;
 };
@@ -34,7 +36,8 @@ struct PageRequest {
 };
 
 // Computes the case as quarnel-calc --open does; nothing for a case of exact
-// inputs (its one result is the exact computation's).
-Findings analyseCase(const casefile::Case &theCase);
+// inputs (its one result is the exact computation's). The Monte Carlo tells
+// the progress of its trials, which may stop it.
+Findings analyseCase(const casefile::Case &theCase, const cli::TrialProgress &progress = {});
 
 } // namespace quarnel::informe

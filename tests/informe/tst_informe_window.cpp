@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -73,6 +75,9 @@ private slots:
     void theResultFollowsTheFieldsAsTheyAreTyped();
     void aBadFieldIsMarkedBesideItAndGivesNoResult();
     void theMonteCarloShowsOnlyFindingsOfTheCurrentInputs();
+    void theProgressBarGoesUpToTheTrialsAsked();
+    void cancelStopsTheTrialsUnderWay();
+    void aChangeStopsTheTrialsUnderWay();
     void aCaseFileOpensAndSavesWithTheChange();
     void aChangeIsNotLostWithoutAQuestion();
     void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
@@ -82,6 +87,8 @@ private slots:
 private:
     QLineEdit *edit(const QString &name) { return window_->findChild<QLineEdit *>(name); }
     QLabel *label(const QString &name) { return window_->findChild<QLabel *>(name); }
+    // 10 m, a normal friction 0,7 ± 0,03, 1000 and 1500 kg, with that many trials.
+    void typeNormalFrictionCase(const QString &trials);
 
     QTemporaryDir folder_;
     std::unique_ptr<InformeWindow> window_;
@@ -200,6 +207,92 @@ void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
     retype(edit(QStringLiteral("Distancia")), QStringLiteral("x"));
     QVERIFY(!window_->findings());
     QVERIFY(!window_->analysisRunning());
+}
+
+void InformeWindowTest::typeNormalFrictionCase(const QString &trials) {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("RozamientoForma"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("Normal")));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("RozamientoB")), QStringLiteral("0,03"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    retype(edit(QStringLiteral("Simulaciones")), trials);
+}
+
+void InformeWindowTest::theProgressBarGoesUpToTheTrialsAsked() {
+    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    typeNormalFrictionCase(QStringLiteral("250000"));
+    QVERIFY(shown.wait(20000));
+    const quint64 request = window_->runner().latest();
+    QList<QVariant> last;
+    for (const QList<QVariant> &call : told) {
+        if (call.at(0).toULongLong() == request) {
+            last = call;
+        }
+    }
+    QVERIFY(!last.isEmpty());
+    // The last word of the trials: all 250 000 of the 250 000 typed.
+    QCOMPARE(last.at(1).toULongLong(), quint64(250000));
+    QCOMPARE(last.at(2).toULongLong(), quint64(250000));
+    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
+    QCOMPARE(bar->maximum(), 1000);
+    QCOMPARE(bar->value(), 1000);
+    QCOMPARE(bar->format(), QStringLiteral("250.000 de 250.000 ensayos"));
+    QVERIFY(!bar->isVisible()); // the findings are shown: nothing runs
+}
+
+// Counted, not timed: twenty million trials asked for, stopped once the bar
+// has moved; the worker ends the request as cancelled (the engine's word that
+// it stopped short) and the trials told fall short of the twenty million.
+void InformeWindowTest::cancelStopsTheTrialsUnderWay() {
+    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
+    QSignalSpy ended(&window_->runner(), &AnalysisRunner::ended);
+    typeNormalFrictionCase(QStringLiteral("20000000"));
+    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible() && bar->maximum() == 1000 && bar->value() > 0, 20000);
+    const quint64 request = window_->runner().latest();
+    window_->findChild<QPushButton *>(QStringLiteral("Cancelar"))->click();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(
+        label(QStringLiteral("Hallazgos"))->text().startsWith(QStringLiteral("Cálculo cancelado")));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().at(0).toULongLong() == request,
+                             60000);
+    QCOMPARE(ended.last().at(1).toBool(), true);
+    const quint64 lastTold = told.last().at(1).toULongLong();
+    QVERIFY2(lastTold < 20000000, qPrintable(QString::number(lastTold)));
+    QVERIFY(!window_->findings());
+}
+
+void InformeWindowTest::aChangeStopsTheTrialsUnderWay() {
+    QSignalSpy ended(&window_->runner(), &AnalysisRunner::ended);
+    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    typeNormalFrictionCase(QStringLiteral("20000000"));
+    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() == 1000 && bar->value() > 0, 20000);
+    const quint64 first = window_->runner().latest();
+    // Fewer trials: the twenty million stop, the new count runs to its end.
+    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000"));
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(window_->findings()->uncertainty->trials, std::uint64_t(100000));
+    // The first request's end, told before the second's computation began.
+    const auto firstEnded = [&]() -> std::optional<bool> {
+        for (const QList<QVariant> &call : ended) {
+            if (call.at(0).toULongLong() == first) {
+                return call.at(1).toBool();
+            }
+        }
+        return std::nullopt;
+    };
+    QVERIFY(firstEnded().has_value());
+    QCOMPARE(*firstEnded(), true);
+    for (const QList<QVariant> &call : told) {
+        if (call.at(0).toULongLong() == first) {
+            QVERIFY(call.at(1).toULongLong() < 20000000);
+        }
+    }
 }
 
 void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
