@@ -417,7 +417,8 @@ void InformeWindow::showProblems() {
     for (const auto &[key, edit, label] : options) {
         style(edit, key);
         const QString fault = problems_.byField.value(key);
-        note(label, fault.isEmpty() ? QStringList{} : QStringList{fault}, {});
+        note(label, fault.isEmpty() ? QStringList{} : QStringList{fault},
+             warnings.contains(key) ? QStringList{warnings.value(key)} : QStringList{});
     }
 }
 

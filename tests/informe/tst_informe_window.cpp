@@ -74,6 +74,8 @@ private slots:
     void titleMenusAndFocus();
     void theResultFollowsTheFieldsAsTheyAreTyped();
     void aBadFieldIsMarkedBesideItAndGivesNoResult();
+    void aSpeedBelowTheSlideSpeedIsWarnedBesideWeight2();
+    void anImplausibleValueIsWarnedBesideItsField();
     void theMonteCarloShowsOnlyFindingsOfTheCurrentInputs();
     void theProgressBarGoesUpToTheTrialsAsked();
     void cancelStopsTheTrialsUnderWay();
@@ -178,6 +180,83 @@ void InformeWindowTest::aBadFieldIsMarkedBesideItAndGivesNoResult() {
     retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
     QVERIFY(!notice->isVisible());
     QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
+}
+
+// w = √(2 · 0,7 · 9,81 · 10) = 11,719 m/s, 42,19 km/h; v = w · √(m2 ⁄ m1):
+// with 1000 and 1500 kg swapped, 34,45 km/h; at 1200 of 1500, 37,74 km/h
+// (worked with the formula, not the program).
+void InformeWindowTest::aSpeedBelowTheSlideSpeedIsWarnedBesideWeight2() {
+    const QString fixed = QStringLiteral(
+        "queda por debajo de w = √(2·μ·g·d), 42,19 km/h, la velocidad con la que ambos "
+        "vehículos salieron juntos tras el choque, y no puede ser menor (m1·v = (m1 + m2)·w): "
+        "con el vehículo 2 más ligero que el 1 (m2 < m1), el modelo no se ajusta a los datos; "
+        "el informe lo señala.");
+    const struct {
+        const char *weight2;
+        bool interval;
+        QString warning; // empty: none
+    } cases[] = {
+        {"1000", false, QStringLiteral("Aviso: la velocidad de impacto, 34,45 km/h, ") + fixed},
+        // Equal weights: v = w exactly, not below.
+        {"1500", false, QString()},
+        {"1500,01", false, QString()},
+        {"1499,99", false, QStringLiteral("Aviso: la velocidad de impacto, 42,19 km/h, ") + fixed},
+        {"1000..1600", true,
+         QStringLiteral("Aviso: en parte de los intervalos (en la esquina de la velocidad mínima "
+                        "y donde m2 < m1) la velocidad de impacto, 34,45 km/h, ") +
+             fixed},
+        {"1000..1200", true,
+         QStringLiteral("Aviso: en todo el intervalo (también en la esquina de la velocidad "
+                        "máxima) la velocidad de impacto, 37,74 km/h, ") +
+             fixed},
+        {"1500..1600", true, QString()},
+    };
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1500"));
+    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("Peso2Forma"));
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.weight2);
+        kind->setCurrentIndex(
+            kind->findText(c.interval ? QStringLiteral("Intervalo") : QStringLiteral("Exacto")));
+        if (c.interval) {
+            const QStringList bounds = typed.split(QStringLiteral(".."));
+            retype(edit(QStringLiteral("Peso2")), bounds[0]);
+            retype(edit(QStringLiteral("Peso2B")), bounds[1]);
+        } else {
+            retype(edit(QStringLiteral("Peso2")), typed);
+        }
+        QLabel *notice = label(QStringLiteral("Peso2Aviso"));
+        QCOMPARE(notice->isVisible(), !c.warning.isEmpty());
+        if (!c.warning.isEmpty()) {
+            QCOMPARE(notice->text(), c.warning);
+            QCOMPARE(edit(QStringLiteral("Peso2"))->toolTip(), c.warning);
+            QVERIFY(!edit(QStringLiteral("Peso2"))->property("fault").toBool());
+        }
+        // Beside weight 2 only, and with a result all the same.
+        for (const char *other : {"DistanciaAviso", "RozamientoAviso", "Peso1Aviso"}) {
+            QVERIFY2(!label(QString::fromUtf8(other))->isVisible(), other);
+        }
+        QVERIFY(label(QStringLiteral("ResultadoKmh"))->text() != QStringLiteral("—"));
+    }
+}
+
+// 350 m is above the 300 m met in practice; a coverage or limit field has no
+// such range, so only the distance's notice speaks.
+void InformeWindowTest::anImplausibleValueIsWarnedBesideItsField() {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("350"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    QLabel *notice = label(QStringLiteral("DistanciaAviso"));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Aviso: 350 está más de 300 m, más de lo que se da en "
+                                            "la práctica; el informe lo señala."));
+    for (const char *other : {"RozamientoAviso", "Peso1Aviso", "Peso2Aviso", "LimiteAviso"}) {
+        QVERIFY2(!label(QString::fromUtf8(other))->isVisible(), other);
+    }
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("300"));
+    QVERIFY(!notice->isVisible()); // 300 m itself is met in practice
 }
 
 void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
