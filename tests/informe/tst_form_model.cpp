@@ -339,8 +339,13 @@ void FormModelTest::implausibleValuesAreWarnedNotRefused() {
     QVERIFY(checkForm(form).empty());
     QVERIFY(exactResult(form).result);
     const QMap<QString, QString> warnings = formWarnings(form);
-    QCOMPARE(warnings.keys(), (QStringList{inputFieldKey(0, 0), inputFieldKey(2, 0)}));
+    // 1500 kg of vehicle 2 below the 70 000 of vehicle 1 also puts the speed
+    // below the slide's: warned beside weight 2.
+    QCOMPARE(warnings.keys(),
+             (QStringList{inputFieldKey(0, 0), inputFieldKey(2, 0), inputFieldKey(3, 0)}));
     QVERIFY(warnings.value(inputFieldKey(0, 0)).contains(QStringLiteral("350")));
+    QVERIFY(warnings.value(inputFieldKey(3, 0))
+                .startsWith(QStringLiteral("Aviso: la velocidad de impacto, ")));
     // The edges of the page's ranges are values met in practice.
     form.inputs[0].fields[0] = QStringLiteral("300");
     form.inputs[1].fields[0] = QStringLiteral("0,1");
