@@ -21,7 +21,6 @@
 namespace quarnel::informe {
 namespace {
 
-constexpr int analysisDelayMs = 40; // typing on: the Monte Carlo waits for a pause
 constexpr int recoveryEveryMs = 5000;
 constexpr double kmhPerMetrePerSecond = 3.6;
 
@@ -99,7 +98,7 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     ui_->accionManual->setShortcut(QKeySequence(Qt::Key_F1));
 
     analysisDelay_.setSingleShot(true);
-    analysisDelay_.setInterval(analysisDelayMs);
+    analysisDelay_.setInterval(typingPauseMs);
     connect(&analysisDelay_, &QTimer::timeout, this, &InformeWindow::startAnalysis);
     recoveryTimer_.setInterval(recoveryEveryMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &InformeWindow::writeRecoveryCopy);

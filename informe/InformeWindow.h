@@ -29,6 +29,9 @@ namespace quarnel::informe {
 class InformeWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // How long the analysis waits after a change, as typing may go on.
+    static constexpr int typingPauseMs = 40;
+
     // The folder of the recovery copy: the user's application data unless given.
     explicit InformeWindow(const QString &recoveryFolder = {}, QWidget *parent = nullptr);
     ~InformeWindow() override;
