@@ -470,14 +470,16 @@ void InformeWindow::showProgress(quint64 request, quint64 trialsDone, quint64 tr
     const QLocale locale;
     ui_->Progreso->setRange(0, 1000);
     ui_->Progreso->setValue(int(trialsDone * 1000 / trialsPlanned));
-    // The adaptive procedure's plan is its cap: it stops once its figures hold.
-    ui_->Progreso->setFormat(
-        form_.trials.trimmed().isEmpty()
-            ? QStringLiteral("%1 ensayos (como mucho %2)")
-                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned))
-            : QStringLiteral("%1 de %2 ensayos")
-                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned)));
+    ui_->Progreso->setFormat(QStringLiteral("%p %"));
     ui_->Progreso->setTextVisible(true);
+    // The counts beneath, where they have the width of the findings. The
+    // adaptive procedure's plan is its cap: it stops once its figures hold.
+    ui_->Hallazgos->setText(
+        form_.trials.trimmed().isEmpty()
+            ? QStringLiteral("Calculando: %1 ensayos (como mucho %2)…")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned))
+            : QStringLiteral("Calculando: %1 de %2 ensayos…")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned)));
 }
 
 void InformeWindow::cancelAnalysis() {

@@ -29,6 +29,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+#include <optional>
+
 using namespace quarnel;
 using namespace quarnel::informe;
 
@@ -91,6 +94,9 @@ private:
     QLabel *label(const QString &name) { return window_->findChild<QLabel *>(name); }
     // 10 m, a normal friction 0,7 ± 0,03, 1000 and 1500 kg, with that many trials.
     void typeNormalFrictionCase(const QString &trials);
+    // Runs 10^8 trials and stops them with `stop` once the bar moves: whether
+    // the worker ended them short (nothing when it never ended).
+    std::optional<bool> stoppedShort(const std::function<void()> &stop);
 
     QTemporaryDir folder_;
     std::unique_ptr<InformeWindow> window_;
@@ -318,60 +324,77 @@ void InformeWindowTest::theProgressBarGoesUpToTheTrialsAsked() {
     auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
     QCOMPARE(bar->maximum(), 1000);
     QCOMPARE(bar->value(), 1000);
-    QCOMPARE(bar->format(), QStringLiteral("250.000 de 250.000 ensayos"));
+    QCOMPARE(bar->text(), QStringLiteral("100 %"));
     QVERIFY(!bar->isVisible()); // the findings are shown: nothing runs
 }
 
-// Counted, not timed: twenty million trials asked for, stopped once the bar
-// has moved; the worker ends the request as cancelled (the engine's word that
-// it stopped short) and the trials told fall short of the twenty million.
-void InformeWindowTest::cancelStopsTheTrialsUnderWay() {
+// Counted, not timed: the most trials the program takes (10^8) asked for,
+// and stopped once the bar has moved. The worker ends the request as
+// cancelled, the engine's word that it stopped short, and the trials told
+// fall short of the 10^8. A run that ended before the stop reached it (on a
+// very busy machine) proves nothing either way: tried again, up to 3 times.
+std::optional<bool> InformeWindowTest::stoppedShort(const std::function<void()> &stop) {
     QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
     QSignalSpy ended(&window_->runner(), &AnalysisRunner::ended);
-    typeNormalFrictionCase(QStringLiteral("20000000"));
+    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000000"));
     auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
-    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible() && bar->maximum() == 1000 && bar->value() > 0, 20000);
+    if (!QTest::qWaitFor([&] { return bar->maximum() == 1000 && bar->value() > 0; }, 30000)) {
+        return std::nullopt;
+    }
     const quint64 request = window_->runner().latest();
-    window_->findChild<QPushButton *>(QStringLiteral("Cancelar"))->click();
-    QVERIFY(!bar->isVisible());
-    QVERIFY(
-        label(QStringLiteral("Hallazgos"))->text().startsWith(QStringLiteral("Cálculo cancelado")));
-    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().at(0).toULongLong() == request,
-                             60000);
-    QCOMPARE(ended.last().at(1).toBool(), true);
-    const quint64 lastTold = told.last().at(1).toULongLong();
-    QVERIFY2(lastTold < 20000000, qPrintable(QString::number(lastTold)));
-    QVERIFY(!window_->findings());
-}
-
-void InformeWindowTest::aChangeStopsTheTrialsUnderWay() {
-    QSignalSpy ended(&window_->runner(), &AnalysisRunner::ended);
-    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
-    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
-    typeNormalFrictionCase(QStringLiteral("20000000"));
-    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() == 1000 && bar->value() > 0, 20000);
-    const quint64 first = window_->runner().latest();
-    // Fewer trials: the twenty million stop, the new count runs to its end.
-    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000"));
-    QVERIFY(shown.wait(60000));
-    QCOMPARE(window_->findings()->uncertainty->trials, std::uint64_t(100000));
-    // The first request's end, told before the second's computation began.
-    const auto firstEnded = [&]() -> std::optional<bool> {
+    stop();
+    const auto endOf = [&]() -> std::optional<bool> {
         for (const QList<QVariant> &call : ended) {
-            if (call.at(0).toULongLong() == first) {
+            if (call.at(0).toULongLong() == request) {
                 return call.at(1).toBool();
             }
         }
         return std::nullopt;
     };
-    QVERIFY(firstEnded().has_value());
-    QCOMPARE(*firstEnded(), true);
+    if (!QTest::qWaitFor([&] { return endOf().has_value(); }, 60000)) {
+        return std::nullopt;
+    }
     for (const QList<QVariant> &call : told) {
-        if (call.at(0).toULongLong() == first) {
-            QVERIFY(call.at(1).toULongLong() < 20000000);
+        if (call.at(0).toULongLong() == request && *endOf() &&
+            call.at(1).toULongLong() >= 100000000) {
+            qWarning("a run told as stopped short made all its trials");
+            return std::nullopt; // fails the caller's check
         }
     }
+    return endOf();
+}
+
+void InformeWindowTest::cancelStopsTheTrialsUnderWay() {
+    typeNormalFrictionCase(QStringLiteral("100000"));
+    bool cancelled = false;
+    for (int attempt = 0; attempt < 3 && !cancelled; ++attempt) {
+        const auto outcome = stoppedShort(
+            [&] { window_->findChild<QPushButton *>(QStringLiteral("Cancelar"))->click(); });
+        QVERIFY(outcome.has_value());
+        cancelled = *outcome;
+        QVERIFY(!window_->findChild<QProgressBar *>(QStringLiteral("Progreso"))->isVisible());
+        QVERIFY(label(QStringLiteral("Hallazgos"))
+                    ->text()
+                    .startsWith(QStringLiteral("Cálculo cancelado")));
+        QVERIFY(!window_->findings());
+    }
+    QVERIFY(cancelled);
+}
+
+void InformeWindowTest::aChangeStopsTheTrialsUnderWay() {
+    typeNormalFrictionCase(QStringLiteral("100000"));
+    bool cancelled = false;
+    for (int attempt = 0; attempt < 3 && !cancelled; ++attempt) {
+        QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+        // Fewer trials: the 10^8 stop, the new count runs to its end.
+        const auto outcome = stoppedShort(
+            [&] { retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000")); });
+        QVERIFY(outcome.has_value());
+        cancelled = *outcome;
+        QVERIFY(shown.wait(60000));
+        QCOMPARE(window_->findings()->uncertainty->trials, std::uint64_t(100000));
+    }
+    QVERIFY(cancelled);
 }
 
 void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
