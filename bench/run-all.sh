@@ -23,6 +23,9 @@ reps=9
 echo "== build ($build, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
+# Everything the build makes (the Debian package below needs its manual pages
+# and manual), then the benchmarks, which are built with it.
+cmake --build "$build" -j "${JOBS:-2}" >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
   quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench \
   quarnel-calc quarnel-report empty_program montecarlo_floor informe_latency_bench >/dev/null
