@@ -122,7 +122,8 @@ echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" 
 # so that every case and every program's SHA-256 is in the time.
 installed="$scratch/usr"
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null 2>&1)
-dpkg-deb -x "$scratch"/deb/quarnel_*.deb "$scratch"
+# The packages of the window, quarnel-calc and its report program, unpacked together.
+for deb in "$scratch"/deb/*.deb; do dpkg-deb -x "$deb" "$scratch"; done
 validate_cases=$("$installed/bin/quarnel-calc" --validate | tail -n 1)
 validate_ms=$(hyperfine_median_ms 50 "$installed/bin/quarnel-calc" --validate)
 validate_report_ms=$(hyperfine_median_ms 20 "$installed/bin/quarnel-calc" --validate --report \
