@@ -193,7 +193,7 @@ row "workbench: last change to the Monte Carlo" \
   "under 150 ms"
 row "  the floor: its findings without the window" "" \
   "$(informe_value monte-carlo-direct-ms) ms + $(informe_value typing-pause-ms) ms pause" "" \
-  "(analyseCase on one thread)"
+  "(analyseCase, no window)"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"
