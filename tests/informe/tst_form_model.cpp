@@ -6,6 +6,7 @@
 #include "FormCheck.h"
 #include "FormState.h"
 #include "FormWarnings.h"
+#include "PostImpactNotice.h"
 #include "case/CaseFile.h"
 
 #include <QTest>
@@ -45,6 +46,7 @@ class FormModelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aSpeedBelowTheSlideIsWarnedAtTheMeans();
     void eachKindToTheCaseAndBack_data();
     void eachKindToTheCaseAndBack();
     void aCaseWrittenWithAPointOpensWithTheUsersComma();
@@ -356,6 +358,29 @@ void FormModelTest::implausibleValuesAreWarnedNotRefused() {
     QCOMPARE(formWarnings(form).keys(), QStringList{inputFieldKey(1, 0)});
     form.inputs[1].fields[0] = QStringLiteral("0,09");
     QCOMPARE(formWarnings(form).keys(), QStringList{inputFieldKey(1, 0)});
+}
+
+// Weight 1 normal about 1500 kg, weight 2 1000: at the means the speed is
+// w · √(1000 ⁄ 1500) = 34,45 km/h, below w = 3,6 · √(2 · 0,7 · 9,81 · 10) =
+// 42,19 km/h (worked by hand). With the weights the other way round, nothing.
+void FormModelTest::aSpeedBelowTheSlideIsWarnedAtTheMeans() {
+    FormState form = workedExample(comma);
+    form.inputs[2] = entry(InputKind::normal, {"1500", "10"});
+    form.inputs[3] = entry(InputKind::exact, {"1000"});
+    const auto notice = postImpactNotice(form);
+    QVERIFY(notice);
+    QVERIFY2(notice->startsWith(QStringLiteral(
+                 "Aviso: en las medias de los datos, la velocidad de impacto, 34,45 km/h, queda "
+                 "por debajo de w = √(2·μ·g·d), 42,19 km/h,")),
+             qPrintable(*notice));
+    QCOMPARE(formWarnings(form).value(inputFieldKey(3, 0)), *notice);
+    form.inputs[2] = entry(InputKind::normal, {"1000", "10"});
+    form.inputs[3] = entry(InputKind::exact, {"1500"});
+    QVERIFY(!postImpactNotice(form));
+    // A form with a fault gives no warning of this kind.
+    form.inputs[2] = entry(InputKind::normal, {"1500", "x"});
+    form.inputs[3] = entry(InputKind::exact, {"1000"});
+    QVERIFY(!postImpactNotice(form));
 }
 
 QTEST_GUILESS_MAIN(FormModelTest)
