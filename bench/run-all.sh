@@ -5,7 +5,10 @@
 # 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
 # empty C++ program, one PDF report, --validate with and without its
 # statement's PDF, and quarnel-calc --uncertainty with 10^6 trials (one thread
-# and all cores, beside a plain C floor), adaptively, and its peak memory. bench/README.md explains each figure
+# and all cores, beside a plain C floor), adaptively, and its peak memory, and
+# the workbench's answers (a keystroke to the exact result, the last change of
+# the README's uncertainty example to its Monte Carlo on show, beside the same
+# findings computed without the window). bench/README.md explains each figure
 # and its target.
 # Usage (from anywhere): bash bench/run-all.sh   RUNS=n sets the start-up runs
 # (default 15), JOBS=n the build jobs (default 2).
@@ -20,9 +23,12 @@ reps=9
 echo "== build ($build, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF \
   -DQUARNEL_BUILD_BENCH=ON >/dev/null
+# Everything the build makes (the Debian package below needs its manual pages
+# and manual), then the benchmarks, which are built with it.
+cmake --build "$build" -j "${JOBS:-2}" >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
   quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench \
-  quarnel-calc quarnel-report empty_program montecarlo_floor >/dev/null
+  quarnel-calc quarnel-report empty_program montecarlo_floor informe_latency_bench >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -105,12 +111,19 @@ mc_peak_mib=$( { /usr/bin/time -v "$calc_tool" --uncertainty --trials 10000000 \
   awk '/Maximum resident set size/ { printf "%.1f", $NF / 1024 }')
 report_kib=$(awk -v n="$(stat -c %s "$scratch/informe.pdf")" 'BEGIN { printf "%.0f KiB", n / 1024 }')
 
+echo "== the workbench's answers (offscreen, medians of 21)" >&2
+informe=$("$build/bench/informe/informe_latency_bench" 21 2>/dev/null)
+informe_value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$informe"; }
+informe_floor_ms=$(awk -v a="$(informe_value monte-carlo-direct-ms)" \
+  -v b="$(informe_value typing-pause-ms)" 'BEGIN { printf "%.1f", a + b }')
+
 echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" >&2
 # As a lab runs it: from the Debian package's layout with its list of hashes,
 # so that every case and every program's SHA-256 is in the time.
 installed="$scratch/usr"
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null 2>&1)
-dpkg-deb -x "$scratch"/deb/quarnel_*.deb "$scratch"
+# The packages of the window, quarnel-calc and its report program, unpacked together.
+for deb in "$scratch"/deb/*.deb; do dpkg-deb -x "$deb" "$scratch"; done
 validate_cases=$("$installed/bin/quarnel-calc" --validate | tail -n 1)
 validate_ms=$(hyperfine_median_ms 50 "$installed/bin/quarnel-calc" --validate)
 validate_report_ms=$(hyperfine_median_ms 20 "$installed/bin/quarnel-calc" --validate --report \
@@ -172,6 +185,15 @@ row "  the floor with the shares' logarithms" "" "$floor_all_shares_ms ms" \
 row "--uncertainty, adaptive (docs example)" "$mc_adaptive_ms ms ($mc_adaptive_trials trials)" \
   "" "" "under 30 ms"
 row "--uncertainty, 10^7 trials: peak memory" "$mc_peak_mib MiB" "" "" "under 110 MiB"
+row "workbench: keystroke to the exact result" "$(informe_value keystroke-ms) ms" "" "" \
+  "under 16.7 ms (60 Hz)"
+row "workbench: last change to the Monte Carlo" \
+  "$(informe_value monte-carlo-ms) ms ($(informe_value monte-carlo-trials) trials)" \
+  "$informe_floor_ms ms (direct)" "$(ratio "$(informe_value monte-carlo-ms)" "$informe_floor_ms")" \
+  "under 150 ms"
+row "  the floor: its findings without the window" "" \
+  "$(informe_value monte-carlo-direct-ms) ms + $(informe_value typing-pause-ms) ms pause" "" \
+  "(analyseCase, no window)"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

@@ -14,27 +14,63 @@ AnalysisRunner::AnalysisRunner(QObject *parent)
 }
 
 AnalysisRunner::~AnalysisRunner() {
-    latest_.store(latest_.load() + 1); // nothing queued starts any more
+    cancel(); // nothing queued starts any more, and what runs stops soon
     thread_.quit();
     thread_.wait();
 }
 
 quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<PageRequest> page) {
+    if (stopLatest_) {
+        stopLatest_->store(true, std::memory_order_release);
+    }
     const quint64 number = latest_.load() + 1;
     latest_.store(number);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stopLatest_ = stop;
     QPointer<AnalysisRunner> self(this);
     const std::atomic<quint64> *latest = &latest_;
     QMetaObject::invokeMethod(
         worker_,
-        [self, latest, number, theCase, page = std::move(page)] {
-            if (latest->load() != number) {
-                return; // overtaken before it started
+        [self, latest, number, stop, theCase, page = std::move(page)] {
+            const auto tellEnded = [&](bool cancelled) {
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, number, cancelled] {
+                        if (self) {
+                            emit self->ended(number, cancelled);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            };
+            if (latest->load() != number || stop->load()) {
+                tellEnded(true); // overtaken before it started
+                return;
             }
+            // Told from the trials' threads one call at a time; the window
+            // hears of each thousandth, not of each block.
+            analysis::TrialProgress progress;
+            progress.cancel = stop.get();
+            progress.onBlock = [self, number, lastShown = std::uint64_t(1001)](
+                                   std::uint64_t done, std::uint64_t planned) mutable {
+                const std::uint64_t thousandths = planned == 0 ? 1000 : done * 1000 / planned;
+                if (thousandths == lastShown) {
+                    return;
+                }
+                lastShown = thousandths;
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, number, done, planned] {
+                        if (self && self->latest_.load() == number) {
+                            emit self->progress(number, done, planned);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            };
             auto findings = std::make_shared<Findings>();
             // No exception may leave into Qt's event loop.
             try {
-                *findings = analyseCase(theCase);
-                if (page && latest->load() == number) {
+                *findings = analyseCase(theCase, progress);
+                if (page && !findings->cancelled && latest->load() == number) {
                     findings->page = std::make_shared<const PageSource>(page->theCase, page->opened,
                                                                         page->pageName);
                 }
@@ -42,6 +78,10 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
                 findings->failure = QStringLiteral("No hay memoria suficiente para los ensayos.");
             } catch (const std::exception &error) {
                 findings->failure = QString::fromUtf8(error.what());
+            }
+            tellEnded(findings->cancelled);
+            if (findings->cancelled) {
+                return;
             }
             QMetaObject::invokeMethod(
                 self.data(),
@@ -57,6 +97,9 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
 }
 
 void AnalysisRunner::cancel() {
+    if (stopLatest_) {
+        stopLatest_->store(true, std::memory_order_release);
+    }
     latest_.store(latest_.load() + 1);
 }
 

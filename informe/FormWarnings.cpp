@@ -4,6 +4,7 @@
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
 #include "informe/FieldKeys.h"
+#include "informe/PostImpactNotice.h"
 
 namespace quarnel::informe {
 namespace {
@@ -55,6 +56,12 @@ QMap<QString, QString> formWarnings(const FormState &form) {
                                          .arg(text.trimmed(), rangeText(input)));
             }
         }
+    }
+    if (const auto notice = postImpactNotice(form)) {
+        // Beside the weight of vehicle 2: the model fails where it is below weight 1.
+        const QString key = inputFieldKey(3, 0);
+        warnings.insert(key,
+                        warnings.contains(key) ? warnings.value(key) + u'\n' + *notice : *notice);
     }
     return warnings;
 }

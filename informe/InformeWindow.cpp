@@ -22,7 +22,6 @@
 namespace quarnel::informe {
 namespace {
 
-constexpr int analysisDelayMs = 40; // typing on: the Monte Carlo waits for a pause
 constexpr int recoveryEveryMs = 5000;
 
 // A field at fault: a light red ground (and a property that says so for
@@ -99,12 +98,13 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     ui_->accionManual->setShortcut(QKeySequence(Qt::Key_F1));
 
     analysisDelay_.setSingleShot(true);
-    analysisDelay_.setInterval(analysisDelayMs);
+    analysisDelay_.setInterval(typingPauseMs);
     connect(&analysisDelay_, &QTimer::timeout, this, &InformeWindow::startAnalysis);
     recoveryTimer_.setInterval(recoveryEveryMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &InformeWindow::writeRecoveryCopy);
     recoveryTimer_.start();
     connect(&runner_, &AnalysisRunner::finished, this, &InformeWindow::analysisFinished);
+    connect(&runner_, &AnalysisRunner::progress, this, &InformeWindow::showProgress);
     connect(ui_->Cancelar, &QPushButton::clicked, this, &InformeWindow::cancelAnalysis);
     // The page is computed only while it is on show.
     connect(ui_->Pestanas, &QTabWidget::currentChanged, this, [this] {
@@ -416,7 +416,8 @@ void InformeWindow::showProblems() {
     for (const auto &[key, edit, label] : options) {
         style(edit, key);
         const QString fault = problems_.byField.value(key);
-        note(label, fault.isEmpty() ? QStringList{} : QStringList{fault}, {});
+        note(label, fault.isEmpty() ? QStringList{} : QStringList{fault},
+             warnings.contains(key) ? QStringList{warnings.value(key)} : QStringList{});
     }
 }
 
@@ -455,8 +456,30 @@ void InformeWindow::showExact() {
 
 void InformeWindow::startAnalysis() {
     running_ = runner_.request(caseOfForm(form_), pageRequest());
+    // Busy until the trials tell how far they are (a range or a page has none).
+    ui_->Progreso->setRange(0, 0);
+    ui_->Progreso->setTextVisible(false);
     ui_->Progreso->setVisible(true);
     ui_->Cancelar->setVisible(true);
+}
+
+void InformeWindow::showProgress(quint64 request, quint64 trialsDone, quint64 trialsPlanned) {
+    if (request != running_ || trialsPlanned == 0) {
+        return;
+    }
+    const QLocale locale;
+    ui_->Progreso->setRange(0, 1000);
+    ui_->Progreso->setValue(int(trialsDone * 1000 / trialsPlanned));
+    ui_->Progreso->setFormat(QStringLiteral("%p %"));
+    ui_->Progreso->setTextVisible(true);
+    // The counts beneath, where they have the width of the findings. The
+    // adaptive procedure's plan is its cap: it stops once its figures hold.
+    ui_->Hallazgos->setText(
+        form_.trials.trimmed().isEmpty()
+            ? QStringLiteral("Calculando: %1 ensayos (como mucho %2)…")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned))
+            : QStringLiteral("Calculando: %1 de %2 ensayos…")
+                  .arg(locale.toString(trialsDone), locale.toString(trialsPlanned)));
 }
 
 void InformeWindow::cancelAnalysis() {

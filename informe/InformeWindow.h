@@ -29,6 +29,9 @@ namespace quarnel::informe {
 class InformeWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // How long the analysis waits after a change, as typing may go on.
+    static constexpr int typingPauseMs = 40;
+
     // The folder of the recovery copy: the user's application data unless given.
     explicit InformeWindow(const QString &recoveryFolder = {}, QWidget *parent = nullptr);
     ~InformeWindow() override;
@@ -46,6 +49,8 @@ public:
     // The findings shown, when the analysis of the current inputs is done.
     std::shared_ptr<const Findings> findings() const { return findings_; }
     bool analysisRunning() const { return running_ != 0; }
+    // The computations on their thread, for a view of their progress.
+    const AnalysisRunner &runner() const { return runner_; }
 
 signals:
     // The findings of the current inputs are shown.
@@ -85,6 +90,7 @@ private:
     void showExact();
     void startAnalysis();
     void cancelAnalysis();
+    void showProgress(quint64 request, quint64 trialsDone, quint64 trialsPlanned);
     void analysisFinished(quint64 request, std::shared_ptr<const Findings> findings);
     void showFindings();
     // Whether the page is on show, and so computed with the findings.

@@ -289,8 +289,8 @@ void InformeWindow::exportPage() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalcRun run =
-        runQuarnelCalc({QStringLiteral("--open"), path_, QStringLiteral("--report"), pdf});
+    const CalcRun run = runQuarnelCalc({QStringLiteral("--open"), QDir::toNativeSeparators(path_),
+                                        QStringLiteral("--report"), QDir::toNativeSeparators(pdf)});
     QApplication::restoreOverrideCursor();
     if (!run.ok) {
         tellPlain(this, QMessageBox::Warning, QStringLiteral("No se ha escrito el informe."),
@@ -312,8 +312,8 @@ void InformeWindow::exportValidation() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalcRun run =
-        runQuarnelCalc({QStringLiteral("--validate"), QStringLiteral("--report"), pdf});
+    const CalcRun run = runQuarnelCalc(
+        {QStringLiteral("--validate"), QStringLiteral("--report"), QDir::toNativeSeparators(pdf)});
     QApplication::restoreOverrideCursor();
     if (!QFileInfo::exists(pdf) || (!run.ok && run.exitCode != 1)) {
         tellPlain(this, QMessageBox::Warning,

@@ -116,7 +116,7 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
 
 } // namespace
 
-Findings analyseCase(const casefile::Case &theCase) {
+Findings analyseCase(const casefile::Case &theCase, const analysis::TrialProgress &progress) {
     Findings findings;
     const CaseCommand command(theCase);
     const cli::CommandLine *parsed = command.command();
@@ -129,12 +129,14 @@ Findings analyseCase(const casefile::Case &theCase) {
     findings.separator = separators.texts;
     const std::span<const std::string_view, 4> inputs(parsed->inputs);
     if (parsed->uncertainty.requested) {
-        auto computed = analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators);
+        auto computed = analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators,
+                                                          progress);
         if (const auto *usage = std::get_if<Refusal>(&computed)) {
             findings.failure = QString::fromStdString(messages::message(*usage));
         } else if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&computed)) {
             findings.failure = QString::fromStdString(analysis::failureText(
                 *failure, [](const Notice &notice) { return messages::message(notice); }));
+            findings.cancelled = failure->cancelled;
         } else {
             auto &u = std::get<analysis::SpeedUncertainty>(computed);
             describeUncertainty(findings, u, separators.texts);

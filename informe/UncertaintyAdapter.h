@@ -2,6 +2,8 @@
 
 #include "analysis/range/SpeedRange.h"
 #include "analysis/uncertainty/SpeedUncertainty.h"
+#include "analysis/uncertainty/TrialProgress.h"
+#include "informe/PageSource.h"
 #include "case/Case.h"
 #include "informe/PageSource.h"
 
@@ -22,6 +24,7 @@ struct Findings {
     DecimalSeparator separator; // the case's decimal mark, for every number shown
     QStringList lines;          // the result in Spanish, one fact a line
     QString failure;            // quarnel-calc's refusal or computation error
+    bool cancelled = false;     // stopped through the progress: nothing to show
     // The report page's facts, when they were asked for.
     std::shared_ptr<const PageSource> page;
 };
@@ -35,7 +38,8 @@ struct PageRequest {
 };
 
 // Computes the case as quarnel-calc --open does; nothing for a case of exact
-// inputs (its one result is the exact computation's).
-Findings analyseCase(const casefile::Case &theCase);
+// inputs (its one result is the exact computation's). The Monte Carlo tells
+// the progress of its trials, which may stop it.
+Findings analyseCase(const casefile::Case &theCase, const analysis::TrialProgress &progress = {});
 
 } // namespace quarnel::informe

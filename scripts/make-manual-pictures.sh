@@ -59,6 +59,27 @@ take_shot "$work/shot.png"
 xdotool key Return
 program_stop
 
+# The workbench with the case of test skids of its end-to-end test, in
+# Spanish, as the adaptive procedure leaves it (no number of trials): the
+# form scrolled to the skids, the findings beside them.
+sed 's/"trials": "200000"/"trials": null/' "$root/tests/informe/cases/ensayos-coma.quarnel" \
+  >"$work/ensayos.quarnel"
+XDG_DATA_HOME="$work/data" LOCPATH="$work" LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+  "$build/cli/quarnel-informe" "$work/ensayos.quarnel" >"$work/app.log" 2>&1 &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Quarnel Informe' |
+  head -n 1)
+read -r wx wy < <(window_position "$wid")
+read -r ww wh < <(window_size "$wid")
+sleep 5 # the Monte Carlo, the histogram and the needle's glide
+xdotool mousemove $((wx + 300)) $((wy + 450))
+for _ in 1 2 3 4 5 6 7 8; do xdotool click 5; done # the form down to the skids
+sleep 0.5
+take_shot "$work/shot.png"
+/usr/bin/convert "$work/shot.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage \
+  "$out/banco-de-trabajo.png"
+program_stop
+
 # The pages: the first page of each, at a size a screen shows whole and
 # still readable.
 page_picture() { # NAME then the arguments of quarnel-calc after --report FILE

@@ -4,6 +4,10 @@
 # a throwaway wine prefix on a virtual X display:
 #  - every test suite of the Windows build (calc, command line, Qt Tests);
 #  - the portable folder's Quarnel.exe end to end (tests/windows/program-on-wine.sh);
+#  - its workbench QuarnelInforme.exe end to end in Spanish, as on Linux
+#    (tests/informe/informe-on-xvfb.sh: a case opened, its result and
+#    verdict, an edit saved, the page exported beside quarnel-calc.exe --open's,
+#    the questions before a change is lost, the recovery copy);
 #  - its quarnel-calc.exe --report, at a non-ASCII path, and a page's
 #    reproducing command typed into cmd (tests/windows/report-on-wine.sh);
 #  - its quarnel-calc.exe --uncertainty, byte for byte the Linux build's lines
@@ -69,6 +73,10 @@ shots=${SHOTS:-}
 [ -z "$shots" ] || mkdir -p "$shots"
 bash tests/windows/program-on-wine.sh "$folder" \
   "$root/build/windows/tests/windows/announce-settings-change.exe" $shots
+
+echo "== the portable folder's workbench end to end (under wine)"
+bash tests/informe/informe-on-xvfb.sh "$folder/QuarnelInforme.exe" "$folder/quarnel-calc.exe" \
+  tests/informe/cases/exacto-coma.quarnel tests/informe/cases/ensayos-coma.quarnel $shots
 
 echo "== the portable folder's quarnel-calc.exe --report (under wine)"
 bash tests/windows/report-on-wine.sh "$folder" "$root/build/windows/tests/windows/run-in-cmd.exe"

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <utility>
 
@@ -93,13 +94,17 @@ struct Stretch {
     std::uint64_t count = 0;
 };
 
-// The run's streams, its speeds and their sums, stretch by stretch.
+// The run's streams, its speeds and their sums, stretch by stretch; each
+// stretch told to the progress when made, none started once it cancels.
 class TrialMaker {
 public:
-    TrialMaker(const UncertaintySetup &setup, WorkerPool &pool, std::uint64_t mostTrials)
+    TrialMaker(const UncertaintySetup &setup, WorkerPool &pool, std::uint64_t mostTrials,
+               const TrialProgress &progress)
         : setup_(setup)
         , pool_(pool)
-        , nextStream_(setup.seed) {
+        , nextStream_(setup.seed)
+        , progress_(progress)
+        , planned_(mostTrials) {
         speeds_.reserve(mostTrials);
     }
 
@@ -120,9 +125,24 @@ public:
         }
         speeds_.resize(first + count);
         std::vector<StreamSums> sums(stretches.size());
-        pool_.run(stretches.size(),
-                  [&](std::size_t k) { makeStretch(stretches[k], streams[k], sums[k]); });
+        pool_.run(stretches.size(), [&](std::size_t k) {
+            if (progress_.cancelled()) {
+                return; // the run is given up: its sums are never read
+            }
+            makeStretch(stretches[k], streams[k], sums[k]);
+            told(stretches[k].count);
+        });
         return sums;
+    }
+
+    bool cancelled() const { return progress_.cancelled(); }
+
+    // The adaptive procedure has stopped: all it made is all there is.
+    void tellEnd(std::uint64_t trials) {
+        if (progress_.onBlock) {
+            const std::lock_guard lock(toldMutex_);
+            progress_.onBlock(trials, trials);
+        }
     }
 
     std::span<const double> speeds() const { return speeds_; }
@@ -156,10 +176,22 @@ private:
         result = sums;
     }
 
+    void told(std::uint64_t trials) {
+        if (progress_.onBlock) {
+            const std::lock_guard lock(toldMutex_);
+            done_ += trials;
+            progress_.onBlock(done_, planned_);
+        }
+    }
+
     const UncertaintySetup &setup_;
     WorkerPool &pool_;
     Xoshiro256 nextStream_;
     SpeedValues speeds_;
+    const TrialProgress &progress_;
+    const std::uint64_t planned_;
+    std::mutex toldMutex_; // one call of the progress at a time, in the order of done_
+    std::uint64_t done_ = 0;
 };
 
 StreamSums joined(std::span<const StreamSums> parts) {
@@ -241,6 +273,7 @@ struct AdaptiveOutcome {
     Stopping stopping = Stopping::adaptiveAtCap;
     double tolerance = 0;
     double reached = 0;
+    bool cancelled = false;
 };
 
 AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, WorkerPool &pool) {
@@ -259,6 +292,10 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
         const std::uint64_t made = std::min(blocksAtOnce, mostBlocks - h);
         const std::vector<StreamSums> parts =
             maker.make(h * blockSize, made * blockSize, blockSize);
+        if (maker.cancelled()) {
+            outcome.cancelled = true;
+            return outcome;
+        }
         const std::size_t perBlock = parts.size() / made;
         std::vector<StreamSums> blockSums(made);
         std::vector<BlockResult> blockResults(made);
@@ -305,6 +342,10 @@ AdaptiveOutcome runAdaptive(const UncertaintySetup &setup, TrialMaker &maker, Wo
                 outcome.reached = std::max(reached, lastPooled);
                 continue;
             }
+            if (maker.cancelled()) {
+                outcome.cancelled = true; // before a pass over every trial so far
+                return outcome;
+            }
             lastPooledCheck = outcome.trials;
             lastPooled = 2 *
                          shortestEndsSpread(maker.speeds().first(outcome.trials), coverage, pool) *
@@ -347,13 +388,13 @@ std::uint64_t bytesForTrials(std::uint64_t trials, const CoverageProbability &co
     return 8 * trials + 3 * 8 * tail;
 }
 
-TrialRun runTrials(const UncertaintySetup &setup) {
+TrialRun runTrials(const UncertaintySetup &setup, const TrialProgress &progress) {
     WorkerPool pool(setup.threads);
     TrialRun run;
     const std::uint64_t most = setup.trials.value_or(
         std::max<std::uint64_t>(2, adaptiveTrialCap / adaptiveBlockSize(setup.probability)) *
         adaptiveBlockSize(setup.probability));
-    TrialMaker maker(setup, pool, most);
+    TrialMaker maker(setup, pool, most, progress);
     StreamSums sums;
     std::uint64_t trials = 0;
     if (setup.trials) {
@@ -367,6 +408,14 @@ TrialRun runTrials(const UncertaintySetup &setup) {
         run.stopping = outcome.stopping;
         run.tolerance = outcome.tolerance;
         run.reached = outcome.reached;
+        if (!outcome.cancelled) {
+            maker.tellEnd(trials);
+        }
+    }
+    // Also before the sort of the tails, the last pass over every trial.
+    if (maker.cancelled()) {
+        run.cancelled = true;
+        return run;
     }
     run.speeds = maker.takeSpeeds(trials);
     run.overflowed = !sums.finite;

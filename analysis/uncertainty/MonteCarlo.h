@@ -3,6 +3,7 @@
 #include "analysis/uncertainty/CoverageInterval.h"
 #include "analysis/uncertainty/OneSidedBounds.h"
 #include "analysis/uncertainty/UncertaintySetup.h"
+#include "analysis/uncertainty/TrialProgress.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,7 @@ struct TrialRun {
     std::uint64_t redraws = 0; // draws at or below zero, drawn again
     Stopping stopping = Stopping::fixed;
     bool overflowed = false; // some trial's speed is not a finite number
+    bool cancelled = false;  // stopped through TrialProgress::cancel: no figures, no speeds
     // The adaptive procedure's numerical tolerance and what the run reached:
     // twice the largest estimated standard deviation of a printed figure, in
     // km/h (both 0 for a fixed run).
@@ -71,8 +73,8 @@ inline constexpr std::uint64_t streamTrials = 5'000;
 // many trials; otherwise the adaptive procedure of JCGM 101 7.9 (see
 // adaptiveTolerance), which with a limit also runs until its verdict is
 // settled (limitSettled). Throws std::bad_alloc when the speeds do not fit in
-// memory.
-TrialRun runTrials(const UncertaintySetup &setup);
+// memory. The progress is told of every block and may stop the run.
+TrialRun runTrials(const UncertaintySetup &setup, const TrialProgress &progress = {});
 
 // The numerical tolerance of the adaptive procedure for a standard uncertainty
 // u (km/h): u written with two significant digits as c 10^l gives 10^l / 2;

@@ -62,7 +62,8 @@ std::vector<CutMass> cutMasses(const UncertaintySetup &setup) {
 }
 
 std::variant<SpeedUncertainty, UncertaintyFailure>
-computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
+computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators,
+                        const TrialProgress &progress) {
     SpeedUncertainty result;
     result.setup = setup;
     const auto &in = setup.inputs;
@@ -74,7 +75,7 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
     }
     TrialRun run;
     try {
-        run = runTrials(setup);
+        run = runTrials(setup, progress);
     } catch (const std::bad_alloc &) {
         const std::uint64_t trials = setup.trials.value_or(adaptiveTrialCap);
         return UncertaintyFailure{
@@ -82,6 +83,9 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
                    "(--trials M) need less",
                    {std::to_string(trials),
                     std::to_string(bytesForTrials(trials, setup.probability) / 1'000'000 + 1)})};
+    }
+    if (run.cancelled) {
+        return UncertaintyFailure{"cancelled", true};
     }
     if (run.overflowed) {
         return UncertaintyFailure{"a trial's speed lies beyond the range of a double "
@@ -118,12 +122,13 @@ computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators) {
 
 std::variant<SpeedUncertainty, Refusal, UncertaintyFailure>
 computeSpeedUncertainty(std::span<const std::string_view, 4> texts,
-                        const UncertaintyOptionTexts &options, Separators separators) {
+                        const UncertaintyOptionTexts &options, Separators separators,
+                        const TrialProgress &progress) {
     auto setup = readUncertaintySetup(texts, options, separators.texts);
     if (auto *usage = std::get_if<Refusal>(&setup)) {
         return std::move(*usage);
     }
-    auto result = computeSpeedUncertainty(std::get<UncertaintySetup>(setup), separators);
+    auto result = computeSpeedUncertainty(std::get<UncertaintySetup>(setup), separators, progress);
     if (auto *failure = std::get_if<UncertaintyFailure>(&result)) {
         return std::move(*failure);
     }

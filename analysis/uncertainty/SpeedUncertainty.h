@@ -85,12 +85,14 @@ inline constexpr double largestDivisorCutMass = 1e-6;
 std::vector<CutMass> cutMasses(const UncertaintySetup &setup);
 
 // A computation error of --uncertainty (exit status 1): the estimate's, a
-// trial's speed beyond the double range, or too little memory for the trials.
+// trial's speed beyond the double range, or too little memory for the trials;
+// or the run was stopped through its progress (cancelled, no figures).
 // A computation error stays English, as every computation error does ("a
 // trial's speed lies beyond the range of a double (EOverflow: ...)"); too
 // little memory is a message for people, put in their language by the program.
 struct UncertaintyFailure {
     std::variant<std::string, Notice> reason;
+    bool cancelled = false; // stopped through its progress: no figures
 };
 
 // The failure as a text: a computation error as it is, a notice by `shown`
@@ -103,13 +105,15 @@ template<typename Shown> std::string failureText(const UncertaintyFailure &failu
 }
 
 // Reads and checks the inputs and options, computes the estimate, runs the
-// trials and summarizes them.
+// trials (telling the progress, which may stop them) and summarizes them.
 std::variant<SpeedUncertainty, Refusal, UncertaintyFailure>
 computeSpeedUncertainty(std::span<const std::string_view, 4> texts,
-                        const UncertaintyOptionTexts &options, Separators separators);
+                        const UncertaintyOptionTexts &options, Separators separators,
+                        const TrialProgress &progress = {});
 
 // The same from a checked setup.
 std::variant<SpeedUncertainty, UncertaintyFailure>
-computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators);
+computeSpeedUncertainty(const UncertaintySetup &setup, Separators separators,
+                        const TrialProgress &progress = {});
 
 } // namespace quarnel::analysis

@@ -2,9 +2,14 @@
 // in the distance to the exact result on show (the target: within one frame,
 // 16.7 ms), and the last change of the README's uncertainty example
 // (9,5..10,5, student:0,7:0,03:5, 1000, 1500, limit 50) to its Monte Carlo's
-// findings on show (the target: 150 ms). Medians of RUNS runs (default 21).
+// findings on show (the target: 150 ms), beside its floor: the same findings
+// computed directly on the calling thread (analyseCase, no window, no
+// thread, no queued events) plus the pause the window waits for while typing
+// goes on. Medians of RUNS runs (default 21), one "key value" line each.
 // Usage: informe_latency_bench [RUNS]
+#include "informe/FormState.h"
 #include "informe/InformeWindow.h"
+#include "informe/UncertaintyAdapter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,10 +102,23 @@ int main(int argc, char *argv[]) {
             return 1;
         }
     }
-    std::printf("%-44s %9.2f ms  (target 16.7 ms)\n", "keystroke to the exact result",
-                median(keystroke));
-    std::printf("%-44s %9.2f ms  (target 150 ms; %llu trials)\n",
-                "last change to the Monte Carlo's findings", median(monteCarlo),
+    // The floor: the same case's findings without the window.
+    const quarnel::casefile::Case theCase = quarnel::informe::caseOfForm(window.form());
+    std::vector<double> direct;
+    for (int run = 0; run < runs; ++run) {
+        clock.start();
+        const quarnel::informe::Findings findings = quarnel::informe::analyseCase(theCase);
+        direct.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!findings.uncertainty) {
+            std::fprintf(stderr, "no findings computed\n");
+            return 1;
+        }
+    }
+    std::printf("keystroke-ms %.2f\n", median(keystroke));
+    std::printf("monte-carlo-ms %.2f\n", median(monteCarlo));
+    std::printf("monte-carlo-trials %llu\n",
                 static_cast<unsigned long long>(window.findings()->uncertainty->trials));
+    std::printf("monte-carlo-direct-ms %.2f\n", median(direct));
+    std::printf("typing-pause-ms %d\n", quarnel::informe::InformeWindow::typingPauseMs);
     return 0;
 }

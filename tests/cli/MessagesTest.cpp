@@ -212,6 +212,30 @@ TEST_P(SpanishLocaleTest, ComputesAsEverywhereAndSpeaksSpanish) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SpanishLocaleTest, testing::ValuesIn(spanishCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The test skids' form is in the help of either language, and the help's own
+// example with the decimal comma is taken.
+TEST(HelpTest, NamesTheTestSkidsInEitherLanguage) {
+    ASSERT_TRUE(spanishLocaleMade()) << "localedef did not make es_ES.UTF-8";
+    const ToolRun english = runTool(userLocale({{"LANG", "C"}}), {"--help"}, "");
+    EXPECT_NE(english.out.find("skids:V1,V2,... (N >= 3 test skids, each a\n"
+                               "                 friction coefficient or, for the friction, "
+                               "SPEED/DISTANCE\n"),
+              std::string::npos);
+    const ToolRun spanishHelp = runTool(spanish, {"--help"}, "");
+    EXPECT_NE(spanishHelp.out.find("skids:V1,V2,... (N >= 3\n"
+                                   "                 ensayos de frenada, cada uno un coeficiente "
+                                   "de rozamiento o,\n"),
+              std::string::npos);
+    for (const ToolRun *help : {&english, &spanishHelp}) {
+        EXPECT_NE(help->out.find("(skids:0,62;0,70;0,66)"), std::string::npos);
+    }
+    const ToolRun example = runTool(spanish,
+                                    {"--uncertainty", "--decimal-comma", "--trials", "10000", "10",
+                                     "skids:0,62;0,70;0,66", "1000", "1500"},
+                                    "");
+    EXPECT_EQ(example.status, 0) << example.err;
+}
 #else
 // ---- on Windows the language is the user's interface language, as the
 // system reports it (under wine: the locale wine runs in, such as

@@ -10,6 +10,12 @@
 # CASE is the README's example with the decimal comma; SKIDS_CASE holds
 # 9,5..10,5, skids:0,62;0,70;0,66;0,68;0,64;0,67, normal:1000:10, 1500 and
 # the limit 50.
+# The Windows build runs the same way under wine (scripts/test-windows.sh):
+# programs named *.exe (QuarnelInforme.exe and the quarnel-calc.exe of its
+# own folder, as it ships) are started from their folder by wine in the
+# prefix $WINEPREFIX, with Windows paths (Z:\...), in the same Spanish locale
+# (wine takes its regional settings from LANG); the recovery copy is then in
+# the prefix's %LOCALAPPDATA%.
 # Exit code 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
@@ -28,14 +34,52 @@ spanish=(LOCPATH="$work" LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8)
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p "$work/run" && chmod 700 "$work/run"
 recovery="$XDG_DATA_HOME/Quarnel/Quarnel Informe/recuperacion.quarnel"
+case "$program" in
+*.exe)
+  : "${WINEPREFIX:?WINEPREFIX must name the wine prefix}"
+  source "$(dirname "$0")/../../scripts/wine-env.sh"
+  # Windows' %LOCALAPPDATA% for wine's user, who is named after the Linux one.
+  recovery="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Quarnel/Quarnel Informe/recuperacion.quarnel"
+  rm -f "$recovery"
+  ;;
+esac
+under_wine() { [[ "$program" == *.exe ]]; }
+# A file's path as the program is given it: wine's drive Z: is the root.
+native_path() {
+  if under_wine; then printf 'Z:%s' "${1//\//\\}"; else printf '%s' "$1"; fi
+}
+# run_native PROGRAM ARGS...: a program of the build in the Spanish locale;
+# under wine from its own folder, as a user starts it.
+run_native() {
+  local binary=$1
+  shift
+  if under_wine; then
+    (cd "$(dirname "$binary")" && exec env "${spanish[@]}" "$wine" "./$(basename "$binary")" "$@")
+  else
+    env "${spanish[@]}" "$binary" "$@"
+  fi
+}
 cp "$case_source" "$work/caso.quarnel"
 xvfb_start
 
 start_workbench() {
-  env "${spanish[@]}" "$program" "$@" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Quarnel Informe' |
-    head -n 1) || true
+  local arguments=()
+  [ "$#" -eq 0 ] || arguments=("$(native_path "$1")")
+  if under_wine; then
+    # exec all the way, so that $! is the program's own process (killed below).
+    (cd "$(dirname "$program")" &&
+      exec env "${spanish[@]}" "$wine" "./$(basename "$program")" "${arguments[@]}") \
+      >"$work/app.log" 2>&1 &
+    app_pid=$!
+    # wine's first start in a prefix takes seconds more.
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quarnel Informe ' |
+      head -n 1) || true
+  else
+    env "${spanish[@]}" "$program" "${arguments[@]}" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Quarnel Informe' |
+      head -n 1) || true
+  fi
   [ -n "$wid" ] || { echo "window not found" >&2; cat "$work/app.log" >&2; exit 1; }
   xdotool windowfocus --sync "$wid"
 }
@@ -96,14 +140,15 @@ dialog_shown() { xdotool search --onlyvisible --name '^Exportar informe PDF$' >/
 check "Ctrl+E asks where to write the page" wait_until 10 dialog_shown
 sleep 0.5
 xdotool key ctrl+a
-xdotool type --delay 20 "$work/exportado.pdf"
+xdotool type --delay 20 "$(native_path "$work/exportado.pdf")"
 xdotool key Return
 page_written() { [ -s "$work/exportado.pdf" ]; }
 check "the page is written" wait_until 30 page_written
 if page_written; then
   # The same name, so that the command the page gives to make it again is the same.
   mv "$work/exportado.pdf" "$work/informe.pdf"
-  env "${spanish[@]}" "$calc" --open "$work/caso.quarnel" --report "$work/exportado.pdf" >/dev/null
+  run_native "$calc" --open "$(native_path "$work/caso.quarnel")" \
+    --report "$(native_path "$work/exportado.pdf")" >/dev/null
   check "the page is quarnel-calc --open's" \
     diff <(page_text "$work/informe.pdf") <(page_text "$work/exportado.pdf")
   check "the page shows the new result" grep -q "73,07" <(pdftotext "$work/informe.pdf" -)
@@ -165,8 +210,9 @@ findings=""
 check "the Monte Carlo's findings are shown" wait_until 60 findings_shown
 # A fixed number of trials: with a standard uncertainty below 1 km/h the
 # adaptive procedure's tolerance (0.005 km/h) is not reached within its cap.
-expected=$(env "${spanish[@]}" "$calc" --uncertainty --decimal-comma --limit 50 --trials 200000 -- \
-  9,5..10,5 "skids:0,62;0,70;0,66;0,68;0,64;0,67" normal:1000:10 1500 | awk -F'\t' '$1 == "limit"')
+expected=$(run_native "$calc" --uncertainty --decimal-comma --limit 50 --trials 200000 -- \
+  9,5..10,5 "skids:0,62;0,70;0,66;0,68;0,64;0,67" normal:1000:10 1500 | tr -d '\r' |
+  awk -F'\t' '$1 == "limit"')
 probability=$(cut -f3 <<<"$expected")
 uncertainty=$(cut -f4 <<<"$expected")
 case "$(cut -f5 <<<"$expected")" in
@@ -187,7 +233,7 @@ statement_dialog() { xdotool search --onlyvisible --name '^Declaración de valid
 check "the validation statement asks where to go" wait_until 10 statement_dialog
 sleep 0.5
 xdotool key ctrl+a
-xdotool type --delay 20 "$work/validacion.pdf"
+xdotool type --delay 20 "$(native_path "$work/validacion.pdf")"
 xdotool key Return
 statement_written() { [ -s "$work/validacion.pdf" ]; }
 check "the validation statement is written" wait_until 60 statement_written

@@ -1,6 +1,12 @@
 // The workbench's form model: each kind of input to the case file's text and
 // back, the numbers with the user's mark, a bad field marked where it is, the
 // test skids' mean, s and N, and the exact result against the known one.
+#include "informe/ExactResult.h"
+#include "informe/FieldKeys.h"
+#include "informe/FormCheck.h"
+#include "informe/FormState.h"
+#include "informe/FormWarnings.h"
+#include "informe/PostImpactNotice.h"
 #include "case/CaseFile.h"
 #include "informe/ExactResult.h"
 #include "informe/FieldKeys.h"
@@ -45,6 +51,7 @@ class FormModelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aSpeedBelowTheSlideIsWarnedAtTheMeans();
     void eachKindToTheCaseAndBack_data();
     void eachKindToTheCaseAndBack();
     void aCaseWrittenWithAPointOpensWithTheUsersComma();
@@ -339,8 +346,13 @@ void FormModelTest::implausibleValuesAreWarnedNotRefused() {
     QVERIFY(checkForm(form).empty());
     QVERIFY(exactResult(form).result);
     const QMap<QString, QString> warnings = formWarnings(form);
-    QCOMPARE(warnings.keys(), (QStringList{inputFieldKey(0, 0), inputFieldKey(2, 0)}));
+    // 1500 kg of vehicle 2 below the 70 000 of vehicle 1 also puts the speed
+    // below the slide's: warned beside weight 2.
+    QCOMPARE(warnings.keys(),
+             (QStringList{inputFieldKey(0, 0), inputFieldKey(2, 0), inputFieldKey(3, 0)}));
     QVERIFY(warnings.value(inputFieldKey(0, 0)).contains(QStringLiteral("350")));
+    QVERIFY(warnings.value(inputFieldKey(3, 0))
+                .startsWith(QStringLiteral("Aviso: la velocidad de impacto, ")));
     // The edges of the page's ranges are values met in practice.
     form.inputs[0].fields[0] = QStringLiteral("300");
     form.inputs[1].fields[0] = QStringLiteral("0,1");
@@ -351,6 +363,29 @@ void FormModelTest::implausibleValuesAreWarnedNotRefused() {
     QCOMPARE(formWarnings(form).keys(), QStringList{inputFieldKey(1, 0)});
     form.inputs[1].fields[0] = QStringLiteral("0,09");
     QCOMPARE(formWarnings(form).keys(), QStringList{inputFieldKey(1, 0)});
+}
+
+// Weight 1 normal about 1500 kg, weight 2 1000: at the means the speed is
+// w · √(1000 ⁄ 1500) = 34,45 km/h, below w = 3,6 · √(2 · 0,7 · 9,81 · 10) =
+// 42,19 km/h (worked by hand). With the weights the other way round, nothing.
+void FormModelTest::aSpeedBelowTheSlideIsWarnedAtTheMeans() {
+    FormState form = workedExample(comma);
+    form.inputs[2] = entry(InputKind::normal, {"1500", "10"});
+    form.inputs[3] = entry(InputKind::exact, {"1000"});
+    const auto notice = postImpactNotice(form);
+    QVERIFY(notice);
+    QVERIFY2(notice->startsWith(QStringLiteral(
+                 "Aviso: en las medias de los datos, la velocidad de impacto, 34,45 km/h, queda "
+                 "por debajo de w = √(2·μ·g·d), 42,19 km/h,")),
+             qPrintable(*notice));
+    QCOMPARE(formWarnings(form).value(inputFieldKey(3, 0)), *notice);
+    form.inputs[2] = entry(InputKind::normal, {"1000", "10"});
+    form.inputs[3] = entry(InputKind::exact, {"1500"});
+    QVERIFY(!postImpactNotice(form));
+    // A form with a fault gives no warning of this kind.
+    form.inputs[2] = entry(InputKind::normal, {"1500", "x"});
+    form.inputs[3] = entry(InputKind::exact, {"1000"});
+    QVERIFY(!postImpactNotice(form));
 }
 
 QTEST_GUILESS_MAIN(FormModelTest)

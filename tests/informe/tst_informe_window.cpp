@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
+#include <optional>
 
 using namespace quarnel;
 using namespace quarnel::informe;
@@ -72,7 +77,12 @@ private slots:
     void titleMenusAndFocus();
     void theResultFollowsTheFieldsAsTheyAreTyped();
     void aBadFieldIsMarkedBesideItAndGivesNoResult();
+    void aSpeedBelowTheSlideSpeedIsWarnedBesideWeight2();
+    void anImplausibleValueIsWarnedBesideItsField();
     void theMonteCarloShowsOnlyFindingsOfTheCurrentInputs();
+    void theProgressBarGoesUpToTheTrialsAsked();
+    void cancelStopsTheTrialsUnderWay();
+    void aChangeStopsTheTrialsUnderWay();
     void aCaseFileOpensAndSavesWithTheChange();
     void aChangeIsNotLostWithoutAQuestion();
     void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
@@ -82,6 +92,11 @@ private slots:
 private:
     QLineEdit *edit(const QString &name) { return window_->findChild<QLineEdit *>(name); }
     QLabel *label(const QString &name) { return window_->findChild<QLabel *>(name); }
+    // 10 m, a normal friction 0,7 ± 0,03, 1000 and 1500 kg, with that many trials.
+    void typeNormalFrictionCase(const QString &trials);
+    // Runs 10^8 trials and stops them with `stop` once the bar moves: whether
+    // the worker ended them short (nothing when it never ended).
+    std::optional<bool> stoppedShort(const std::function<void()> &stop);
 
     QTemporaryDir folder_;
     std::unique_ptr<InformeWindow> window_;
@@ -173,6 +188,83 @@ void InformeWindowTest::aBadFieldIsMarkedBesideItAndGivesNoResult() {
     QCOMPARE(label(QStringLiteral("ResultadoKmh"))->text(), QStringLiteral("51,67 km/h"));
 }
 
+// w = √(2 · 0,7 · 9,81 · 10) = 11,719 m/s, 42,19 km/h; v = w · √(m2 ⁄ m1):
+// with 1000 and 1500 kg swapped, 34,45 km/h; at 1200 of 1500, 37,74 km/h
+// (worked with the formula, not the program).
+void InformeWindowTest::aSpeedBelowTheSlideSpeedIsWarnedBesideWeight2() {
+    const QString fixed = QStringLiteral(
+        "queda por debajo de w = √(2·μ·g·d), 42,19 km/h, la velocidad con la que ambos "
+        "vehículos salieron juntos tras el choque, y no puede ser menor (m1·v = (m1 + m2)·w): "
+        "con el vehículo 2 más ligero que el 1 (m2 < m1), el modelo no se ajusta a los datos; "
+        "el informe lo señala.");
+    const struct {
+        const char *weight2;
+        bool interval;
+        QString warning; // empty: none
+    } cases[] = {
+        {"1000", false, QStringLiteral("Aviso: la velocidad de impacto, 34,45 km/h, ") + fixed},
+        // Equal weights: v = w exactly, not below.
+        {"1500", false, QString()},
+        {"1500,01", false, QString()},
+        {"1499,99", false, QStringLiteral("Aviso: la velocidad de impacto, 42,19 km/h, ") + fixed},
+        {"1000..1600", true,
+         QStringLiteral("Aviso: en parte de los intervalos (en la esquina de la velocidad mínima "
+                        "y donde m2 < m1) la velocidad de impacto, 34,45 km/h, ") +
+             fixed},
+        {"1000..1200", true,
+         QStringLiteral("Aviso: en todo el intervalo (también en la esquina de la velocidad "
+                        "máxima) la velocidad de impacto, 37,74 km/h, ") +
+             fixed},
+        {"1500..1600", true, QString()},
+    };
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1500"));
+    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("Peso2Forma"));
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.weight2);
+        kind->setCurrentIndex(
+            kind->findText(c.interval ? QStringLiteral("Intervalo") : QStringLiteral("Exacto")));
+        if (c.interval) {
+            const QStringList bounds = typed.split(QStringLiteral(".."));
+            retype(edit(QStringLiteral("Peso2")), bounds[0]);
+            retype(edit(QStringLiteral("Peso2B")), bounds[1]);
+        } else {
+            retype(edit(QStringLiteral("Peso2")), typed);
+        }
+        QLabel *notice = label(QStringLiteral("Peso2Aviso"));
+        QCOMPARE(notice->isVisible(), !c.warning.isEmpty());
+        if (!c.warning.isEmpty()) {
+            QCOMPARE(notice->text(), c.warning);
+            QCOMPARE(edit(QStringLiteral("Peso2"))->toolTip(), c.warning);
+            QVERIFY(!edit(QStringLiteral("Peso2"))->property("fault").toBool());
+        }
+        // Beside weight 2 only, and with a result all the same.
+        for (const char *other : {"DistanciaAviso", "RozamientoAviso", "Peso1Aviso"}) {
+            QVERIFY2(!label(QString::fromUtf8(other))->isVisible(), other);
+        }
+        QVERIFY(label(QStringLiteral("ResultadoKmh"))->text() != QStringLiteral("—"));
+    }
+}
+
+// 350 m is above the 300 m met in practice; a coverage or limit field has no
+// such range, so only the distance's notice speaks.
+void InformeWindowTest::anImplausibleValueIsWarnedBesideItsField() {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("350"));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    QLabel *notice = label(QStringLiteral("DistanciaAviso"));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Aviso: 350 está más de 300 m, más de lo que se da en "
+                                            "la práctica; el informe lo señala."));
+    for (const char *other : {"RozamientoAviso", "Peso1Aviso", "Peso2Aviso", "LimiteAviso"}) {
+        QVERIFY2(!label(QString::fromUtf8(other))->isVisible(), other);
+    }
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("300"));
+    QVERIFY(!notice->isVisible()); // 300 m itself is met in practice
+}
+
 void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
     QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
     retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
@@ -200,6 +292,109 @@ void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
     retype(edit(QStringLiteral("Distancia")), QStringLiteral("x"));
     QVERIFY(!window_->findings());
     QVERIFY(!window_->analysisRunning());
+}
+
+void InformeWindowTest::typeNormalFrictionCase(const QString &trials) {
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
+    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("RozamientoForma"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("Normal")));
+    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
+    retype(edit(QStringLiteral("RozamientoB")), QStringLiteral("0,03"));
+    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
+    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
+    retype(edit(QStringLiteral("Simulaciones")), trials);
+}
+
+void InformeWindowTest::theProgressBarGoesUpToTheTrialsAsked() {
+    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
+    QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+    typeNormalFrictionCase(QStringLiteral("250000"));
+    QVERIFY(shown.wait(20000));
+    const quint64 request = window_->runner().latest();
+    QList<QVariant> last;
+    for (const QList<QVariant> &call : told) {
+        if (call.at(0).toULongLong() == request) {
+            last = call;
+        }
+    }
+    QVERIFY(!last.isEmpty());
+    // The last word of the trials: all 250 000 of the 250 000 typed.
+    QCOMPARE(last.at(1).toULongLong(), quint64(250000));
+    QCOMPARE(last.at(2).toULongLong(), quint64(250000));
+    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
+    QCOMPARE(bar->maximum(), 1000);
+    QCOMPARE(bar->value(), 1000);
+    QCOMPARE(bar->text(), QStringLiteral("100 %"));
+    QVERIFY(!bar->isVisible()); // the findings are shown: nothing runs
+}
+
+// Counted, not timed: the most trials the program takes (10^8) asked for,
+// and stopped once the bar has moved. The worker ends the request as
+// cancelled, the engine's word that it stopped short, and the trials told
+// fall short of the 10^8. A run that ended before the stop reached it (on a
+// very busy machine) proves nothing either way: tried again, up to 3 times.
+std::optional<bool> InformeWindowTest::stoppedShort(const std::function<void()> &stop) {
+    QSignalSpy told(&window_->runner(), &AnalysisRunner::progress);
+    QSignalSpy ended(&window_->runner(), &AnalysisRunner::ended);
+    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000000"));
+    auto *bar = window_->findChild<QProgressBar *>(QStringLiteral("Progreso"));
+    if (!QTest::qWaitFor([&] { return bar->maximum() == 1000 && bar->value() > 0; }, 30000)) {
+        return std::nullopt;
+    }
+    const quint64 request = window_->runner().latest();
+    stop();
+    const auto endOf = [&]() -> std::optional<bool> {
+        for (const QList<QVariant> &call : ended) {
+            if (call.at(0).toULongLong() == request) {
+                return call.at(1).toBool();
+            }
+        }
+        return std::nullopt;
+    };
+    if (!QTest::qWaitFor([&] { return endOf().has_value(); }, 60000)) {
+        return std::nullopt;
+    }
+    for (const QList<QVariant> &call : told) {
+        if (call.at(0).toULongLong() == request && *endOf() &&
+            call.at(1).toULongLong() >= 100000000) {
+            qWarning("a run told as stopped short made all its trials");
+            return std::nullopt; // fails the caller's check
+        }
+    }
+    return endOf();
+}
+
+void InformeWindowTest::cancelStopsTheTrialsUnderWay() {
+    typeNormalFrictionCase(QStringLiteral("100000"));
+    bool cancelled = false;
+    for (int attempt = 0; attempt < 3 && !cancelled; ++attempt) {
+        const auto outcome = stoppedShort(
+            [&] { window_->findChild<QPushButton *>(QStringLiteral("Cancelar"))->click(); });
+        QVERIFY(outcome.has_value());
+        cancelled = *outcome;
+        QVERIFY(!window_->findChild<QProgressBar *>(QStringLiteral("Progreso"))->isVisible());
+        QVERIFY(label(QStringLiteral("Hallazgos"))
+                    ->text()
+                    .startsWith(QStringLiteral("Cálculo cancelado")));
+        QVERIFY(!window_->findings());
+    }
+    QVERIFY(cancelled);
+}
+
+void InformeWindowTest::aChangeStopsTheTrialsUnderWay() {
+    typeNormalFrictionCase(QStringLiteral("100000"));
+    bool cancelled = false;
+    for (int attempt = 0; attempt < 3 && !cancelled; ++attempt) {
+        QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
+        // Fewer trials: the 10^8 stop, the new count runs to its end.
+        const auto outcome = stoppedShort(
+            [&] { retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("100000")); });
+        QVERIFY(outcome.has_value());
+        cancelled = *outcome;
+        QVERIFY(shown.wait(60000));
+        QCOMPARE(window_->findings()->uncertainty->trials, std::uint64_t(100000));
+    }
+    QVERIFY(cancelled);
 }
 
 void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
