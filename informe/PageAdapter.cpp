@@ -1,6 +1,7 @@
 #include "informe/PageAdapter.h"
 
 #include "dial/SpeedDial.h"
+#include "facts/FactsGathering.h"
 #include "page/UncertaintySection.h"
 #include "ui/form/Unit1.h"
 
@@ -8,7 +9,9 @@ namespace quarnel::informe {
 
 void paintHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &uncertainty,
                     DecimalSeparator separator) {
-    page::paintSpeedHistogram(painter, area, uncertainty, separator);
+    // The page's histogram of the same trials; the inputs' words are not drawn.
+    page::paintSpeedHistogram(painter, area, facts::uncertaintyFacts(uncertainty, {}, separator),
+                              separator);
 }
 
 DialLook windowDialLook() {

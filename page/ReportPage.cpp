@@ -2,11 +2,10 @@
 
 #include "analysis/range/InputNames.h"
 #include "analysis/uncertainty/SignificantText.h"
-#include "analysis/uncertainty/SignificantText.h"
 #include "calc/NumberText.h"
 #include "dial/DialLayers.h"
 #include "dial/DialSpan.h"
-#include "page/InvisibleCharacters.h"
+#include "facts/InvisibleCharacters.h"
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
 #include "page/ReportTexts.h"
@@ -215,8 +214,8 @@ void writeCase(PageWriter &page, const ReportFacts &facts) {
 }
 
 // How the values an uncertain input is checked by were found.
-QString coveredValuesNote(const analysis::Distribution &distribution) {
-    switch (distribution.kind) {
+QString coveredValuesNote(analysis::Distribution::Kind kind) {
+    switch (kind) {
     case analysis::Distribution::Kind::normal:
         return QStringLiteral("media ± 3 desviaciones típicas");
     case analysis::Distribution::Kind::student:
@@ -236,12 +235,12 @@ QString unitAfter(const InputRow &row) {
 // uncertain input, with the values it covers.
 QString plausibilityNote(const ReportFacts &facts, std::size_t input) {
     QString note = QStringLiteral("▲ Aviso: ") + QString::fromUtf8(inputRows[input].practicalRange);
-    if (facts.uncertainty && facts.uncertainty->setup.inputs[input].uncertain()) {
-        const analysis::CoveredValues covered = facts.covered[input];
+    if (facts.uncertainty && facts.uncertainty->inputs[input].uncertain()) {
+        const analysis::CoveredValues covered = facts.uncertainty->inputs[input].covered;
         note += QStringLiteral("; la distribución abarca de ") +
                 text(numberToText(covered.low, facts.separator)) + QStringLiteral(" a ") +
                 text(numberToText(covered.high, facts.separator)) + unitAfter(inputRows[input]) +
-                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->setup.inputs[input]) +
+                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->inputs[input].kind) +
                 u')';
     }
     return pageNumbers(note, facts.separator);
@@ -267,7 +266,7 @@ void writeInputs(PageWriter &page, const ReportFacts &facts) {
                           {valueColumn + valueWidth + 10, unit}},
                          font);
             page.skip(top - page.y());
-            page.paragraph(text(facts.inputWords[i]), font, ink, valueColumn, valueWidth);
+            page.paragraph(text(facts.uncertainty->inputs[i].words), font, ink, valueColumn, valueWidth);
         } else {
             const QString typed = text(facts.typed[i]);
             const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
@@ -309,12 +308,12 @@ QString speedPair(const SpeedResult &result) {
 // The corner's values with their names and units: "d = 9,5 m; μ = 0,65; m1 =
 // 1000 kg; m2 = 1500 kg", each bound as typed (in the page's mark).
 QString cornerText(const ReportFacts &facts, analysis::Corner corner) {
-    const BrakingTexts at = analysis::cornerTexts(*facts.bounds, corner);
-    const auto value = [](std::string_view typed) { return text(typed); };
-    return QStringLiteral("en esa esquina: d = ") + value(at.distance) +
-           QStringLiteral(" m; μ = ") + value(at.friction) + QStringLiteral("; m1 = ") +
-           value(at.weight1) + QStringLiteral(" kg; m2 = ") + value(at.weight2) +
-           QStringLiteral(" kg");
+    const std::array<std::string, 4> &at = corner == analysis::Corner::lowest
+                                               ? facts.range->lowestCorner
+                                               : facts.range->highestCorner;
+    return QStringLiteral("en esa esquina: d = ") + text(at[0]) + QStringLiteral(" m; μ = ") +
+           text(at[1]) + QStringLiteral("; m1 = ") + text(at[2]) + QStringLiteral(" kg; m2 = ") +
+           text(at[3]) + QStringLiteral(" kg");
 }
 
 // The common speed of both vehicles after the impact.
@@ -424,7 +423,7 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         writeModel(page, facts, width);
         return;
     }
-    const analysis::SpeedRange &range = *facts.range;
+    const analysis::SpeedRange &range = facts.range->speeds;
     for (const analysis::Corner corner : {analysis::Corner::lowest, analysis::Corner::highest}) {
         const bool lowest = corner == analysis::Corner::lowest;
         page.paragraph(lowest ? QStringLiteral("Velocidad mínima del vehículo 1 en el impacto:")
@@ -433,7 +432,7 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         page.paragraph(speedPair(lowest ? range.lowest : range.highest), sans(14, true), accent, 0,
                        width);
         page.paragraph(cornerText(facts, corner), sans(9), quiet, 0, width);
-        writeSlideSpeed(page, lowest ? facts.cornerChecks.lowest : facts.cornerChecks.highest,
+        writeSlideSpeed(page, lowest ? facts.range->checks.lowest : facts.range->checks.highest,
                         QStringLiteral(" en esa esquina"), width);
         page.skip(6);
     }
@@ -443,17 +442,17 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
     const auto below = [](const std::optional<analysis::PostImpactCheck> &check) {
         return check && check->speedBelow;
     };
-    if (below(facts.cornerChecks.highest))
+    if (below(facts.range->checks.highest))
         writePostImpactWarning(page, facts,
                                QStringLiteral("En todo el intervalo (también en la esquina de la "
                                               "velocidad máxima),"),
                                width);
-    else if (below(facts.cornerChecks.lowest))
+    else if (below(facts.range->checks.lowest))
         writePostImpactWarning(page, facts,
                                QStringLiteral("En parte de los intervalos (en la esquina de la "
                                               "velocidad mínima y donde m2 < m1),"),
                                width);
-    if (below(facts.cornerChecks.lowest))
+    if (below(facts.range->checks.lowest))
         page.skip(6);
     writeShares(page, range.shares,
                 QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"), width);
@@ -478,8 +477,8 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
         paintDialSpan(painter, look, dialSide, facts.uncertainty->symmetric.low * 3.6,
                       facts.uncertainty->symmetric.high * 3.6, spanColor);
     else if (facts.range)
-        paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
-                      facts.range->highest.kilometersPerHour, spanColor);
+        paintDialSpan(painter, look, dialSide, facts.range->speeds.lowest.kilometersPerHour,
+                      facts.range->speeds.highest.kilometersPerHour, spanColor);
     if (onScale) {
         paintDialValueLayers(painter, look, dialSide, shown, dialSeparatorText(facts.separator));
     } else {
@@ -564,7 +563,7 @@ QString budgetName(const analysis::BudgetRow &row) {
 // The GUM's uncertainty budget (JCGM 100 8) at the inputs' means, its
 // interval, and whether it agrees with the Monte Carlo's (JCGM 101 8).
 void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
-    const analysis::SpeedUncertainty &u = *facts.uncertainty;
+    const facts::UncertaintyFacts &u = *facts.uncertainty;
     const analysis::GumBudget &gum = u.gum;
     const DecimalSeparator mark = facts.separator;
     const auto figure = [&](double value) {
@@ -599,7 +598,7 @@ void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
                                   "contribución: su producto, en km/h; su cuadrado, en tanto por "
                                   "ciento de la suma de todos (uc²)."),
                    font, quiet);
-    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
+    const QString percent = text(u.coverageText) + QStringLiteral(" %");
     const QString dof =
         gum.effectiveDegreesOfFreedom
             ? QStringLiteral(" (t de Student con ") +
@@ -643,7 +642,7 @@ template<typename Paint> double measuredHeight(Paint paint) {
 // The Monte Carlo's findings, its histogram and the inputs' shares, across the
 // page below the computation.
 void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
-    const analysis::SpeedUncertainty &uncertainty = *facts.uncertainty;
+    const facts::UncertaintyFacts &uncertainty = *facts.uncertainty;
     const double findings = measuredHeight([&](QPainter &painter) {
         return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
                                         facts.separator);
@@ -706,17 +705,17 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
         page.ruleLine();
         page.skip(6);
     }
-    page.paragraph(facts.commandShell == CommandShell::cmd
+    page.paragraph(facts.commandShell == facts::CommandShell::cmd
                        ? QStringLiteral("Para obtener de nuevo este informe, escriba en el Símbolo "
                                         "del sistema (cmd.exe), desde cualquier carpeta:")
                        : QStringLiteral("Para obtener de nuevo este informe:"),
                    sans(9), quiet);
     page.skip(2);
-    page.paragraph(text(shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
+    page.paragraph(text(facts::shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
     if (facts.caseFile) {
         page.skip(2);
         page.paragraph(QStringLiteral("Datos tomados del archivo de caso ") +
-                           text(shownInTypedOrder(facts.caseFile->file)) +
+                           text(facts::shownInTypedOrder(facts.caseFile->file)) +
                            QStringLiteral(" (SHA-256 ") + text(facts.caseFile->sha256) +
                            QStringLiteral(")."),
                        sans(8.5), quiet);

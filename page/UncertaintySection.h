@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/uncertainty/SpeedUncertainty.h"
+#include "facts/ReportFacts.h"
 #include "calc/DecimalSeparator.h"
 
 #include <QRectF>
@@ -15,7 +15,7 @@ namespace quarnel::page {
 // two coverage intervals and, with a limit, the verdict with P(v > L) and the
 // decision rule. Drawn from the area's top left; gives the height used.
 double paintUncertaintyFindings(QPainter &painter, QRectF area,
-                                const analysis::SpeedUncertainty &uncertainty,
+                                const facts::UncertaintyFacts &uncertainty,
                                 DecimalSeparator separator);
 
 // A histogram of the trials' speeds in km/h with the probabilistically
@@ -23,12 +23,12 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area,
 // estimate and the limit marked, and a line of legend below; fills the area.
 // Every number with the given decimal mark.
 void paintSpeedHistogram(QPainter &painter, QRectF area,
-                         const analysis::SpeedUncertainty &uncertainty, DecimalSeparator separator);
+                         const facts::UncertaintyFacts &uncertainty, DecimalSeparator separator);
 
 // The heading of the shares' bars and the note on the method (JCGM 101, the
 // trials, the seed and the generator).
 QString uncertaintySharesHeading();
-QString uncertaintyMethodNote(const analysis::SpeedUncertainty &uncertainty,
+QString uncertaintyMethodNote(const facts::UncertaintyFacts &uncertainty,
                               DecimalSeparator separator);
 
 } // namespace quarnel::page

@@ -60,7 +60,7 @@ TEST_P(UnknownOwnPathTest, StopsWithAMessage) {
     argv.push_back(nullptr);
 
     testing::internal::CaptureStderr();
-    const int status = quarnel::cli::runReportProgram(argv.data(), [] { return given; });
+    const int status = quarnel::cli::runReportProgram("", [] { return given; });
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(status, 1);
@@ -131,7 +131,7 @@ TEST(ReportLauncherTest, AMissingReportProgramIsNamedWithItsPackage) {
 
     testing::internal::CaptureStderr();
     const int status =
-        quarnel::cli::runReportProgram(argv.data(), [] { return std::optional<fs::path>(own); });
+        quarnel::cli::runReportProgram("", [] { return std::optional<fs::path>(own); });
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(status, 1);

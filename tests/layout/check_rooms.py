@@ -18,20 +18,21 @@ MAY_USE = {
     "case": {"calc"},
     "analysis": {"calc"},
     "validation": {"analysis", "case", "calc"},
+    "facts": {"analysis", "case", "calc"},
     "host": {"messages", "calc"},
-    "cli": {"analysis", "validation", "case", "host", "messages", "calc"},
+    "cli": {"facts", "analysis", "validation", "case", "host", "messages", "calc"},
     "desktop": set(),
     "dial": {"calc"},
-    "page": {"dial", "desktop", "analysis", "validation", "case", "host", "messages", "calc"},
-    "report": {"page", "dial", "desktop", "analysis", "validation", "case", "host", "messages",
+    "page": {"dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages", "calc"},
+    "report": {"page", "dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages",
                "calc"},
     "ui": {"dial", "desktop", "calc"},
     "app": {"ui", "dial", "desktop", "calc"},
-    "informe": {"page", "dial", "desktop", "analysis", "validation", "case", "host", "messages",
+    "informe": {"page", "dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages",
                 "calc"},
 }
 # Plain C++ shared by every program: no Qt.
-WITHOUT_QT = {"calc", "messages", "case", "analysis", "validation", "host", "cli"}
+WITHOUT_QT = {"calc", "messages", "case", "analysis", "validation", "facts", "host", "cli"}
 # Headers made by the build, named without a room.
 GENERATED = re.compile(r"^(ui_\w+\.h|Build(Revision|Tools)\.h|\w+_autogen/.*)$")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
