@@ -6,6 +6,7 @@
 #include "dial/DialLayers.h"
 #include "dial/DialSpan.h"
 #include "facts/InvisibleCharacters.h"
+#include "page/PageFlow.h"
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
 #include "page/ReportTexts.h"
@@ -23,9 +24,6 @@
 namespace quarnel::page {
 namespace {
 
-constexpr double sideMargin = 60;   // about 16 mm
-constexpr double topMargin = 52;    // about 14 mm
-constexpr double bottomMargin = 64; // room for the page number below the text
 // The window's dial is 249 pixels wide; the page shows it at that size beside
 // the computation, with every proportion, line width and font of the window's.
 constexpr double dialSide = 249;
@@ -34,153 +32,25 @@ constexpr double dialGap = 18;
 constexpr double valueColumn = 400;
 constexpr double valueWidth = 190;
 
-const QColor quiet(0x55, 0x55, 0x55);
 const QColor warning(180, 20, 20);
-const QColor rule(190, 200, 215);
 const QColor spanColor(0, 45, 150, 190);
 
-// Writes down the pages, one block below the other, starting a new page where
-// the next line would cross the bottom margin. Laid out twice: once to count
-// the pages (nothing drawn), then to draw them numbered.
-class PageWriter {
-public:
-    PageWriter(QPainter &painter, QSizeF page, const NewPage *newPage, int pageCount,
-               const PageIdentity &identity)
-        : painter_(painter)
-        , page_(page)
-        , newPage_(newPage)
-        , pageCount_(pageCount)
-        , identity_(identity)
-        , left_(sideMargin)
-        , width_(page.width() - 2 * sideMargin)
-        , y_(topMargin) {}
+// The line a continued page starts with: the report and its case, and a rule.
+void continuationLine(PageFlow &page, const PageIdentity &identity) {
+    QString continued = QStringLiteral("Informe de velocidad de impacto (continuación)");
+    if (!identity.caseText.isEmpty())
+        continued += QStringLiteral(" · ") + identity.caseText;
+    // One line: a long case text is shortened here and stands whole on the
+    // first page.
+    const QFont font = sans(9);
+    page.paragraph(page.metrics(font).elidedText(continued, Qt::ElideRight, page.width()), font,
+                   quiet);
+    page.skip(6);
+    page.ruleLine();
+    page.skip(4);
+}
 
-    bool drawing() const { return newPage_ != nullptr; }
-    QPainter &painter() { return painter_; }
-    double y() const { return y_; }
-    double left() const { return left_; }
-    double width() const { return width_; }
-    int pages() const { return pageNumber_; }
-    void skip(double height) { y_ += height; }
-    // Nothing written yet below the continuation line of this page.
-    bool atTop() const { return y_ <= pageTop_ + 0.5; }
-    double room() const { return page_.height() - bottomMargin - y_; }
-
-    // Starts a new page unless the height fits below.
-    void ensureRoom(double height) {
-        if (height > room() && y_ > topMargin + 1)
-            breakPage();
-    }
-
-    QFontMetricsF metrics(const QFont &font) const { return {font, painter_.device()}; }
-
-    // A paragraph wrapped at word boundaries (or anywhere in a word longer
-    // than the line) within the given indent and width, line by line across
-    // pages; line breaks in the text are kept.
-    void paragraph(const QString &content, const QFont &font, const QColor &color = ink,
-                   double indent = 0, double width = 0) {
-        QString shown = content;
-        shown.replace(u'\n', QChar::LineSeparator);
-        QTextLayout layout(shown, font, painter_.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.setCacheEnabled(true);
-        const double lineWidth = width > 0 ? width : width_ - indent;
-        std::vector<QTextLine> lines;
-        double height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-            lines.push_back(line);
-        }
-        layout.endLayout();
-        for (const QTextLine &line : lines) {
-            ensureRoom(line.height());
-            // Set for every line: a new page on the way draws its own heading
-            // and rule, in their colours.
-            if (drawing()) {
-                painter_.setPen(color);
-                line.draw(&painter_, QPointF(left_ + indent, y_ - line.y()));
-            }
-            y_ += line.height();
-        }
-    }
-
-    // Texts side by side on one line, at the given offsets from the left.
-    void columns(std::initializer_list<std::pair<double, QString>> cells, const QFont &font,
-                 const QColor &color = ink) {
-        const QFontMetricsF fontMetrics = metrics(font);
-        ensureRoom(fontMetrics.lineSpacing());
-        if (drawing()) {
-            painter_.setFont(font);
-            painter_.setPen(color);
-            for (const auto &[x, content] : cells)
-                painter_.drawText(QPointF(left_ + x, y_ + fontMetrics.ascent()), content);
-        }
-        y_ += fontMetrics.lineSpacing();
-    }
-
-    // A heading, kept on the page with the first lines of its block.
-    void heading(const QString &title, double keepWith = 40) {
-        const QFont font = sans(12, true);
-        ensureRoom(10 + metrics(font).lineSpacing() + 3 + keepWith);
-        skip(10);
-        paragraph(title, font, accent);
-        skip(3);
-    }
-
-    void ruleLine() {
-        if (drawing()) {
-            painter_.setPen(QPen(rule, 1));
-            painter_.drawLine(QPointF(left_, y_), QPointF(left_ + width_, y_));
-        }
-    }
-
-    // Numbers the last page.
-    void finish() { drawFooter(); }
-
-private:
-    void breakPage() {
-        drawFooter();
-        if (drawing())
-            (*newPage_)();
-        ++pageNumber_;
-        y_ = topMargin;
-        QString continued = QStringLiteral("Informe de velocidad de impacto (continuación)");
-        if (!identity_.caseText.isEmpty())
-            continued += QStringLiteral(" · ") + identity_.caseText;
-        // One line: a long case text is shortened here and stands whole on
-        // the first page.
-        const QFont font = sans(9);
-        paragraph(metrics(font).elidedText(continued, Qt::ElideRight, width_), font, quiet);
-        skip(6);
-        ruleLine();
-        skip(4);
-        pageTop_ = y_;
-    }
-
-    void drawFooter() {
-        if (drawing())
-            paintPageFooter(painter_, QRectF(left_, page_.height() - bottomMargin + 24, width_, 20),
-                            identity_, pageNumber_, pageCount_);
-    }
-
-    QPainter &painter_;
-    QSizeF page_;
-    const NewPage *newPage_;
-    int pageCount_;
-    const PageIdentity &identity_;
-    int pageNumber_ = 1;
-    double pageTop_ = topMargin;
-    double left_;
-    double width_;
-    double y_;
-};
-
-void writeHeader(PageWriter &page, const PageHeader &header) {
+void writeHeader(PageFlow &page, const PageHeader &header) {
     page.paragraph(QStringLiteral("Informe de velocidad de impacto"), sans(19, true), accent);
     page.skip(3);
     page.paragraph(header.program, sans(9), quiet);
@@ -190,7 +60,7 @@ void writeHeader(PageWriter &page, const PageHeader &header) {
 }
 
 // The case's identification: each field given, its label beside its text.
-void writeCase(PageWriter &page, const ReportFacts &facts) {
+void writeCase(PageFlow &page, const ReportFacts &facts) {
     const bool any = std::any_of(caseLabels.begin(), caseLabels.end(), [&](const auto &label) {
         return !facts.caseTexts[std::size_t(label.field)].empty();
     });
@@ -246,7 +116,7 @@ QString plausibilityNote(const ReportFacts &facts, std::size_t input) {
     return pageNumbers(note, facts.separator);
 }
 
-void writeInputs(PageWriter &page, const ReportFacts &facts) {
+void writeInputs(PageFlow &page, const ReportFacts &facts) {
     page.heading(facts.uncertainty ? QStringLiteral("Datos y sus distribuciones")
                                    : QStringLiteral("Datos (tal como se escribieron)"),
                  70);
@@ -287,7 +157,7 @@ void writeInputs(PageWriter &page, const ReportFacts &facts) {
 }
 
 // The model in words, in the given width (0: the page's).
-void writeModel(PageWriter &page, const ReportFacts &facts, double width = 0) {
+void writeModel(PageFlow &page, const ReportFacts &facts, double width = 0) {
     page.skip(10);
     page.paragraph(QStringLiteral("Modelo"), sans(11, true), accent, 0, width);
     page.skip(2);
@@ -317,7 +187,7 @@ QString cornerText(const ReportFacts &facts, analysis::Corner corner) {
 }
 
 // The common speed of both vehicles after the impact.
-void writeSlideSpeed(PageWriter &page, const std::optional<analysis::PostImpactCheck> &check,
+void writeSlideSpeed(PageFlow &page, const std::optional<analysis::PostImpactCheck> &check,
                      const QString &where, double width) {
     if (check)
         page.paragraph(QStringLiteral("Velocidad común de ambos tras el choque") + where +
@@ -326,7 +196,7 @@ void writeSlideSpeed(PageWriter &page, const std::optional<analysis::PostImpactC
 }
 
 // The warning for a result below w; `extent` says where it holds.
-void writePostImpactWarning(PageWriter &page, const ReportFacts &facts, const QString &extent,
+void writePostImpactWarning(PageFlow &page, const ReportFacts &facts, const QString &extent,
                             double width) {
     page.paragraph(
         pageNumbers(QStringLiteral("▲ Aviso: ") +
@@ -347,7 +217,7 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - analysis::inputNames.begin()), 3);
 }
 
-void writeShares(PageWriter &page, const std::vector<analysis::InputShare> &shares,
+void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares,
                  const QString &heading, double width) {
     const QFont font = sans(9.5);
     const QFontMetricsF metrics = page.metrics(font);
@@ -390,7 +260,7 @@ void writeShares(PageWriter &page, const std::vector<analysis::InputShare> &shar
 }
 
 // The formula and result, in the column left of the dial.
-void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
+void writeResult(PageFlow &page, const ReportFacts &facts, double width) {
     const DecimalSeparator separator = facts.separator;
     page.paragraph(pageNumbers(QStringLiteral("v = √(m2 · μ · d · 19.62 ⁄ m1)  en m/s"), separator),
                    sans(11), ink, 0, width);
@@ -464,7 +334,7 @@ QString scaleText(const DialLook &look, DecimalSeparator separator) {
            text(numberToText(look.scale.maximum, separator)) + QStringLiteral(" km/h");
 }
 
-void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
+void paintDial(PageFlow &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
     const double shown = facts.result.kilometersPerHour;
     const bool onScale = shown >= look.scale.minimum && shown <= look.scale.maximum;
     QPainter &painter = page.painter();
@@ -515,7 +385,7 @@ QString dialCaption(const ReportFacts &facts, const DialLook &look) {
 
 // The formula and the result on the left, the window's dial at the result on
 // the right; the two start together on one page.
-void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook &look) {
+void writeComputation(PageFlow &page, const ReportFacts &facts, const DialLook &look) {
     const QFont captionFont = sans(8.5);
     const double captionHeight = 3 * page.metrics(captionFont).lineSpacing();
     page.heading(QStringLiteral("Cálculo"), dialSide + captionHeight);
@@ -562,7 +432,7 @@ QString budgetName(const analysis::BudgetRow &row) {
 
 // The GUM's uncertainty budget (JCGM 100 8) at the inputs' means, its
 // interval, and whether it agrees with the Monte Carlo's (JCGM 101 8).
-void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
+void writeGumBudget(PageFlow &page, const ReportFacts &facts) {
     const facts::UncertaintyFacts &u = *facts.uncertainty;
     const analysis::GumBudget &gum = u.gum;
     const DecimalSeparator mark = facts.separator;
@@ -641,7 +511,7 @@ template<typename Paint> double measuredHeight(Paint paint) {
 
 // The Monte Carlo's findings, its histogram and the inputs' shares, across the
 // page below the computation.
-void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
+void writeUncertainty(PageFlow &page, const ReportFacts &facts) {
     const facts::UncertaintyFacts &uncertainty = *facts.uncertainty;
     const double findings = measuredHeight([&](QPainter &painter) {
         return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
@@ -667,7 +537,7 @@ void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
         writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
 }
 
-void writeConclusions(PageWriter &page, const ReportFacts &facts) {
+void writeConclusions(PageFlow &page, const ReportFacts &facts) {
     const std::string &notes = facts.caseTexts[std::size_t(casefile::CaseField::notes)];
     if (notes.empty())
         return;
@@ -676,7 +546,7 @@ void writeConclusions(PageWriter &page, const ReportFacts &facts) {
 }
 
 // Room for the signature: who signs, where and when, and the line to sign on.
-void writeSignature(PageWriter &page, const ReportFacts &facts) {
+void writeSignature(PageFlow &page, const ReportFacts &facts) {
     const QFont font = sans(9.5);
     const double lineHeight = page.metrics(font).lineSpacing();
     page.ensureRoom(40 + 2 * lineHeight);
@@ -698,7 +568,7 @@ void writeSignature(PageWriter &page, const ReportFacts &facts) {
         page.paragraph(text(author), font, ink, half + 10);
 }
 
-void writeFooter(PageWriter &page, const ReportFacts &facts) {
+void writeFooter(PageFlow &page, const ReportFacts &facts) {
     page.ensureRoom(60);
     if (!page.atTop()) {
         page.skip(12);
@@ -733,7 +603,7 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     }
 }
 
-void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
+void layOut(PageFlow &page, const ReportFacts &facts, const DialLook &look,
             const PageHeader &header) {
     writeHeader(page, header);
     writeCase(page, facts);
@@ -746,7 +616,6 @@ void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     writeConclusions(page, facts);
     writeSignature(page, facts);
     writeFooter(page, facts);
-    page.finish();
 }
 
 } // namespace
@@ -755,10 +624,10 @@ void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const R
                  const DialLook &dialLook, const PageHeader &header) {
     const PageIdentity identity{text(facts.caseTexts[std::size_t(casefile::CaseField::caseNumber)]),
                                 programIdentity()};
-    PageWriter counting(painter, page, nullptr, 0, identity);
-    layOut(counting, facts, dialLook, header);
-    PageWriter writer(painter, page, &newPage, counting.pages(), identity);
-    layOut(writer, facts, dialLook, header);
+    paintPages(
+        painter, page, newPage, identity,
+        [&](PageFlow &flow) { layOut(flow, facts, dialLook, header); },
+        [&](PageFlow &flow) { continuationLine(flow, identity); });
 }
 
 } // namespace quarnel::page

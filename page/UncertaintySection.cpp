@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kilometersPerHour = 3.6;
 
-const QColor quiet(0x60, 0x60, 0x60);
 const QColor bandColor(0, 45, 150, 45);
 const QColor barColor(120, 150, 200);
 const QColor shortestColor(0, 120, 60);

@@ -162,14 +162,14 @@ std::variant<facts::PageDocument, Refusal> documentFromQuarnelCalc() {
 // as many pages as its case table needs; the exit status is --validate's.
 int writeValidation(std::string_view path, const validation::ValidationStatement &statement) {
     const QString generatedAt = generationTime();
-    const auto failure = page::writePdfPage(
+    const auto failure = page::writePdf(
         path,
         {QStringLiteral("Declaración de validación"),
          {},
          {},
          QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION)},
-        [&](QPainter &painter, QSizeF page) {
-            page::paintValidationStatement(painter, page, statement, generatedAt);
+        [&](QPainter &painter, QSizeF page, const page::NewPage &newPage) {
+            page::paintValidationStatement(painter, page, newPage, statement, generatedAt);
         });
     if (failure) {
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
