@@ -18,7 +18,7 @@ namespace quarnel::facts {
 // come from quarnel-calc's command line or from a case the workbench holds.
 // The texts are views into whatever they were read from.
 struct CaseSettings {
-    std::array<std::string_view, 4> inputs; // distance, friction, weight 1, weight 2
+    std::array<std::string_view, 4> inputs;       // distance, friction, weight 1, weight 2
     std::optional<DecimalSeparator> separator;    // --separator
     bool decimalComma = false;                    // --decimal-comma
     bool range = false;                           // --range

@@ -109,10 +109,10 @@ gatherUncertainty(const CaseSettings &settings, const PagePlace &place, Gathered
     for (std::size_t i = 0; i < facts.values.size(); ++i)
         facts.values[i] = storedValueText(inputs[i].meanText, separators.texts);
     facts.implausible = analysis::outsidePracticalRanges(inputs);
-    facts.postImpact = analysis::postImpactCheck(
-        BrakingTexts{inputs[0].meanText, inputs[1].meanText, inputs[2].meanText,
-                     inputs[3].meanText},
-        separators.texts);
+    facts.postImpact =
+        analysis::postImpactCheck(BrakingTexts{inputs[0].meanText, inputs[1].meanText,
+                                               inputs[2].meanText, inputs[3].meanText},
+                                  separators.texts);
     facts.uncertainty = uncertaintyFacts(found, facts.typed, separators.texts);
     addPlausibilityWarnings(gathered);
     if (facts.postImpact && facts.postImpact->speedBelow)
@@ -211,8 +211,8 @@ gatherReportFacts(const CaseSettings &settings, const PagePlace &place) {
         const auto &inputs = std::get<analysis::RangeInputs>(bounds);
         facts.implausible = analysis::outsidePracticalRanges(inputs);
 
-        const bool intervals = std::any_of(
-            inputs.begin(), inputs.end(), [](const auto &input) { return input.text.isInterval; });
+        const bool intervals = std::any_of(inputs.begin(), inputs.end(),
+                                           [](const auto &input) { return input.text.isInterval; });
         if (intervals || settings.range) {
             auto range = analysis::computeSpeedRange(inputs, separators);
             if (auto *corner = std::get_if<analysis::CornerError>(&range))
@@ -224,10 +224,10 @@ gatherReportFacts(const CaseSettings &settings, const PagePlace &place) {
                 if (const auto warning =
                         analysis::postImpactRangeWarning(inputs, speeds, separators.texts))
                     gathered.warnings.push_back(*warning);
-                facts.range = RangeFacts{
-                    std::move(speeds), cornerOf(inputs, analysis::Corner::lowest),
-                    cornerOf(inputs, analysis::Corner::highest),
-                    analysis::postImpactCornerChecks(inputs, separators.texts)};
+                facts.range =
+                    RangeFacts{std::move(speeds), cornerOf(inputs, analysis::Corner::lowest),
+                               cornerOf(inputs, analysis::Corner::highest),
+                               analysis::postImpactCornerChecks(inputs, separators.texts)};
                 return std::move(gathered);
             }
             // --range with four single numbers: one computation, which has

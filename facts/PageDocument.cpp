@@ -250,7 +250,8 @@ public:
     }
 
     std::uint64_t count() const {
-        if (!json_.is_number_unsigned() && !(json_.is_number_integer() && json_.get<std::int64_t>() >= 0))
+        if (!json_.is_number_unsigned() &&
+            !(json_.is_number_integer() && json_.get<std::int64_t>() >= 0))
             wrong();
         return json_.get<std::uint64_t>();
     }
@@ -355,9 +356,9 @@ analysis::CoverageInterval readInterval(const Value &value) {
 std::optional<analysis::LimitCheck> readLimit(const Value &value) {
     if (value.isNull())
         return std::nullopt;
-    const Members m(value, {"limit", "limitText", "above", "probability", "probabilityText",
-                            "uncertainty", "uncertaintyText", "verdict", "undecided",
-                            "trialsNeeded"});
+    const Members m(value,
+                    {"limit", "limitText", "above", "probability", "probabilityText", "uncertainty",
+                     "uncertaintyText", "verdict", "undecided", "trialsNeeded"});
     analysis::LimitCheck limit;
     limit.limit = m["limit"].real();
     limit.limitText = m["limitText"].text();
@@ -400,12 +401,12 @@ analysis::GumBudget readGum(const Value &value) {
 std::optional<UncertaintyFacts> readUncertainty(const Value &value) {
     if (value.isNull())
         return std::nullopt;
-    const Members m(value, {"inputs",     "coverageText", "seed",      "estimate",
-                            "mean",       "stdev",        "symmetric", "shortest",
-                            "oneSided",   "shares",       "limit",     "trials",
-                            "redraws",    "stopping",     "tolerance", "reached",
-                            "cutMasses",  "heavyTailed",  "divisorReachesZero",
-                            "gum",        "gumCheck",     "histogram"});
+    const Members m(value,
+                    {"inputs",   "coverageText", "seed",        "estimate",           "mean",
+                     "stdev",    "symmetric",    "shortest",    "oneSided",           "shares",
+                     "limit",    "trials",       "redraws",     "stopping",           "tolerance",
+                     "reached",  "cutMasses",    "heavyTailed", "divisorReachesZero", "gum",
+                     "gumCheck", "histogram"});
     UncertaintyFacts u;
     const auto inputs = m["inputs"].items(4);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -465,11 +466,11 @@ ReportFacts readReport(const Value &value) {
     if (const Value range = m["range"]; !range.isNull()) {
         const Members r(range, {"lowest", "highest", "shares", "lowestCorner", "highestCorner",
                                 "lowestCheck", "highestCheck"});
-        facts.range = RangeFacts{
-            {readSpeed(r["lowest"]), readSpeed(r["highest"]), readShares(r["shares"])},
-            readTexts(r["lowestCorner"]),
-            readTexts(r["highestCorner"]),
-            {readCheck(r["lowestCheck"]), readCheck(r["highestCheck"])}};
+        facts.range =
+            RangeFacts{{readSpeed(r["lowest"]), readSpeed(r["highest"]), readShares(r["shares"])},
+                       readTexts(r["lowestCorner"]),
+                       readTexts(r["highestCorner"]),
+                       {readCheck(r["lowestCheck"]), readCheck(r["highestCheck"])}};
     }
     facts.uncertainty = readUncertainty(m["uncertainty"]);
     const auto mark = DecimalSeparator::fromCharacter(m["decimalMark"].text());
@@ -485,8 +486,8 @@ ReportFacts readReport(const Value &value) {
         facts.caseTexts[k] = caseTexts[casefile::caseTextKeys[k]].text();
     facts.commandLine = m["commandLine"].text();
     constexpr std::string_view shells[] = {"posix", "cmd"};
-    facts.commandShell = m["commandShell"].oneOf(shells) == 1 ? CommandShell::cmd
-                                                               : CommandShell::posix;
+    facts.commandShell =
+        m["commandShell"].oneOf(shells) == 1 ? CommandShell::cmd : CommandShell::posix;
     if (const Value caseFile = m["caseFile"]; !caseFile.isNull()) {
         const Members c(caseFile, {"file", "sha256"});
         facts.caseFile = CaseFileFacts{c["file"].text(), c["sha256"].text()};

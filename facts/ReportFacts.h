@@ -96,7 +96,7 @@ struct ReportFacts {
     DecimalSeparator separator;
     // The case texts as given (a field not given is empty).
     std::array<std::string, casefile::caseFieldOptions.size()> caseTexts;
-    std::string commandLine; // the quarnel-calc command that makes this page again
+    std::string commandLine;                 // the quarnel-calc command that makes this page again
     CommandShell commandShell = hostShell(); // the shell it is written for
     std::optional<CaseFileFacts> caseFile;
 };

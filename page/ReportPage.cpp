@@ -136,7 +136,8 @@ void writeInputs(PageFlow &page, const ReportFacts &facts) {
                           {valueColumn + valueWidth + 10, unit}},
                          font);
             page.skip(top - page.y());
-            page.paragraph(text(facts.uncertainty->inputs[i].words), font, ink, valueColumn, valueWidth);
+            page.paragraph(text(facts.uncertainty->inputs[i].words), font, ink, valueColumn,
+                           valueWidth);
         } else {
             const QString typed = text(facts.typed[i]);
             const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
@@ -178,9 +179,8 @@ QString speedPair(const SpeedResult &result) {
 // The corner's values with their names and units: "d = 9,5 m; μ = 0,65; m1 =
 // 1000 kg; m2 = 1500 kg", each bound as typed (in the page's mark).
 QString cornerText(const ReportFacts &facts, analysis::Corner corner) {
-    const std::array<std::string, 4> &at = corner == analysis::Corner::lowest
-                                               ? facts.range->lowestCorner
-                                               : facts.range->highestCorner;
+    const std::array<std::string, 4> &at =
+        corner == analysis::Corner::lowest ? facts.range->lowestCorner : facts.range->highestCorner;
     return QStringLiteral("en esa esquina: d = ") + text(at[0]) + QStringLiteral(" m; μ = ") +
            text(at[1]) + QStringLiteral("; m1 = ") + text(at[2]) + QStringLiteral(" kg; m2 = ") +
            text(at[3]) + QStringLiteral(" kg");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facts/ReportFacts.h"
 #include "calc/DecimalSeparator.h"
+#include "facts/ReportFacts.h"
 
 #include <QRectF>
 #include <QString>
@@ -22,8 +22,8 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area,
 // symmetric coverage interval (a band), the shortest one (dashed lines), the
 // estimate and the limit marked, and a line of legend below; fills the area.
 // Every number with the given decimal mark.
-void paintSpeedHistogram(QPainter &painter, QRectF area,
-                         const facts::UncertaintyFacts &uncertainty, DecimalSeparator separator);
+void paintSpeedHistogram(QPainter &painter, QRectF area, const facts::UncertaintyFacts &uncertainty,
+                         DecimalSeparator separator);
 
 // The heading of the shares' bars and the note on the method (JCGM 101, the
 // trials, the seed and the generator).

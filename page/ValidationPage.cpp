@@ -105,7 +105,7 @@ void writeHeading(PageFlow &page, const validation::ValidationStatement &stateme
     page.block(verdict, sans(13, true), passed ? passedColor : failed);
     page.skip(2);
     page.block(installationSentence(statement.installation), sans(9),
-              statement.installation.passed() ? ink : failed);
+               statement.installation.passed() ? ink : failed);
 }
 
 void writeIdentity(PageFlow &page, const validation::ValidationStatement &statement) {
@@ -156,44 +156,44 @@ void writeScope(PageFlow &page) {
     page.heading(QStringLiteral("Alcance del modelo y de la validación"));
     const QFont font = sans(9);
     page.block(QStringLiteral(
-                  "Modelo: la velocidad de impacto sale de la relación de energía de frenado "
-                  "½·m1·v² = μ·g·m2·d con g = 9.81 m/s², es decir v = √(m2 · μ · d · 19.62 ⁄ m1) "
-                  "en m/s y v × 3.6 en km/h (d: distancia recorrida por ambos vehículos juntos "
-                  "tras el choque, en m; μ: coeficiente de fricción de esa trayectoria; m1 y m2: "
-                  "pesos de los vehículos 1 y 2, en kg). Se calcula en precisión extendida de 80 "
-                  "bits y cada velocidad se redondea a dos decimales, al par más cercano; la de "
-                  "km/h sale de la raíz sin redondear."),
-              font);
+                   "Modelo: la velocidad de impacto sale de la relación de energía de frenado "
+                   "½·m1·v² = μ·g·m2·d con g = 9.81 m/s², es decir v = √(m2 · μ · d · 19.62 ⁄ m1) "
+                   "en m/s y v × 3.6 en km/h (d: distancia recorrida por ambos vehículos juntos "
+                   "tras el choque, en m; μ: coeficiente de fricción de esa trayectoria; m1 y m2: "
+                   "pesos de los vehículos 1 y 2, en kg). Se calcula en precisión extendida de 80 "
+                   "bits y cada velocidad se redondea a dos decimales, al par más cercano; la de "
+                   "km/h sale de la raíz sin redondear."),
+               font);
     page.skip(4);
     page.block(QStringLiteral(
-                  "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
-                  "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
-                  "de fricción a lo largo de la trayectoria ni el frenado anterior al choque. La "
-                  "incertidumbre de los datos se trata aparte: sus cotas con quarnel-calc "
-                  "--range, su propagación por Monte Carlo con quarnel-calc --uncertainty. No se "
-                  "comprueba aquí si el modelo conviene a un caso concreto."),
-              font);
+                   "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
+                   "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
+                   "de fricción a lo largo de la trayectoria ni el frenado anterior al choque. La "
+                   "incertidumbre de los datos se trata aparte: sus cotas con quarnel-calc "
+                   "--range, su propagación por Monte Carlo con quarnel-calc --uncertainty. No se "
+                   "comprueba aquí si el modelo conviene a un caso concreto."),
+               font);
     page.skip(4);
     page.block(QStringLiteral(
-                  "Validación: cada caso de la tabla se calcula en esta máquina con el mismo "
-                  "cálculo que la ventana y quarnel-calc, y su texto se compara carácter a "
-                  "carácter con el esperado. Los textos esperados proceden de un generador "
-                  "independiente del código del programa (aritmética racional exacta con las "
-                  "reglas de redondeo del cálculo, cli/validation/make_cases.py en las fuentes). "
-                  "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
-                  "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
-                  "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
-                  "límites del formato extendido. Los casos de intervalos comprueban, con el "
-                  "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
-                  "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
-                  "de la amplitud entre los datos y el error en una esquina. Los casos de "
-                  "incertidumbre comprueban quarnel-calc --uncertainty con un dato incierto cuya "
-                  "distribución da la velocidad en forma cerrada (sus cuantiles y P(v > L)), "
-                  "dentro de tolerancias de unas cinco veces el error típico de Monte Carlo, y "
-                  "la huella SHA-256 de las líneas de una simulación de semilla fija, que debe "
-                  "ser la misma en cualquier máquina. Lo que esta tabla no contiene no queda "
-                  "validado por ella."),
-              font);
+                   "Validación: cada caso de la tabla se calcula en esta máquina con el mismo "
+                   "cálculo que la ventana y quarnel-calc, y su texto se compara carácter a "
+                   "carácter con el esperado. Los textos esperados proceden de un generador "
+                   "independiente del código del programa (aritmética racional exacta con las "
+                   "reglas de redondeo del cálculo, cli/validation/make_cases.py en las fuentes). "
+                   "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
+                   "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
+                   "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
+                   "límites del formato extendido. Los casos de intervalos comprueban, con el "
+                   "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
+                   "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
+                   "de la amplitud entre los datos y el error en una esquina. Los casos de "
+                   "incertidumbre comprueban quarnel-calc --uncertainty con un dato incierto cuya "
+                   "distribución da la velocidad en forma cerrada (sus cuantiles y P(v > L)), "
+                   "dentro de tolerancias de unas cinco veces el error típico de Monte Carlo, y "
+                   "la huella SHA-256 de las líneas de una simulación de semilla fija, que debe "
+                   "ser la misma en cualquier máquina. Lo que esta tabla no contiene no queda "
+                   "validado por ella."),
+               font);
 }
 
 QString resultName(bool passed) {
@@ -246,7 +246,7 @@ void writeCaseTable(PageFlow &page, const validation::ValidationStatement &state
         if (page.pages() != before) {
             // The table goes on under the statement's heading and its column titles.
             page.block(title + QStringLiteral(" (continuación): ") + heading.toLower(),
-                      sans(11, true), accent);
+                       sans(11, true), accent);
             page.skip(6);
             writeCaseTitles(page);
         }
@@ -282,9 +282,9 @@ void writeCases(PageFlow &page, const validation::ValidationStatement &statement
     }
     page.skip(4);
     page.block(QStringLiteral("%1 correctos, %2 fallidos.")
-                  .arg(statement.passedCount())
-                  .arg(statement.failedCount()),
-              sans(9, true), statement.failedCount() == 0 ? ink : failed);
+                   .arg(statement.passedCount())
+                   .arg(statement.failedCount()),
+               sans(9, true), statement.failedCount() == 0 ? ink : failed);
 }
 
 void writeSignatures(PageFlow &page) {
@@ -307,14 +307,13 @@ void paintValidationStatement(QPainter &painter, QSizeF page, const NewPage &new
                               const QString &generatedAt) {
     // The foot of the speed report's pages, with the statement's title in
     // place of the case.
-    paintPages(painter, page, newPage, PageIdentity{title, programIdentity()},
-               [&](PageFlow &flow) {
-                   writeHeading(flow, statement, generatedAt);
-                   writeIdentity(flow, statement);
-                   writeScope(flow);
-                   writeCases(flow, statement);
-                   writeSignatures(flow);
-               });
+    paintPages(painter, page, newPage, PageIdentity{title, programIdentity()}, [&](PageFlow &flow) {
+        writeHeading(flow, statement, generatedAt);
+        writeIdentity(flow, statement);
+        writeScope(flow);
+        writeCases(flow, statement);
+        writeSignatures(flow);
+    });
 }
 
 } // namespace quarnel::page

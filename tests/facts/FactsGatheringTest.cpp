@@ -1,8 +1,8 @@
 // The facts a page states, gathered from a case's settings as quarnel-calc
 // and the workbench gather them, against results known beforehand (the
 // README's worked examples) and closed forms.
-#include "facts/CaseSettings.h"
 #include "facts/FactsGathering.h"
+#include "facts/CaseSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -47,14 +47,15 @@ facts::ReportFacts everyFact(double value) {
     f.result = speed(value);
     f.implausible = {true, false, false, true};
     f.postImpact = analysis::PostImpactCheck{speed(-value), true};
-    analysis::SpeedRange speeds{speed(value), speed(value * 2), {{"distance", 33}, {"weight2", 67}}};
+    analysis::SpeedRange speeds{
+        speed(value), speed(value * 2), {{"distance", 33}, {"weight2", 67}}};
     f.range = facts::RangeFacts{speeds,
                                 {"9,5", "0,65", "1500", "1000"},
                                 {"10,5", "0,8", "1000", "1500"},
                                 {analysis::PostImpactCheck{speed(value), false}, std::nullopt}};
     facts::UncertaintyFacts u;
-    u.inputs[0] = {analysis::Distribution::Kind::rectangular, "rectangular entre 9,5 y 10,5",
-                   {9.5, value}};
+    u.inputs[0] = {
+        analysis::Distribution::Kind::rectangular, "rectangular entre 9,5 y 10,5", {9.5, value}};
     u.inputs[3] = {analysis::Distribution::Kind::student, "media de 3 ensayos", {value, -value}};
     u.coverageText = "95";
     u.seed = std::numeric_limits<std::uint64_t>::max();
@@ -99,7 +100,8 @@ facts::ReportFacts everyFact(double value) {
     u.histogram.counts[7] = std::numeric_limits<std::uint64_t>::max();
     f.uncertainty = u;
     f.separator = DecimalSeparator(U',');
-    f.caseTexts = {"AT-2026/0042", "Ag. 1234", "", "Calle Mayor «centro»", "", "", "Línea 1\nLínea 2"};
+    f.caseTexts = {"AT-2026/0042",    "Ag. 1234", "", "Calle Mayor «centro»", "", "",
+                   "Línea 1\nLínea 2"};
     f.commandLine = "quarnel-calc --report 'a b.pdf' -- 10 0,7 1000 1500";
     f.commandShell = facts::CommandShell::cmd;
     f.caseFile = facts::CaseFileFacts{"caso ñ.quarnel", std::string(64, 'a')};
@@ -142,10 +144,14 @@ void expectSame(const facts::ReportFacts &a, const facts::ReportFacts &b) {
         EXPECT_TRUE(sameBits(u.inputs[i].covered.high, v.inputs[i].covered.high));
     }
     EXPECT_EQ(v.seed, u.seed);
-    for (const auto &[x, y] : {std::pair{u.mean, v.mean}, {u.stdev, v.stdev},
-                               {u.symmetric.high, v.symmetric.high}, {u.shortest.low, v.shortest.low},
-                               {u.oneSided.atMost, v.oneSided.atMost}, {u.tolerance, v.tolerance},
-                               {u.reached, v.reached}, {u.limit->uncertainty, v.limit->uncertainty},
+    for (const auto &[x, y] : {std::pair{u.mean, v.mean},
+                               {u.stdev, v.stdev},
+                               {u.symmetric.high, v.symmetric.high},
+                               {u.shortest.low, v.shortest.low},
+                               {u.oneSided.atMost, v.oneSided.atMost},
+                               {u.tolerance, v.tolerance},
+                               {u.reached, v.reached},
+                               {u.limit->uncertainty, v.limit->uncertainty},
                                {u.cutMasses[0].mass, v.cutMasses[0].mass},
                                {u.gum.combined, v.gum.combined},
                                {*u.gum.effectiveDegreesOfFreedom, *v.gum.effectiveDegreesOfFreedom},

@@ -90,9 +90,8 @@ TEST_P(HandoffTest, RefusedWithItsReasonAndNothingWritten) {
     if (row.message)
         EXPECT_EQ(run.err, std::string("quarnel-report: ") + row.message + "\n");
     else
-        EXPECT_EQ(run.err.rfind("quarnel-report: the validation statement handed over is not one",
-                                0),
-                  0u)
+        EXPECT_EQ(
+            run.err.rfind("quarnel-report: the validation statement handed over is not one", 0), 0u)
             << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(empty) << "something was written";

@@ -2,8 +2,8 @@
 // distributions in words, the values an uncertain input is checked by, and
 // the document's information dictionary.
 #include "analysis/Plausibility.h"
-#include "page/AxisTicks.h"
 #include "facts/DistributionWords.h"
+#include "page/AxisTicks.h"
 
 #include <gtest/gtest.h>
 
