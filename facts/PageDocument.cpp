@@ -539,6 +539,9 @@ std::variant<PageDocument, Refusal> readPageDocument(std::string_view text) {
     } catch (const Json::parse_error &error) {
         return refusal("the page's facts handed over are damaged at byte %1",
                        {std::to_string(error.byte)});
+    } catch (const Json::exception &) {
+        // A number beyond any double's range (found by fuzzing).
+        return refusal("the page's facts handed over are not a Quarnel page document");
     }
     if (!json.is_object() || !json.contains("format") || json["format"] != formatName)
         return refusal("the page's facts handed over are not a Quarnel page document");

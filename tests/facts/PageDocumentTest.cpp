@@ -269,6 +269,9 @@ std::vector<RefusalCase> refusalCases() {
     return {
         {"Empty", "", "the page's facts handed over are damaged at byte 1"},
         {"Cut", good.substr(0, 40), "the page's facts handed over are damaged at byte 41"},
+        // Found by fuzzing: the parser's own refusal of the number.
+        {"NumberBeyondDoubles", replaced(good, "\"mean\":51.67", "\"mean\":0.006E134981662564281"),
+         "the page's facts handed over are not a Quarnel page document"},
         {"NotAnObject", "[1, 2]", "the page's facts handed over are not a Quarnel page document"},
         {"CaseFile", R"({"format": "quarnel-case", "formatVersion": 1})",
          "the page's facts handed over are not a Quarnel page document"},
