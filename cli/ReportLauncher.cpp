@@ -54,8 +54,9 @@ std::optional<std::filesystem::path> reportProgram(ProgramPathLookup ownPath,
 namespace {
 
 void tellCannotStart(const std::wstring &program) {
-    std::cerr << message("quarnel-calc: cannot start %1: %2",
-                         {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
+    std::cerr << messages::message(
+                     "quarnel-calc: cannot start %1: %2",
+                     {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
               << '\n';
 }
 
@@ -88,7 +89,8 @@ int exitStatusOf(PROCESS_INFORMATION &process) {
 std::optional<std::wstring> reportProgramPath(ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report.exe");
     if (!found) {
-        std::cerr << translated(unknownFolderMessage) << " (error " << GetLastError() << ")\n";
+        std::cerr << messages::translated(unknownFolderMessage) << " (error " << GetLastError()
+                  << ")\n";
         return std::nullopt;
     }
     return found->native();
