@@ -53,30 +53,17 @@ std::optional<std::filesystem::path> reportProgram(ProgramPathLookup ownPath,
 
 namespace {
 
-// The command line after the program name, as CommandLineToArgvW finds the
-// name's end: a quoted name ends at the next quote, any other at a blank.
-const wchar_t *argumentsPart(const wchar_t *line) {
-    if (*line == L'"') {
-        ++line;
-        while (*line != L'\0' && *line != L'"')
-            ++line;
-        return *line == L'"' ? line + 1 : line;
-    }
-    while (*line != L'\0' && *line != L' ' && *line != L'\t')
-        ++line;
-    return line;
-}
-
 void tellCannotStart(const std::wstring &program) {
-    std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
-                         {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
+    std::cerr << messages::message(
+                     "quarnel-calc: cannot start %1: %2",
+                     {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
               << '\n';
 }
 
 // Starts the report program with the given standard input; false with a
 // message when it cannot be started.
 bool startReportProgram(const std::wstring &program, HANDLE input, PROCESS_INFORMATION &process) {
-    std::wstring line = L"\"" + program + L"\"" + argumentsPart(GetCommandLineW());
+    std::wstring line = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -102,7 +89,8 @@ int exitStatusOf(PROCESS_INFORMATION &process) {
 std::optional<std::wstring> reportProgramPath(ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report.exe");
     if (!found) {
-        std::cerr << messages::translated(unknownFolderMessage) << " (error " << GetLastError() << ")\n";
+        std::cerr << messages::translated(unknownFolderMessage) << " (error " << GetLastError()
+                  << ")\n";
         return std::nullopt;
     }
     return found->native();
@@ -110,15 +98,7 @@ std::optional<std::wstring> reportProgramPath(ProgramPathLookup ownPath) {
 
 } // namespace
 
-int runReportProgram(char **, ProgramPathLookup ownPath) {
-    const auto program = reportProgramPath(ownPath);
-    PROCESS_INFORMATION process{};
-    if (!program || !startReportProgram(*program, GetStdHandle(STD_INPUT_HANDLE), process))
-        return 1;
-    return exitStatusOf(process);
-}
-
-int runReportProgramWithInput(char **, std::string_view input, ProgramPathLookup ownPath) {
+int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
     const auto program = reportProgramPath(ownPath);
     if (!program)
         return 1;
@@ -152,29 +132,6 @@ int runReportProgramWithInput(char **, std::string_view input, ProgramPathLookup
 
 #else
 
-int runReportProgram(char **argv, ProgramPathLookup ownPath) {
-    const auto found = reportProgram(ownPath, "quarnel-report");
-    if (!found) {
-        std::cerr << messages::translated(unknownFolderMessage)
-                  << " (/proc/self/exe cannot be read)\n";
-        return 1;
-    }
-    const std::string program = found->string();
-    argv[0] = const_cast<char *>(program.c_str());
-    execv(program.c_str(), argv);
-    if (errno == ENOENT) // the command line alone installed, without the report program
-        std::cerr << messages::message(
-                         "quarnel-calc: cannot start %1: it is not installed (on Debian, "
-                         "it is in the package quarnel-report)",
-                         {program})
-                  << '\n';
-    else
-        std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
-                                       {program, std::strerror(errno)})
-                  << '\n';
-    return 1;
-}
-
 namespace {
 
 // Writes all of the text, or as much as a reader that ended early took.
@@ -191,7 +148,7 @@ void writeAll(int descriptor, std::string_view text) {
 
 } // namespace
 
-int runReportProgramWithInput(char **argv, std::string_view input, ProgramPathLookup ownPath) {
+int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report");
     if (!found) {
         std::cerr << messages::translated(unknownFolderMessage)
@@ -200,9 +157,16 @@ int runReportProgramWithInput(char **argv, std::string_view input, ProgramPathLo
     }
     const std::string program = found->string();
     const auto cannotStart = [&](int error) {
-        std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
-                                       {program, std::strerror(error)})
-                  << '\n';
+        if (error == ENOENT) // the command line alone installed, without the report program
+            std::cerr << messages::message(
+                             "quarnel-calc: cannot start %1: it is not installed (on Debian, "
+                             "it is in the package quarnel-report)",
+                             {program})
+                      << '\n';
+        else
+            std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
+                                           {program, std::strerror(error)})
+                      << '\n';
         return 1;
     };
     int text[2];
@@ -220,8 +184,9 @@ int runReportProgramWithInput(char **argv, std::string_view input, ProgramPathLo
         close(text[0]);
         close(text[1]);
         close(execFailure[0]);
-        argv[0] = const_cast<char *>(program.c_str());
-        execv(program.c_str(), argv);
+        // The document says everything: the program takes no arguments.
+        char *const arguments[] = {const_cast<char *>(program.c_str()), nullptr};
+        execv(program.c_str(), arguments);
         const int error = errno;
         [[maybe_unused]] const auto told = write(execFailure[1], &error, sizeof error);
         _exit(127);

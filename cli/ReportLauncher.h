@@ -17,22 +17,15 @@ std::filesystem::path reportProgramFor(const std::filesystem::path &ownPath,
 
 using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 
-// Runs the report program quarnel-report (see reportProgramFor) with
-// this process's arguments unchanged, and gives its exit status. The report
-// needs Qt to draw the page; keeping it in a program of its own keeps Qt out
-// of quarnel-calc, whose computations start as fast as before. On POSIX
-// systems this process becomes the report program and the call returns only
-// when that fails; on Windows the report program runs as a child on the same
-// console and standard streams. A program that cannot be started gives a
-// message on standard error and 1; so does an own path that is unknown or not
-// a full path, as a bare name would run whatever program of that name lies in
-// the current folder.
-int runReportProgram(char **argv, ProgramPathLookup ownPath = host::ownProgramPath);
-
-// The same, with the report program as a child that reads the given text on
-// its standard input (what this program found, for the report to draw and
-// not compute again). Gives the child's exit status.
-int runReportProgramWithInput(char **argv, std::string_view input,
-                              ProgramPathLookup ownPath = host::ownProgramPath);
+// Runs the report program quarnel-report (see reportProgramFor) as a child
+// that reads the given document on its standard input (what this program
+// computed, for the report to draw and not compute again; facts/PageDocument.h),
+// on the same console and standard output and error, and gives its exit
+// status. The report needs Qt to draw the page; keeping it in a program of its
+// own keeps Qt out of quarnel-calc, whose computations start as fast as
+// before. A program that cannot be started gives a message on standard error
+// and 1; so does an own path that is unknown or not a full path, as a bare
+// name would run whatever program of that name lies in the current folder.
+int runReportProgram(std::string_view document, ProgramPathLookup ownPath = host::ownProgramPath);
 
 } // namespace quarnel::cli

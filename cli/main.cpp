@@ -7,7 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/RangeBatch.h"
 #include "cli/RangeOutput.h"
-#include "cli/ReportLauncher.h"
+#include "cli/ReportPage.h"
 #include "cli/SeparatorHint.h"
 #include "cli/StandardInput.h"
 #include "cli/UncertaintyOutput.h"
@@ -152,14 +152,19 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
         if (const auto *usage = std::get_if<Refusal>(&statement)) {
             return cli::reportUsageError(*usage);
         }
-        return cli::runReportProgramWithInput(
-            argv, validation::validationStatementText(
-                      std::get<validation::ValidationStatement>(statement)));
+        return cli::writeValidationPage(command,
+                                        std::get<validation::ValidationStatement>(statement));
     }
     if (command.mode == cli::Mode::report) {
-        // The page needs Qt; this program stays without. The report program
-        // saves the case once its inputs have passed.
-        return cli::runReportProgram(argv);
+        // The page needs Qt; this program stays without: it computes the
+        // page's facts and the report program draws them. The case is kept
+        // once the page is written.
+        const int written = cli::writeReportPage(command, caseArguments.opened);
+        if (written == 0 && savePath) {
+            if (const auto saveStatus = cli::saveCase(*savePath, command))
+                return *saveStatus;
+        }
+        return written;
     }
     const int status = withSeparatorHint(command, run(command, streams));
     // A case whose inputs or options were refused is not kept.

@@ -1,12 +1,11 @@
 #include "informe/CaseCommand.h"
 
-#include "cli/CaseOpening.h"
+#include "messages/Messages.h"
 
 namespace quarnel::informe {
 namespace {
 
-// The case texts change nothing that is computed, and quarnel-calc takes them
-// only with a page to put them on.
+// The case texts change nothing that is computed.
 casefile::Case withoutTexts(casefile::Case theCase) {
     theCase.texts = {};
     return theCase;
@@ -15,13 +14,17 @@ casefile::Case withoutTexts(casefile::Case theCase) {
 } // namespace
 
 CaseCommand::CaseCommand(const casefile::Case &theCase)
-    : arguments_(cli::argumentsOfCase(withoutTexts(theCase)))
-    , views_(arguments_.begin(), arguments_.end())
-    , parsed_(cli::parseCommandLine(views_)) {}
+    : case_(withoutTexts(theCase))
+    , settings_(facts::caseSettings(case_)) {}
+
+QString CaseCommand::failure() const {
+    const auto *refused = std::get_if<Refusal>(&settings_);
+    return refused ? QString::fromStdString(messages::message(*refused)) : QString();
+}
 
 Separators CaseCommand::separators() const {
-    const cli::CommandLine *parsedCommand = command();
-    return parsedCommand ? cli::separatorsOf(*parsedCommand) : Separators();
+    const facts::CaseSettings *read = settings();
+    return read ? read->separators() : Separators();
 }
 
 } // namespace quarnel::informe

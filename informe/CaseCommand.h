@@ -1,17 +1,17 @@
 #pragma once
 
+#include "calc/Notice.h"
 #include "case/Case.h"
-#include "cli/CommandLine.h"
+#include "facts/CaseSettings.h"
 
-#include <string>
-#include <string_view>
+#include <QString>
+
 #include <variant>
-#include <vector>
 
 namespace quarnel::informe {
 
-// The quarnel-calc command line of a case, exactly as `quarnel-calc --open`
-// makes it from the case file, parsed by quarnel-calc's own parser: the
+// A case's inputs and options as quarnel-calc computes them for
+// `quarnel-calc --open`, checked by its rules (facts::caseSettings): the
 // workbench computes what that command computes, with its separators. The
 // case texts are left out: they change nothing computed.
 class CaseCommand {
@@ -20,16 +20,17 @@ public:
     CaseCommand(const CaseCommand &) = delete;
     CaseCommand &operator=(const CaseCommand &) = delete;
 
-    // The parsed command (its texts are views into this object), or the
-    // usage error quarnel-calc would give.
-    const std::variant<cli::CommandLine, cli::UsageError> &parsed() const { return parsed_; }
-    const cli::CommandLine *command() const { return std::get_if<cli::CommandLine>(&parsed_); }
+    // The settings (their texts are views into this object), or nothing when
+    // quarnel-calc would refuse the case: then failure() says why.
+    const facts::CaseSettings *settings() const {
+        return std::get_if<facts::CaseSettings>(&settings_);
+    }
+    QString failure() const;
     Separators separators() const;
 
 private:
-    std::vector<std::string> arguments_;
-    std::vector<std::string_view> views_;
-    std::variant<cli::CommandLine, cli::UsageError> parsed_;
+    casefile::Case case_;
+    std::variant<facts::CaseSettings, Refusal> settings_;
 };
 
 } // namespace quarnel::informe

@@ -4,6 +4,7 @@
 #include "calc/CalcErrors.h"
 #include "informe/CaseCommand.h"
 #include "informe/FieldKeys.h"
+#include "messages/Messages.h"
 
 namespace quarnel::informe {
 

@@ -1,35 +1,32 @@
 #include "informe/PageSource.h"
 
+#include "facts/FactsGathering.h"
+#include "host/CommandPlace.h"
+#include "messages/Messages.h"
+
 namespace quarnel::informe {
-namespace {
-
-std::vector<std::string> pageArguments(const casefile::Case &theCase, const std::string &pageName) {
-    std::vector<std::string> arguments = {"--report", pageName};
-    const std::vector<std::string> ofCase = cli::argumentsOfCase(theCase);
-    arguments.insert(arguments.end(), ofCase.begin(), ofCase.end());
-    return arguments;
-}
-
-} // namespace
 
 PageSource::PageSource(const casefile::Case &theCase,
                        const std::optional<casefile::OpenedCase> &opened,
-                       const std::string &pageName)
-    : arguments_(std::make_unique<const std::vector<std::string>>(pageArguments(theCase, pageName)))
-    , views_(arguments_->begin(), arguments_->end()) {
-    const auto parsed = cli::parseCommandLine(views_);
-    if (const auto *usage = std::get_if<cli::UsageError>(&parsed)) {
-        failure_ = QString::fromStdString(usage->shown);
+                       const std::string &pageName) {
+    const auto settings = facts::caseSettings(theCase);
+    if (const auto *refused = std::get_if<Refusal>(&settings)) {
+        failure_ = QString::fromStdString(messages::message(*refused));
         return;
     }
-    auto gathered = report::gatherReportFacts(std::get<cli::CommandLine>(parsed), opened);
-    if (const auto *usage = std::get_if<cli::UsageError>(&gathered)) {
-        failure_ = QString::fromStdString(usage->shown);
-    } else if (const auto *computation = std::get_if<report::ComputationFailure>(&gathered)) {
-        failure_ = QString::fromStdString(computation->text);
-    } else {
-        facts_ = std::get<page::ReportFacts>(std::move(gathered));
-    }
+    facts::PagePlace place;
+    place.program = host::commandProgram();
+    place.reportPath = host::commandReportPath(pageName);
+    if (opened)
+        place.caseFile = facts::CaseFileFacts{opened->file, opened->sha256};
+    auto gathered = facts::gatherReportFacts(std::get<facts::CaseSettings>(settings), place);
+    if (const auto *refused = std::get_if<Refusal>(&gathered))
+        failure_ = QString::fromStdString(messages::message(*refused));
+    else if (const auto *computation = std::get_if<facts::ComputationFailure>(&gathered))
+        failure_ = QString::fromStdString(analysis::failureText(
+            *computation, [](const Notice &notice) { return messages::message(notice); }));
+    else
+        facts_ = std::move(std::get<facts::GatheredFacts>(gathered).facts);
 }
 
 } // namespace quarnel::informe

@@ -21,8 +21,8 @@ QString noticeText(const QString &where, const SpeedResult &speed,
              QString::fromStdString(check.slide.kilometersPerHourText));
 }
 
-std::optional<QString> rangeNotice(const cli::CommandLine &command, Separators separators) {
-    const auto inputs = analysis::readRangeInputs(command.inputs, separators.texts);
+std::optional<QString> rangeNotice(const facts::CaseSettings &settings, Separators separators) {
+    const auto inputs = analysis::readRangeInputs(settings.inputs, separators.texts);
     const auto *bounds = std::get_if<analysis::RangeInputs>(&inputs);
     if (bounds == nullptr) {
         return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<QString> postImpactNotice(const FormState &form) {
     }
     const casefile::Case theCase = caseOfForm(form);
     const CaseCommand command(theCase);
-    const cli::CommandLine *parsed = command.command();
+    const facts::CaseSettings *parsed = command.settings();
     if (parsed == nullptr) {
         return std::nullopt;
     }

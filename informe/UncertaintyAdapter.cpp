@@ -119,10 +119,9 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
 Findings analyseCase(const casefile::Case &theCase, const analysis::TrialProgress &progress) {
     Findings findings;
     const CaseCommand command(theCase);
-    const cli::CommandLine *parsed = command.command();
+    const facts::CaseSettings *parsed = command.settings();
     if (parsed == nullptr) {
-        findings.failure =
-            QString::fromStdString(std::get<cli::UsageError>(command.parsed()).shown);
+        findings.failure = command.failure();
         return findings;
     }
     const Separators separators = command.separators();

@@ -7,11 +7,6 @@
 #include <QPainter>
 
 namespace quarnel::page {
-namespace {
-
-const QColor quiet(0x55, 0x55, 0x55);
-
-} // namespace
 
 QString programIdentity() {
     const validation::BuildIdentity build = validation::buildIdentity();

@@ -44,11 +44,4 @@ writePdf(std::string_view path, const DocumentProperties &properties,
         path, std::string_view(archival->constData(), std::size_t(archival->size())));
 }
 
-std::optional<std::string> writePdfPage(std::string_view path, const DocumentProperties &properties,
-                                        const std::function<void(QPainter &, QSizeF)> &paint) {
-    return writePdf(path, properties, [&paint](QPainter &painter, QSizeF page, const NewPage &) {
-        paint(painter, page);
-    });
-}
-
 } // namespace quarnel::page

@@ -28,15 +28,4 @@ std::optional<std::string>
 writePdf(std::string_view path, const DocumentProperties &properties,
          const std::function<void(QPainter &, QSizeF, const NewPage &)> &paint);
 
-// Writes an A4 PDF/A-2b document to the path (as replaceFile takes it: the bytes
-// given on POSIX systems, UTF-8 on Windows), painted by the given function in
-// pixels at 96 per inch over the whole page. The page is written beside the
-// path under a temporary name and renamed over it only when it is complete,
-// so a failure leaves whatever was there as it was. Gives the reason when the
-// page could not be written (a missing folder, a folder at the path, no
-// permission, a full disk), nothing when it was. The painter's device is the
-// PDF writer: a painter that needs more pages starts each with its newPage().
-std::optional<std::string> writePdfPage(std::string_view path, const DocumentProperties &properties,
-                                        const std::function<void(QPainter &, QSizeF)> &paint);
-
 } // namespace quarnel::page

@@ -6,7 +6,8 @@
 #include "calc/SpeedModel.h"
 #include "dial/DialLayers.h"
 #include "dial/DialSpan.h"
-#include "page/InvisibleCharacters.h"
+#include "facts/InvisibleCharacters.h"
+#include "page/PageFlow.h"
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
 #include "page/ReportTexts.h"
@@ -24,9 +25,6 @@
 namespace quarnel::page {
 namespace {
 
-constexpr double sideMargin = 60;   // about 16 mm
-constexpr double topMargin = 52;    // about 14 mm
-constexpr double bottomMargin = 64; // room for the page number below the text
 // The window's dial is 249 pixels wide; the page shows it at that size beside
 // the computation, with every proportion, line width and font of the window's.
 constexpr double dialSide = 249;
@@ -35,153 +33,25 @@ constexpr double dialGap = 18;
 constexpr double valueColumn = 400;
 constexpr double valueWidth = 190;
 
-const QColor quiet(0x55, 0x55, 0x55);
 const QColor warning(180, 20, 20);
-const QColor rule(190, 200, 215);
 const QColor spanColor(0, 45, 150, 190);
 
-// Writes down the pages, one block below the other, starting a new page where
-// the next line would cross the bottom margin. Laid out twice: once to count
-// the pages (nothing drawn), then to draw them numbered.
-class PageWriter {
-public:
-    PageWriter(QPainter &painter, QSizeF page, const NewPage *newPage, int pageCount,
-               const PageIdentity &identity)
-        : painter_(painter)
-        , page_(page)
-        , newPage_(newPage)
-        , pageCount_(pageCount)
-        , identity_(identity)
-        , left_(sideMargin)
-        , width_(page.width() - 2 * sideMargin)
-        , y_(topMargin) {}
+// The line a continued page starts with: the report and its case, and a rule.
+void continuationLine(PageFlow &page, const PageIdentity &identity) {
+    QString continued = QStringLiteral("Informe de velocidad de impacto (continuación)");
+    if (!identity.caseText.isEmpty())
+        continued += QStringLiteral(" · ") + identity.caseText;
+    // One line: a long case text is shortened here and stands whole on the
+    // first page.
+    const QFont font = sans(9);
+    page.paragraph(page.metrics(font).elidedText(continued, Qt::ElideRight, page.width()), font,
+                   quiet);
+    page.skip(6);
+    page.ruleLine();
+    page.skip(4);
+}
 
-    bool drawing() const { return newPage_ != nullptr; }
-    QPainter &painter() { return painter_; }
-    double y() const { return y_; }
-    double left() const { return left_; }
-    double width() const { return width_; }
-    int pages() const { return pageNumber_; }
-    void skip(double height) { y_ += height; }
-    // Nothing written yet below the continuation line of this page.
-    bool atTop() const { return y_ <= pageTop_ + 0.5; }
-    double room() const { return page_.height() - bottomMargin - y_; }
-
-    // Starts a new page unless the height fits below.
-    void ensureRoom(double height) {
-        if (height > room() && y_ > topMargin + 1)
-            breakPage();
-    }
-
-    QFontMetricsF metrics(const QFont &font) const { return {font, painter_.device()}; }
-
-    // A paragraph wrapped at word boundaries (or anywhere in a word longer
-    // than the line) within the given indent and width, line by line across
-    // pages; line breaks in the text are kept.
-    void paragraph(const QString &content, const QFont &font, const QColor &color = ink,
-                   double indent = 0, double width = 0) {
-        QString shown = content;
-        shown.replace(u'\n', QChar::LineSeparator);
-        QTextLayout layout(shown, font, painter_.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.setCacheEnabled(true);
-        const double lineWidth = width > 0 ? width : width_ - indent;
-        std::vector<QTextLine> lines;
-        double height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-            lines.push_back(line);
-        }
-        layout.endLayout();
-        for (const QTextLine &line : lines) {
-            ensureRoom(line.height());
-            // Set for every line: a new page on the way draws its own heading
-            // and rule, in their colours.
-            if (drawing()) {
-                painter_.setPen(color);
-                line.draw(&painter_, QPointF(left_ + indent, y_ - line.y()));
-            }
-            y_ += line.height();
-        }
-    }
-
-    // Texts side by side on one line, at the given offsets from the left.
-    void columns(std::initializer_list<std::pair<double, QString>> cells, const QFont &font,
-                 const QColor &color = ink) {
-        const QFontMetricsF fontMetrics = metrics(font);
-        ensureRoom(fontMetrics.lineSpacing());
-        if (drawing()) {
-            painter_.setFont(font);
-            painter_.setPen(color);
-            for (const auto &[x, content] : cells)
-                painter_.drawText(QPointF(left_ + x, y_ + fontMetrics.ascent()), content);
-        }
-        y_ += fontMetrics.lineSpacing();
-    }
-
-    // A heading, kept on the page with the first lines of its block.
-    void heading(const QString &title, double keepWith = 40) {
-        const QFont font = sans(12, true);
-        ensureRoom(10 + metrics(font).lineSpacing() + 3 + keepWith);
-        skip(10);
-        paragraph(title, font, accent);
-        skip(3);
-    }
-
-    void ruleLine() {
-        if (drawing()) {
-            painter_.setPen(QPen(rule, 1));
-            painter_.drawLine(QPointF(left_, y_), QPointF(left_ + width_, y_));
-        }
-    }
-
-    // Numbers the last page.
-    void finish() { drawFooter(); }
-
-private:
-    void breakPage() {
-        drawFooter();
-        if (drawing())
-            (*newPage_)();
-        ++pageNumber_;
-        y_ = topMargin;
-        QString continued = QStringLiteral("Informe de velocidad de impacto (continuación)");
-        if (!identity_.caseText.isEmpty())
-            continued += QStringLiteral(" · ") + identity_.caseText;
-        // One line: a long case text is shortened here and stands whole on
-        // the first page.
-        const QFont font = sans(9);
-        paragraph(metrics(font).elidedText(continued, Qt::ElideRight, width_), font, quiet);
-        skip(6);
-        ruleLine();
-        skip(4);
-        pageTop_ = y_;
-    }
-
-    void drawFooter() {
-        if (drawing())
-            paintPageFooter(painter_, QRectF(left_, page_.height() - bottomMargin + 24, width_, 20),
-                            identity_, pageNumber_, pageCount_);
-    }
-
-    QPainter &painter_;
-    QSizeF page_;
-    const NewPage *newPage_;
-    int pageCount_;
-    const PageIdentity &identity_;
-    int pageNumber_ = 1;
-    double pageTop_ = topMargin;
-    double left_;
-    double width_;
-    double y_;
-};
-
-void writeHeader(PageWriter &page, const PageHeader &header) {
+void writeHeader(PageFlow &page, const PageHeader &header) {
     page.paragraph(QStringLiteral("Informe de velocidad de impacto"), sans(19, true), accent);
     page.skip(3);
     page.paragraph(header.program, sans(9), quiet);
@@ -191,7 +61,7 @@ void writeHeader(PageWriter &page, const PageHeader &header) {
 }
 
 // The case's identification: each field given, its label beside its text.
-void writeCase(PageWriter &page, const ReportFacts &facts) {
+void writeCase(PageFlow &page, const ReportFacts &facts) {
     const bool any = std::any_of(caseLabels.begin(), caseLabels.end(), [&](const auto &label) {
         return !facts.caseTexts[std::size_t(label.field)].empty();
     });
@@ -215,8 +85,8 @@ void writeCase(PageWriter &page, const ReportFacts &facts) {
 }
 
 // How the values an uncertain input is checked by were found.
-QString coveredValuesNote(const analysis::Distribution &distribution) {
-    switch (distribution.kind) {
+QString coveredValuesNote(analysis::Distribution::Kind kind) {
+    switch (kind) {
     case analysis::Distribution::Kind::normal:
         return QStringLiteral("media ± 3 desviaciones típicas");
     case analysis::Distribution::Kind::student:
@@ -236,18 +106,18 @@ QString unitAfter(const InputRow &row) {
 // uncertain input, with the values it covers.
 QString plausibilityNote(const ReportFacts &facts, std::size_t input) {
     QString note = QStringLiteral("▲ Aviso: ") + QString::fromUtf8(inputRows[input].practicalRange);
-    if (facts.uncertainty && facts.uncertainty->setup.inputs[input].uncertain()) {
-        const analysis::CoveredValues covered = facts.covered[input];
+    if (facts.uncertainty && facts.uncertainty->inputs[input].uncertain()) {
+        const analysis::CoveredValues covered = facts.uncertainty->inputs[input].covered;
         note += QStringLiteral("; la distribución abarca de ") +
                 text(numberToText(covered.low, facts.separator)) + QStringLiteral(" a ") +
                 text(numberToText(covered.high, facts.separator)) + unitAfter(inputRows[input]) +
-                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->setup.inputs[input]) +
+                QStringLiteral(" (") + coveredValuesNote(facts.uncertainty->inputs[input].kind) +
                 u')';
     }
     return pageNumbers(note, facts.separator);
 }
 
-void writeInputs(PageWriter &page, const ReportFacts &facts) {
+void writeInputs(PageFlow &page, const ReportFacts &facts) {
     page.heading(facts.uncertainty ? QStringLiteral("Datos y sus distribuciones")
                                    : QStringLiteral("Datos (tal como se escribieron)"),
                  70);
@@ -267,7 +137,8 @@ void writeInputs(PageWriter &page, const ReportFacts &facts) {
                           {valueColumn + valueWidth + 10, unit}},
                          font);
             page.skip(top - page.y());
-            page.paragraph(text(facts.inputWords[i]), font, ink, valueColumn, valueWidth);
+            page.paragraph(text(facts.uncertainty->inputs[i].words), font, ink, valueColumn,
+                           valueWidth);
         } else {
             const QString typed = text(facts.typed[i]);
             const QString shown = metrics.elidedText(typed, Qt::ElideRight, valueWidth);
@@ -288,7 +159,7 @@ void writeInputs(PageWriter &page, const ReportFacts &facts) {
 }
 
 // The model in words, in the given width (0: the page's).
-void writeModel(PageWriter &page, const ReportFacts &facts, double width = 0) {
+void writeModel(PageFlow &page, const ReportFacts &facts, double width = 0) {
     page.skip(10);
     page.paragraph(QStringLiteral("Modelo"), sans(11, true), accent, 0, width);
     page.skip(2);
@@ -309,16 +180,15 @@ QString speedPair(const SpeedResult &result) {
 // The corner's values with their names and units: "d = 9,5 m; μ = 0,65; m1 =
 // 1000 kg; m2 = 1500 kg", each bound as typed (in the page's mark).
 QString cornerText(const ReportFacts &facts, analysis::Corner corner) {
-    const BrakingTexts at = analysis::cornerTexts(*facts.bounds, corner);
-    const auto value = [](std::string_view typed) { return text(typed); };
-    return QStringLiteral("en esa esquina: d = ") + value(at.distance) +
-           QStringLiteral(" m; μ = ") + value(at.friction) + QStringLiteral("; m1 = ") +
-           value(at.weight1) + QStringLiteral(" kg; m2 = ") + value(at.weight2) +
-           QStringLiteral(" kg");
+    const std::array<std::string, 4> &at =
+        corner == analysis::Corner::lowest ? facts.range->lowestCorner : facts.range->highestCorner;
+    return QStringLiteral("en esa esquina: d = ") + text(at[0]) + QStringLiteral(" m; μ = ") +
+           text(at[1]) + QStringLiteral("; m1 = ") + text(at[2]) + QStringLiteral(" kg; m2 = ") +
+           text(at[3]) + QStringLiteral(" kg");
 }
 
 // The common speed of both vehicles after the impact.
-void writeSlideSpeed(PageWriter &page, const std::optional<analysis::PostImpactCheck> &check,
+void writeSlideSpeed(PageFlow &page, const std::optional<analysis::PostImpactCheck> &check,
                      const QString &where, double width) {
     if (check)
         page.paragraph(QStringLiteral("Velocidad común de ambos tras el choque") + where +
@@ -327,7 +197,7 @@ void writeSlideSpeed(PageWriter &page, const std::optional<analysis::PostImpactC
 }
 
 // The warning for a result below w; `extent` says where it holds.
-void writePostImpactWarning(PageWriter &page, const ReportFacts &facts, const QString &extent,
+void writePostImpactWarning(PageFlow &page, const ReportFacts &facts, const QString &extent,
                             double width) {
     page.paragraph(
         pageNumbers(QStringLiteral("▲ Aviso: ") +
@@ -348,7 +218,7 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - analysis::inputNames.begin()), 3);
 }
 
-void writeShares(PageWriter &page, const std::vector<analysis::InputShare> &shares,
+void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares,
                  const QString &heading, double width) {
     const QFont font = sans(9.5);
     const QFontMetricsF metrics = page.metrics(font);
@@ -391,7 +261,7 @@ void writeShares(PageWriter &page, const std::vector<analysis::InputShare> &shar
 }
 
 // The formula and result, in the column left of the dial.
-void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
+void writeResult(PageFlow &page, const ReportFacts &facts, double width) {
     const DecimalSeparator separator = facts.separator;
     page.paragraph(pageNumbers(QStringLiteral("v = √(m2 · μ · d · 19.62 ⁄ m1)  en m/s"), separator),
                    sans(11), ink, 0, width);
@@ -424,7 +294,7 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         writeModel(page, facts, width);
         return;
     }
-    const analysis::SpeedRange &range = *facts.range;
+    const analysis::SpeedRange &range = facts.range->speeds;
     for (const analysis::Corner corner : {analysis::Corner::lowest, analysis::Corner::highest}) {
         const bool lowest = corner == analysis::Corner::lowest;
         page.paragraph(lowest ? QStringLiteral("Velocidad mínima del vehículo 1 en el impacto:")
@@ -433,7 +303,7 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
         page.paragraph(speedPair(lowest ? range.lowest : range.highest), sans(14, true), accent, 0,
                        width);
         page.paragraph(cornerText(facts, corner), sans(9), quiet, 0, width);
-        writeSlideSpeed(page, lowest ? facts.cornerChecks.lowest : facts.cornerChecks.highest,
+        writeSlideSpeed(page, lowest ? facts.range->checks.lowest : facts.range->checks.highest,
                         QStringLiteral(" en esa esquina"), width);
         page.skip(6);
     }
@@ -443,17 +313,17 @@ void writeResult(PageWriter &page, const ReportFacts &facts, double width) {
     const auto below = [](const std::optional<analysis::PostImpactCheck> &check) {
         return check && check->speedBelow;
     };
-    if (below(facts.cornerChecks.highest))
+    if (below(facts.range->checks.highest))
         writePostImpactWarning(page, facts,
                                QStringLiteral("En todo el intervalo (también en la esquina de la "
                                               "velocidad máxima),"),
                                width);
-    else if (below(facts.cornerChecks.lowest))
+    else if (below(facts.range->checks.lowest))
         writePostImpactWarning(page, facts,
                                QStringLiteral("En parte de los intervalos (en la esquina de la "
                                               "velocidad mínima y donde m2 < m1),"),
                                width);
-    if (below(facts.cornerChecks.lowest))
+    if (below(facts.range->checks.lowest))
         page.skip(6);
     writeShares(page, range.shares,
                 QStringLiteral("Parte de cada intervalo en la dispersión de la velocidad:"), width);
@@ -465,7 +335,7 @@ QString scaleText(const DialLook &look, DecimalSeparator separator) {
            text(numberToText(look.scale.maximum, separator)) + QStringLiteral(" km/h");
 }
 
-void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
+void paintDial(PageFlow &page, const ReportFacts &facts, const DialLook &look, QPointF centre) {
     const double shown = facts.result.kilometersPerHour;
     const bool onScale = shown >= look.scale.minimum && shown <= look.scale.maximum;
     QPainter &painter = page.painter();
@@ -479,8 +349,8 @@ void paintDial(PageWriter &page, const ReportFacts &facts, const DialLook &look,
                       facts.uncertainty->symmetric.low * kmhPerMeterPerSecond<double>,
                       facts.uncertainty->symmetric.high * kmhPerMeterPerSecond<double>, spanColor);
     else if (facts.range)
-        paintDialSpan(painter, look, dialSide, facts.range->lowest.kilometersPerHour,
-                      facts.range->highest.kilometersPerHour, spanColor);
+        paintDialSpan(painter, look, dialSide, facts.range->speeds.lowest.kilometersPerHour,
+                      facts.range->speeds.highest.kilometersPerHour, spanColor);
     if (onScale) {
         paintDialValueLayers(painter, look, dialSide, shown, dialSeparatorText(facts.separator));
     } else {
@@ -517,7 +387,7 @@ QString dialCaption(const ReportFacts &facts, const DialLook &look) {
 
 // The formula and the result on the left, the window's dial at the result on
 // the right; the two start together on one page.
-void writeComputation(PageWriter &page, const ReportFacts &facts, const DialLook &look) {
+void writeComputation(PageFlow &page, const ReportFacts &facts, const DialLook &look) {
     const QFont captionFont = sans(8.5);
     const double captionHeight = 3 * page.metrics(captionFont).lineSpacing();
     page.heading(QStringLiteral("Cálculo"), dialSide + captionHeight);
@@ -564,8 +434,8 @@ QString budgetName(const analysis::BudgetRow &row) {
 
 // The GUM's uncertainty budget (JCGM 100 8) at the inputs' means, its
 // interval, and whether it agrees with the Monte Carlo's (JCGM 101 8).
-void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
-    const analysis::SpeedUncertainty &u = *facts.uncertainty;
+void writeGumBudget(PageFlow &page, const ReportFacts &facts) {
+    const facts::UncertaintyFacts &u = *facts.uncertainty;
     const analysis::GumBudget &gum = u.gum;
     const DecimalSeparator mark = facts.separator;
     const auto figure = [&](double value) {
@@ -600,7 +470,7 @@ void writeGumBudget(PageWriter &page, const ReportFacts &facts) {
                                   "contribución: su producto, en km/h; su cuadrado, en tanto por "
                                   "ciento de la suma de todos (uc²)."),
                    font, quiet);
-    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
+    const QString percent = text(u.coverageText) + QStringLiteral(" %");
     const QString dof =
         gum.effectiveDegreesOfFreedom
             ? QStringLiteral(" (t de Student con ") +
@@ -643,8 +513,8 @@ template<typename Paint> double measuredHeight(Paint paint) {
 
 // The Monte Carlo's findings, its histogram and the inputs' shares, across the
 // page below the computation.
-void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
-    const analysis::SpeedUncertainty &uncertainty = *facts.uncertainty;
+void writeUncertainty(PageFlow &page, const ReportFacts &facts) {
+    const facts::UncertaintyFacts &uncertainty = *facts.uncertainty;
     const double findings = measuredHeight([&](QPainter &painter) {
         return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
                                         facts.separator);
@@ -669,7 +539,7 @@ void writeUncertainty(PageWriter &page, const ReportFacts &facts) {
         writeShares(page, uncertainty.shares, uncertaintySharesHeading(), page.width());
 }
 
-void writeConclusions(PageWriter &page, const ReportFacts &facts) {
+void writeConclusions(PageFlow &page, const ReportFacts &facts) {
     const std::string &notes = facts.caseTexts[std::size_t(casefile::CaseField::notes)];
     if (notes.empty())
         return;
@@ -678,7 +548,7 @@ void writeConclusions(PageWriter &page, const ReportFacts &facts) {
 }
 
 // Room for the signature: who signs, where and when, and the line to sign on.
-void writeSignature(PageWriter &page, const ReportFacts &facts) {
+void writeSignature(PageFlow &page, const ReportFacts &facts) {
     const QFont font = sans(9.5);
     const double lineHeight = page.metrics(font).lineSpacing();
     page.ensureRoom(40 + 2 * lineHeight);
@@ -700,24 +570,24 @@ void writeSignature(PageWriter &page, const ReportFacts &facts) {
         page.paragraph(text(author), font, ink, half + 10);
 }
 
-void writeFooter(PageWriter &page, const ReportFacts &facts) {
+void writeFooter(PageFlow &page, const ReportFacts &facts) {
     page.ensureRoom(60);
     if (!page.atTop()) {
         page.skip(12);
         page.ruleLine();
         page.skip(6);
     }
-    page.paragraph(facts.commandShell == CommandShell::cmd
+    page.paragraph(facts.commandShell == facts::CommandShell::cmd
                        ? QStringLiteral("Para obtener de nuevo este informe, escriba en el Símbolo "
                                         "del sistema (cmd.exe), desde cualquier carpeta:")
                        : QStringLiteral("Para obtener de nuevo este informe:"),
                    sans(9), quiet);
     page.skip(2);
-    page.paragraph(text(shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
+    page.paragraph(text(facts::shownInTypedOrder(facts.commandLine)), mono(8.5), ink, 12);
     if (facts.caseFile) {
         page.skip(2);
         page.paragraph(QStringLiteral("Datos tomados del archivo de caso ") +
-                           text(shownInTypedOrder(facts.caseFile->file)) +
+                           text(facts::shownInTypedOrder(facts.caseFile->file)) +
                            QStringLiteral(" (SHA-256 ") + text(facts.caseFile->sha256) +
                            QStringLiteral(")."),
                        sans(8.5), quiet);
@@ -735,7 +605,7 @@ void writeFooter(PageWriter &page, const ReportFacts &facts) {
     }
 }
 
-void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
+void layOut(PageFlow &page, const ReportFacts &facts, const DialLook &look,
             const PageHeader &header) {
     writeHeader(page, header);
     writeCase(page, facts);
@@ -748,7 +618,6 @@ void layOut(PageWriter &page, const ReportFacts &facts, const DialLook &look,
     writeConclusions(page, facts);
     writeSignature(page, facts);
     writeFooter(page, facts);
-    page.finish();
 }
 
 } // namespace
@@ -757,10 +626,10 @@ void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const R
                  const DialLook &dialLook, const PageHeader &header) {
     const PageIdentity identity{text(facts.caseTexts[std::size_t(casefile::CaseField::caseNumber)]),
                                 programIdentity()};
-    PageWriter counting(painter, page, nullptr, 0, identity);
-    layOut(counting, facts, dialLook, header);
-    PageWriter writer(painter, page, &newPage, counting.pages(), identity);
-    layOut(writer, facts, dialLook, header);
+    paintPages(
+        painter, page, newPage, identity,
+        [&](PageFlow &flow) { layOut(flow, facts, dialLook, header); },
+        [&](PageFlow &flow) { continuationLine(flow, identity); });
 }
 
 } // namespace quarnel::page

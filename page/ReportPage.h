@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dial/DialSettings.h"
-#include "page/PageFacts.h"
+#include "facts/ReportFacts.h"
 #include "page/ReportFile.h"
 
 #include <QString>
@@ -9,6 +9,8 @@
 class QPainter;
 
 namespace quarnel::page {
+
+using facts::ReportFacts;
 
 // What the page says besides the facts of the computation.
 struct PageHeader {

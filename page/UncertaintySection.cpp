@@ -1,7 +1,6 @@
 #include "page/UncertaintySection.h"
 
 #include "analysis/uncertainty/SignificantText.h"
-#include "analysis/uncertainty/SpeedHistogram.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "calc/SpeedModel.h"
 #include "page/AxisTicks.h"
@@ -18,9 +17,7 @@
 namespace quarnel::page {
 namespace {
 
-constexpr std::size_t histogramBins = 48;
 
-const QColor quiet(0x60, 0x60, 0x60);
 const QColor bandColor(0, 45, 150, 45);
 const QColor barColor(120, 150, 200);
 const QColor shortestColor(0, 120, 60);
@@ -112,39 +109,6 @@ private:
     double y_;
 };
 
-// The km/h range shown: 0.1 % to 99.9 % of the trials and both intervals,
-// and the limit when it lies near, with a little room on both sides.
-std::pair<double, double> shownRange(const analysis::SpeedUncertainty &u) {
-    std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
-    const auto at = [&](double fraction) {
-        const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
-        std::nth_element(speeds.begin(), nth, speeds.end());
-        return *nth * kmhPerMeterPerSecond<double>;
-    };
-    double low = std::min({at(0.001), u.symmetric.low * kmhPerMeterPerSecond<double>,
-                           u.shortest.low * kmhPerMeterPerSecond<double>});
-    double high = std::max({at(0.999), u.symmetric.high * kmhPerMeterPerSecond<double>,
-                            u.shortest.high * kmhPerMeterPerSecond<double>});
-    // Trials all alike (or alike to the last bits of a large speed): a span
-    // around them that the axis can still divide.
-    const double least = std::max(0.02, 1e-9 * std::max(std::fabs(low), std::fabs(high)));
-    if (!(high - low > least)) {
-        const double centre = low + (high - low) / 2;
-        const double half = std::max(1.0, 1e-6 * std::fabs(centre));
-        low = centre - half;
-        high = centre + half;
-    }
-    if (u.limit) {
-        const double width = high - low;
-        if (u.limit->limit >= low - width && u.limit->limit <= high + width) {
-            low = std::min(low, u.limit->limit);
-            high = std::max(high, u.limit->limit);
-        }
-    }
-    const double room = (high - low) * 0.05;
-    return {low - room, high + room};
-}
-
 // An input named as the subject of a sentence ("El coeficiente de fricción
 // (μ)") and after "de" ("del coeficiente de fricción (μ)").
 QString inputSubject(std::string_view name) {
@@ -175,7 +139,7 @@ struct Remark {
     bool warning = false;
 };
 
-std::vector<Remark> uncertaintyRemarks(const analysis::SpeedUncertainty &u,
+std::vector<Remark> uncertaintyRemarks(const facts::UncertaintyFacts &u,
                                        DecimalSeparator separator) {
     std::vector<Remark> remarks;
     for (const analysis::CutMass &cut : u.cutMasses)
@@ -208,13 +172,13 @@ std::vector<Remark> uncertaintyRemarks(const analysis::SpeedUncertainty &u,
 // symmetric interval.
 // The bound the verdict rests on: the lower one when the speed (more likely
 // than not) lay above the limit, else the upper one.
-bool lowerBoundDecides(const analysis::SpeedUncertainty &u) {
+bool lowerBoundDecides(const facts::UncertaintyFacts &u) {
     return u.limit->verdict == analysis::LimitVerdict::exceeded ||
            (u.limit->verdict == analysis::LimitVerdict::inconclusive &&
             u.limit->probability >= 0.5);
 }
 
-QString boundSentence(const analysis::SpeedUncertainty &u, const SpeedTexts &speeds,
+QString boundSentence(const facts::UncertaintyFacts &u, const SpeedTexts &speeds,
                       const QString &percent) {
     const bool above = lowerBoundDecides(u);
     const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
@@ -240,7 +204,7 @@ QString boundSentence(const analysis::SpeedUncertainty &u, const SpeedTexts &spe
 
 } // namespace
 
-double paintUncertaintyFindings(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &u,
+double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
                                 DecimalSeparator separator) {
     const SpeedTexts speeds(separator);
     const auto pair = [&](double v) { return speeds.pair(v); };
@@ -248,7 +212,7 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const analysis::
         return speeds.span(interval);
     };
     Lines lines(painter, area, 300);
-    const QString percent = text(u.setup.coverageText) + QStringLiteral(" %");
+    const QString percent = text(u.coverageText) + QStringLiteral(" %");
     // The result of the method (JCGM 101 7.6): the trials' mean with its
     // standard uncertainty and coverage interval.
     lines.add(QStringLiteral("Velocidad estimada (Monte Carlo):"), pair(u.mean), sans(13, true),
@@ -307,14 +271,15 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const analysis::
     return lines.used();
 }
 
-void paintSpeedHistogram(QPainter &painter, QRectF area, const analysis::SpeedUncertainty &u,
+void paintSpeedHistogram(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
                          DecimalSeparator separator) {
-    const auto [low, high] = shownRange(u);
-    std::vector<double> kmh(u.speeds.size());
-    std::transform(u.speeds.begin(), u.speeds.end(), kmh.begin(),
-                   [](double v) { return v * kmhPerMeterPerSecond<double>; });
-    const analysis::SpeedHistogram histogram =
-        analysis::speedHistogram(kmh, low, high, histogramBins);
+    // Binned by quarnel-calc (facts::pageHistogram) from every trial's speed.
+    const analysis::SpeedHistogram &histogram = u.histogram;
+    const double low = histogram.low;
+    const double high = histogram.high;
+    const std::size_t histogramBins = histogram.counts.size();
+    if (histogramBins == 0 || !(high > low))
+        return;
     const std::uint64_t tallest = std::max<std::uint64_t>(
         1, *std::max_element(histogram.counts.begin(), histogram.counts.end()));
 
@@ -406,7 +371,7 @@ QString uncertaintySharesHeading() {
     return QStringLiteral("Parte de cada dato incierto en la varianza de ln v");
 }
 
-QString uncertaintyMethodNote(const analysis::SpeedUncertainty &u, DecimalSeparator separator) {
+QString uncertaintyMethodNote(const facts::UncertaintyFacts &u, DecimalSeparator separator) {
     const QString reached =
         QStringLiteral("; tolerancia numérica δ = ") +
         text(analysis::significantText(u.tolerance, 2, separator)) +
@@ -426,7 +391,7 @@ QString uncertaintyMethodNote(const analysis::SpeedUncertainty &u, DecimalSepara
     return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
                           "distribuciones); ") +
            QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +
-           QStringLiteral("); semilla ") + QString::number(qulonglong(u.setup.seed)) +
+           QStringLiteral("); semilla ") + QString::number(qulonglong(u.seed)) +
            QStringLiteral(", generador ") + QString::fromLatin1(analysis::Xoshiro256::name) +
            QStringLiteral(" (normales por el zigurat de Marsaglia y Tsang, t de Student por el "
                           "método polar de Bailey, logaritmo y exponencial propios del "

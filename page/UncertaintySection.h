@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/uncertainty/SpeedUncertainty.h"
 #include "calc/DecimalSeparator.h"
+#include "facts/ReportFacts.h"
 
 #include <QRectF>
 #include <QString>
@@ -15,20 +15,20 @@ namespace quarnel::page {
 // two coverage intervals and, with a limit, the verdict with P(v > L) and the
 // decision rule. Drawn from the area's top left; gives the height used.
 double paintUncertaintyFindings(QPainter &painter, QRectF area,
-                                const analysis::SpeedUncertainty &uncertainty,
+                                const facts::UncertaintyFacts &uncertainty,
                                 DecimalSeparator separator);
 
 // A histogram of the trials' speeds in km/h with the probabilistically
 // symmetric coverage interval (a band), the shortest one (dashed lines), the
 // estimate and the limit marked, and a line of legend below; fills the area.
 // Every number with the given decimal mark.
-void paintSpeedHistogram(QPainter &painter, QRectF area,
-                         const analysis::SpeedUncertainty &uncertainty, DecimalSeparator separator);
+void paintSpeedHistogram(QPainter &painter, QRectF area, const facts::UncertaintyFacts &uncertainty,
+                         DecimalSeparator separator);
 
 // The heading of the shares' bars and the note on the method (JCGM 101, the
 // trials, the seed and the generator).
 QString uncertaintySharesHeading();
-QString uncertaintyMethodNote(const analysis::SpeedUncertainty &uncertainty,
+QString uncertaintyMethodNote(const facts::UncertaintyFacts &uncertainty,
                               DecimalSeparator separator);
 
 } // namespace quarnel::page

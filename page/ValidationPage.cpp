@@ -1,25 +1,19 @@
 #include "page/ValidationPage.h"
 
+#include "page/PageFlow.h"
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace quarnel::page {
 namespace {
 
-constexpr double margin = 68; // about 18 mm, as the speed report
-constexpr double footerHeight = 24;
-
-const QColor quiet(0x60, 0x60, 0x60);
-const QColor rule(190, 200, 215);
 const QColor failed(170, 0, 0);
 const QColor passedColor(0, 110, 40);
 const QColor headerFill(227, 239, 255);
@@ -90,134 +84,14 @@ const Column caseColumns[] = {
     {"Esperado", 196}, {"Obtenido", 196}, {"Resultado", 52},
 };
 
-// Writes down the pages, one block below the other, starting a new page
-// where the next block does not fit. A writer that does not draw lays the
-// pages out all the same: it counts them.
-class PagesWriter {
-public:
-    PagesWriter(QPainter &painter, QSizeF page, bool drawing, std::function<void(int)> pageEnded)
-        : painter_(painter)
-        , page_(page)
-        , drawing_(drawing)
-        , pageEnded_(std::move(pageEnded))
-        , y_(margin) {}
-
-    bool drawing() const { return drawing_; }
-
-    double left() const { return margin; }
-    double width() const { return page_.width() - 2 * margin; }
-    double y() const { return y_; }
-    void skip(double height) { y_ += height; }
-    int pageNumber() const { return pageNumber_; }
-
-    double heightOf(const QString &content, const QFont &font, double width,
-                    int flags = Qt::TextWordWrap) const {
-        painter_.setFont(font);
-        return painter_.boundingRect(QRectF(0, 0, width, 1e4), flags, content).height();
-    }
-
-    // Starts a new page unless the height fits on this one.
-    void keepTogether(double height) {
-        if (y_ + height > page_.height() - margin - footerHeight)
-            newPage();
-    }
-
-    void newPage() {
-        pageEnded_(pageNumber_);
-        if (drawing_)
-            static_cast<QPagedPaintDevice *>(painter_.device())->newPage();
-        ++pageNumber_;
-        y_ = margin;
-    }
-
-    void finish() { pageEnded_(pageNumber_); }
-
-    double line(const QString &content, const QFont &font, const QColor &color = ink,
-                double indent = 0) {
-        painter_.setFont(font);
-        const double height = heightOf(content, font, width() - indent);
-        keepTogether(height);
-        if (drawing_) {
-            painter_.setFont(font);
-            painter_.setPen(color);
-            painter_.drawText(QRectF(left() + indent, y_, width() - indent, height),
-                              Qt::TextWordWrap, content);
-        }
-        y_ += height;
-        return height;
-    }
-
-    // Cells side by side, each wrapped in its width; gives the row's height.
-    double row(const std::vector<std::pair<QString, double>> &cells,
-               const std::vector<QFont> &fonts, const std::vector<QColor> &colors, bool draw,
-               int flags = Qt::TextWordWrap) {
-        double height = 0;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            painter_.setFont(fonts[i]);
-            height =
-                std::max(height, heightOf(cells[i].first, fonts[i], cells[i].second - 4, flags));
-        }
-        if (!draw)
-            return height;
-        if (!drawing_) {
-            y_ += height;
-            return height;
-        }
-        double x = left();
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            painter_.setFont(fonts[i]);
-            painter_.setPen(colors[i]);
-            painter_.drawText(QRectF(x + 2, y_, cells[i].second - 4, height), flags,
-                              cells[i].first);
-            x += cells[i].second;
-        }
-        y_ += height;
-        return height;
-    }
-
-    void heading(const QString &title) {
-        keepTogether(60); // a heading stays with the start of its block
-        skip(12);
-        line(title, sans(12, true), accent);
-        skip(4);
-    }
-
-    void ruleLine() {
-        if (!drawing_)
-            return;
-        painter_.setPen(QPen(rule, 1));
-        painter_.drawLine(QPointF(left(), y_), QPointF(left() + width(), y_));
-    }
-
-    void fill(const QRectF &area, const QColor &color) {
-        if (drawing_)
-            painter_.fillRect(area, color);
-    }
-
-    void thinRule(double y) {
-        if (!drawing_)
-            return;
-        painter_.setPen(QPen(rule, 0.5));
-        painter_.drawLine(QPointF(left(), y), QPointF(left() + width(), y));
-    }
-
-private:
-    QPainter &painter_;
-    QSizeF page_;
-    bool drawing_;
-    std::function<void(int)> pageEnded_;
-    double y_;
-    int pageNumber_ = 1;
-};
-
 const QString title = QStringLiteral("Declaración de validación");
 
-void writeHeading(PagesWriter &page, const validation::ValidationStatement &statement,
+void writeHeading(PageFlow &page, const validation::ValidationStatement &statement,
                   const QString &generatedAt) {
-    page.line(title, sans(20, true), accent);
+    page.block(title, sans(20, true), accent);
     page.skip(4);
-    page.line(QStringLiteral("Quarnel v2.0 · ") + text(statement.build.program), sans(10), quiet);
-    page.line(QStringLiteral("Generada el ") + generatedAt, sans(10), quiet);
+    page.block(QStringLiteral("Quarnel v2.0 · ") + text(statement.build.program), sans(10), quiet);
+    page.block(QStringLiteral("Generada el ") + generatedAt, sans(10), quiet);
     page.skip(8);
     page.ruleLine();
     page.skip(10);
@@ -228,13 +102,13 @@ void writeHeading(PagesWriter &page, const validation::ValidationStatement &stat
                                 .arg(statement.passedCount())
                                 .arg(statement.outcomes.size())
                                 .arg(statement.failedCount());
-    page.line(verdict, sans(13, true), passed ? passedColor : failed);
+    page.block(verdict, sans(13, true), passed ? passedColor : failed);
     page.skip(2);
-    page.line(installationSentence(statement.installation), sans(9),
-              statement.installation.passed() ? ink : failed);
+    page.block(installationSentence(statement.installation), sans(9),
+               statement.installation.passed() ? ink : failed);
 }
 
-void writeIdentity(PagesWriter &page, const validation::ValidationStatement &statement) {
+void writeIdentity(PageFlow &page, const validation::ValidationStatement &statement) {
     page.heading(QStringLiteral("Identificación de la instalación"));
     const validation::InstallationCheck &installation = statement.installation;
     const QString list = installation.list ? pathText(*installation.list)
@@ -259,7 +133,7 @@ void writeIdentity(PagesWriter &page, const validation::ValidationStatement &sta
     };
     const QFont font = sans(9);
     for (const auto &[label, value] : rows) {
-        page.keepTogether(14);
+        page.ensureRoom(14);
         page.row({{label, 170}, {value, page.width() - 170}}, {sans(9, true), font}, {quiet, ink},
                  true);
         page.skip(1);
@@ -271,62 +145,62 @@ void writeIdentity(PagesWriter &page, const validation::ValidationStatement &sta
         const bool good = file.state == validation::FileState::asListed ||
                           file.state == validation::FileState::unlisted;
         const QString digest = file.sha256.empty() ? QStringLiteral("—") : text(file.sha256);
-        page.keepTogether(28);
+        page.ensureRoom(28);
         page.row({{text(file.name), 140}, {digest, 440}, {fileStateName(file.state), 78}},
                  {sans(9), hash, sans(9, true)}, {ink, ink, good ? ink : failed}, true);
         page.skip(2);
     }
 }
 
-void writeScope(PagesWriter &page) {
+void writeScope(PageFlow &page) {
     page.heading(QStringLiteral("Alcance del modelo y de la validación"));
     const QFont font = sans(9);
-    page.line(QStringLiteral(
-                  "Modelo: la velocidad de impacto sale de la relación de energía de frenado "
-                  "½·m1·v² = μ·g·m2·d con g = 9.81 m/s², es decir v = √(m2 · μ · d · 19.62 ⁄ m1) "
-                  "en m/s y v × 3.6 en km/h (d: distancia recorrida por ambos vehículos juntos "
-                  "tras el choque, en m; μ: coeficiente de fricción de esa trayectoria; m1 y m2: "
-                  "pesos de los vehículos 1 y 2, en kg). Se calcula en precisión extendida de 80 "
-                  "bits y cada velocidad se redondea a dos decimales, al par más cercano; la de "
-                  "km/h sale de la raíz sin redondear."),
-              font);
+    page.block(QStringLiteral(
+                   "Modelo: la velocidad de impacto sale de la relación de energía de frenado "
+                   "½·m1·v² = μ·g·m2·d con g = 9.81 m/s², es decir v = √(m2 · μ · d · 19.62 ⁄ m1) "
+                   "en m/s y v × 3.6 en km/h (d: distancia recorrida por ambos vehículos juntos "
+                   "tras el choque, en m; μ: coeficiente de fricción de esa trayectoria; m1 y m2: "
+                   "pesos de los vehículos 1 y 2, en kg). Se calcula en precisión extendida de 80 "
+                   "bits y cada velocidad se redondea a dos decimales, al par más cercano; la de "
+                   "km/h sale de la raíz sin redondear."),
+               font);
     page.skip(4);
-    page.line(QStringLiteral(
-                  "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
-                  "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
-                  "de fricción a lo largo de la trayectoria ni el frenado anterior al choque. La "
-                  "incertidumbre de los datos se trata aparte: sus cotas con quarnel-calc "
-                  "--range, su propagación por Monte Carlo con quarnel-calc --uncertainty. No se "
-                  "comprueba aquí si el modelo conviene a un caso concreto."),
-              font);
+    page.block(QStringLiteral(
+                   "El modelo no tiene en cuenta la pendiente de la vía, la energía absorbida por "
+                   "las deformaciones, la rotación de los vehículos, los cambios del coeficiente "
+                   "de fricción a lo largo de la trayectoria ni el frenado anterior al choque. La "
+                   "incertidumbre de los datos se trata aparte: sus cotas con quarnel-calc "
+                   "--range, su propagación por Monte Carlo con quarnel-calc --uncertainty. No se "
+                   "comprueba aquí si el modelo conviene a un caso concreto."),
+               font);
     page.skip(4);
-    page.line(QStringLiteral(
-                  "Validación: cada caso de la tabla se calcula en esta máquina con el mismo "
-                  "cálculo que la ventana y quarnel-calc, y su texto se compara carácter a "
-                  "carácter con el esperado. Los textos esperados proceden de un generador "
-                  "independiente del código del programa (aritmética racional exacta con las "
-                  "reglas de redondeo del cálculo, cli/validation/make_cases.py en las fuentes). "
-                  "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
-                  "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
-                  "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
-                  "límites del formato extendido. Los casos de intervalos comprueban, con el "
-                  "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
-                  "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
-                  "de la amplitud entre los datos y el error en una esquina. Los casos de "
-                  "incertidumbre comprueban quarnel-calc --uncertainty con un dato incierto cuya "
-                  "distribución da la velocidad en forma cerrada (sus cuantiles y P(v > L)), "
-                  "dentro de tolerancias de unas cinco veces el error típico de Monte Carlo, y "
-                  "la huella SHA-256 de las líneas de una simulación de semilla fija, que debe "
-                  "ser la misma en cualquier máquina. Lo que esta tabla no contiene no queda "
-                  "validado por ella."),
-              font);
+    page.block(QStringLiteral(
+                   "Validación: cada caso de la tabla se calcula en esta máquina con el mismo "
+                   "cálculo que la ventana y quarnel-calc, y su texto se compara carácter a "
+                   "carácter con el esperado. Los textos esperados proceden de un generador "
+                   "independiente del código del programa (aritmética racional exacta con las "
+                   "reglas de redondeo del cálculo, cli/validation/make_cases.py en las fuentes). "
+                   "Los casos cubren los ejemplos resueltos, las cuatro clases de error con su "
+                   "mensaje, el separador decimal, resultados en el límite de redondeo de cada "
+                   "unidad o a menos de 1E-9 de él, la sintaxis de los números y magnitudes en los "
+                   "límites del formato extendido. Los casos de intervalos comprueban, con el "
+                   "mismo generador, la velocidad mínima y la máxima de quarnel-calc --range (las "
+                   "esquinas de los intervalos, cada una con el cálculo de la ventana), el reparto "
+                   "de la amplitud entre los datos y el error en una esquina. Los casos de "
+                   "incertidumbre comprueban quarnel-calc --uncertainty con un dato incierto cuya "
+                   "distribución da la velocidad en forma cerrada (sus cuantiles y P(v > L)), "
+                   "dentro de tolerancias de unas cinco veces el error típico de Monte Carlo, y "
+                   "la huella SHA-256 de las líneas de una simulación de semilla fija, que debe "
+                   "ser la misma en cualquier máquina. Lo que esta tabla no contiene no queda "
+                   "validado por ella."),
+               font);
 }
 
 QString resultName(bool passed) {
     return passed ? QStringLiteral("correcto") : QStringLiteral("FALLO");
 }
 
-void writeCaseTitles(PagesWriter &page) {
+void writeCaseTitles(PageFlow &page) {
     std::vector<std::pair<QString, double>> cells;
     for (const Column &column : caseColumns)
         cells.emplace_back(QString::fromUtf8(column.title), column.width);
@@ -340,7 +214,7 @@ void writeCaseTitles(PagesWriter &page) {
 }
 
 // One table of the cases of one kind, numbered as the statement lists them.
-void writeCaseTable(PagesWriter &page, const validation::ValidationStatement &statement,
+void writeCaseTable(PageFlow &page, const validation::ValidationStatement &statement,
                     validation::KnownAnswerCase::Kind kind, const QString &heading) {
     page.heading(heading);
     writeCaseTitles(page);
@@ -367,12 +241,12 @@ void writeCaseTable(PagesWriter &page, const validation::ValidationStatement &st
         const std::vector<QColor> colors = {quiet, ink, ink, ink, outcome.passed() ? ink : failed,
                                             result};
         const double height = page.row(cells, fonts, colors, false);
-        const int before = page.pageNumber();
-        page.keepTogether(height + 3);
-        if (page.pageNumber() != before) {
+        const int before = page.pages();
+        page.ensureRoom(height + 3);
+        if (page.pages() != before) {
             // The table goes on under the statement's heading and its column titles.
-            page.line(title + QStringLiteral(" (continuación): ") + heading.toLower(),
-                      sans(11, true), accent);
+            page.block(title + QStringLiteral(" (continuación): ") + heading.toLower(),
+                       sans(11, true), accent);
             page.skip(6);
             writeCaseTitles(page);
         }
@@ -382,7 +256,7 @@ void writeCaseTable(PagesWriter &page, const validation::ValidationStatement &st
     }
 }
 
-void writeCases(PagesWriter &page, const validation::ValidationStatement &statement) {
+void writeCases(PageFlow &page, const validation::ValidationStatement &statement) {
     using Kind = validation::KnownAnswerCase::Kind;
     writeCaseTable(page, statement, Kind::plain, QStringLiteral("Casos de respuesta conocida"));
     const bool ranges = std::any_of(
@@ -407,14 +281,14 @@ void writeCases(PagesWriter &page, const validation::ValidationStatement &statem
                                           "huella de una simulación de semilla fija"));
     }
     page.skip(4);
-    page.line(QStringLiteral("%1 correctos, %2 fallidos.")
-                  .arg(statement.passedCount())
-                  .arg(statement.failedCount()),
-              sans(9, true), statement.failedCount() == 0 ? ink : failed);
+    page.block(QStringLiteral("%1 correctos, %2 fallidos.")
+                   .arg(statement.passedCount())
+                   .arg(statement.failedCount()),
+               sans(9, true), statement.failedCount() == 0 ? ink : failed);
 }
 
-void writeSignatures(PagesWriter &page) {
-    page.keepTogether(200); // the heading stays with its lines
+void writeSignatures(PageFlow &page) {
+    page.ensureRoom(200); // the heading stays with its lines
     page.heading(QStringLiteral("Para el laboratorio"));
     const QFont font = sans(10);
     const QString blank(QStringLiteral("_").repeated(48));
@@ -426,33 +300,20 @@ void writeSignatures(PagesWriter &page) {
     }
 }
 
-// The foot of the speed report's pages: the statement's title in place of
-// the case, the program and its revision, the page's number.
-void paintFooter(QPainter &painter, QSizeF page, int number, int count) {
-    paintPageFooter(painter, QRectF(margin, page.height() - margin, page.width() - 2 * margin, 16),
-                    PageIdentity{title, programIdentity()}, number, count);
-}
-
 } // namespace
 
-void paintValidationStatement(QPainter &painter, QSizeF page,
+void paintValidationStatement(QPainter &painter, QSizeF page, const NewPage &newPage,
                               const validation::ValidationStatement &statement,
                               const QString &generatedAt) {
-    const auto write = [&](PagesWriter &writer) {
-        writeHeading(writer, statement, generatedAt);
-        writeIdentity(writer, statement);
-        writeScope(writer);
-        writeCases(writer, statement);
-        writeSignatures(writer);
-        writer.finish();
-    };
-    // Each page says its number out of the total, known once laid out.
-    int pageCount = 0;
-    PagesWriter counting(painter, page, false, [&](int number) { pageCount = number; });
-    write(counting);
-    PagesWriter drawing(painter, page, true,
-                        [&](int number) { paintFooter(painter, page, number, pageCount); });
-    write(drawing);
+    // The foot of the speed report's pages, with the statement's title in
+    // place of the case.
+    paintPages(painter, page, newPage, PageIdentity{title, programIdentity()}, [&](PageFlow &flow) {
+        writeHeading(flow, statement, generatedAt);
+        writeIdentity(flow, statement);
+        writeScope(flow);
+        writeCases(flow, statement);
+        writeSignatures(flow);
+    });
 }
 
 } // namespace quarnel::page

@@ -1,10 +1,10 @@
-// quarnel-report: the page of "quarnel-calc --report FILE.pdf ...", which
-// quarnel-calc hands its arguments to unchanged. Everything that can fail on
-// the inputs is checked before Qt starts and before anything is written.
-#include "analysis/Plausibility.h"
-#include "cli/CommandLine.h"
-#include "cli/SeparatorHint.h"
+// quarnel-report: draws the page of "quarnel-calc --report FILE.pdf ..." (or
+// of --validate --report) from what quarnel-calc computed, handed over on
+// standard input as one JSON document (facts/PageDocument.h). It computes
+// nothing itself. A document that is damaged or of another version is refused
+// before Qt starts and before anything is written.
 #include "desktop/FontSubstitutes.h"
+#include "facts/PageDocument.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
@@ -17,7 +17,6 @@
 #include "page/ReportPage.h"
 #include "page/ReportTime.h"
 #include "page/ValidationPage.h"
-#include "report/ReportFacts.h"
 #include "report/ReportPlatform.h"
 #include "validation/Validation.h"
 
@@ -35,6 +34,7 @@ namespace {
 
 constexpr int exitWritten = 0;
 constexpr int exitFailed = 1;
+constexpr int exitRefused = 2; // a document that is not one
 
 QString generationTime() {
     const QDateTime now = page::reportTime();
@@ -57,7 +57,7 @@ std::string codeList(const std::vector<std::string> &codes) {
 // The texts the user gave, as the page's faces can draw them; each character
 // they lack becomes a white square (U+25A1), said once for each text on
 // standard error.
-void keepToPageFaces(page::ReportFacts &facts) {
+void keepToPageFaces(facts::ReportFacts &facts) {
     const QFont sans = page::sans(10);
     for (std::size_t i = 0; i < facts.caseTexts.size(); ++i) {
         const page::PageText drawn = page::drawableText(facts.caseTexts[i], sans);
@@ -109,12 +109,11 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     return draw();
 }
 
-int writeReport(const cli::CommandLine &command, const page::ReportFacts &facts) {
+int writeReport(std::string_view path, const facts::ReportFacts &facts) {
     const QString version = QStringLiteral(QUARNEL_VERSION);
     const page::PageHeader header{QStringLiteral("Quarnel v2.0 · ") + page::programIdentity(),
                                   generationTime()};
     const DialLook look = page::pageDialLook();
-    const std::string_view path = command.reportPath;
     const auto caseText = [&](casefile::CaseField field) {
         return page::text(facts.caseTexts[std::size_t(field)]);
     };
@@ -136,34 +135,32 @@ int writeReport(const cli::CommandLine &command, const page::ReportFacts &facts)
     return std::cout ? exitWritten : exitFailed;
 }
 
-// The statement quarnel-calc made, on standard input: the page shows what
-// quarnel-calc computed and found, never figures of this program's own.
-std::variant<validation::ValidationStatement, std::string> statementFromQuarnelCalc() {
-    constexpr std::size_t largestStatement = 16 << 20; // a few MB for the largest case table
+// The document quarnel-calc hands over, on standard input: the page shows
+// what quarnel-calc computed and found, never figures of this program's own.
+std::variant<facts::PageDocument, Refusal> documentFromQuarnelCalc() {
+    constexpr std::size_t largestDocument = 32 << 20; // the largest case table's statement
     std::string text;
     char buffer[1 << 16];
     while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
         text.append(buffer, std::size_t(std::cin.gcount()));
-        if (text.size() > largestStatement)
-            return std::string("larger than 16 MiB");
+        if (text.size() > largestDocument)
+            return refusal("the page's facts handed over are larger than 32 MiB");
     }
-    return validation::readValidationStatement(text);
+    return facts::readPageDocument(text);
 }
 
 // The validation statement of quarnel-calc --validate --report FILE.pdf, on
 // as many pages as its case table needs; the exit status is --validate's.
-int writeValidation(const cli::CommandLine &command,
-                    const validation::ValidationStatement &statement) {
-    const std::string_view path = command.reportPath;
+int writeValidation(std::string_view path, const validation::ValidationStatement &statement) {
     const QString generatedAt = generationTime();
-    const auto failure = page::writePdfPage(
+    const auto failure = page::writePdf(
         path,
         {QStringLiteral("Declaración de validación"),
          {},
          {},
          QStringLiteral("quarnel-calc ") + QStringLiteral(QUARNEL_VERSION)},
-        [&](QPainter &painter, QSizeF page) {
-            page::paintValidationStatement(painter, page, statement, generatedAt);
+        [&](QPainter &painter, QSizeF page, const page::NewPage &newPage) {
+            page::paintValidationStatement(painter, page, newPage, statement, generatedAt);
         });
     if (failure) {
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
@@ -177,79 +174,39 @@ int writeValidation(const cli::CommandLine &command,
     return std::cout && statement.passed() ? exitWritten : exitFailed;
 }
 
-int writeFromCommandLine(int argc, char **argv) {
-    const host::Utf8StandardStreams streams;
-    const std::vector<std::string> given = host::utf8Arguments(argc, argv);
-    const auto expanded = cli::expandCaseArguments(given);
-    if (const auto *usage = std::get_if<cli::UsageError>(&expanded))
-        return cli::reportUsageError(*usage);
-    const cli::CaseArguments &caseArguments = std::get<cli::CaseArguments>(expanded);
-    const std::vector<std::string> &arguments = caseArguments.arguments;
-    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
+int refused(const std::string &problem) {
+    std::cerr << "quarnel-report: " << problem << '\n';
+    return exitRefused;
+}
 
-    const auto parsed = cli::parseCommandLine(args, caseArguments.opened || caseArguments.savePath
-                                                        ? cli::CaseTexts::keptInACaseFile
-                                                        : cli::CaseTexts::onlyForAPage);
-    if (const auto *usage = std::get_if<cli::UsageError>(&parsed))
-        return cli::reportUsageError(*usage);
-    const auto &command = std::get<cli::CommandLine>(parsed);
-    if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
-        const auto statement = statementFromQuarnelCalc();
+int writeFromStandardInput(int argc, char **argv) {
+    const host::Utf8StandardStreams streams;
+    if (argc > 1)
+        return refused(messages::message(refusal(
+            "quarnel-report takes no arguments: it draws the page that quarnel-calc --report "
+            "hands it on standard input")));
+    auto read = documentFromQuarnelCalc();
+    if (const auto *problem = std::get_if<Refusal>(&read))
+        return refused(messages::message(*problem));
+    auto &document = std::get<facts::PageDocument>(read);
+    if (document.kind == facts::PageDocument::Kind::validation) {
+        const auto statement = validation::readValidationStatement(document.validationStatement);
         if (const auto *problem = std::get_if<std::string>(&statement)) {
-            std::cerr << messages::message(
-                             "quarnel-report: the validation statement handed over is "
-                             "not one: %1",
-                             {*problem})
+            std::cerr << messages::message("quarnel-report: the validation statement handed "
+                                           "over is not one: %1",
+                                           {*problem})
                       << '\n';
-            return exitFailed;
+            return exitRefused;
         }
         return withWindowlessApplication(argv[0], [&] {
-            return writeValidation(command, std::get<validation::ValidationStatement>(statement));
+            return writeValidation(document.file,
+                                   std::get<validation::ValidationStatement>(statement));
         });
     }
-    if (command.mode != cli::Mode::report)
-        return cli::reportUsageError(
-            cli::usageError("quarnel-report writes the page of quarnel-calc --report FILE.pdf"));
-
-    const auto gathered = report::gatherReportFacts(command, caseArguments.opened);
-    if (const auto *usage = std::get_if<cli::UsageError>(&gathered))
-        return cli::reportUsageError(*usage);
-    if (const auto *failure = std::get_if<report::ComputationFailure>(&gathered)) {
-        std::cerr << failure->text << '\n';
-        if (const auto hint = cli::separatorHint(command))
-            std::cerr << *hint << '\n';
-        return exitFailed;
-    }
-    auto facts = std::get<page::ReportFacts>(gathered);
-    // Values outside those met in practice are marked on the page; the page
-    // is written all the same.
-    for (std::size_t i = 0; i < facts.implausible.size(); ++i) {
-        if (!facts.implausible[i])
-            continue;
-        const bool uncertain = facts.uncertainty && facts.uncertainty->setup.inputs[i].uncertain();
-        std::cerr << messages::message(uncertain ? analysis::plausibilityWarning(i, facts.typed[i],
-                                                                                 facts.covered[i],
-                                                                                 facts.separator)
-                                                 : analysis::plausibilityWarning(i, facts.typed[i]))
-                  << '\n';
-    }
-    if (facts.range) {
-        if (const auto warning =
-                analysis::postImpactRangeWarning(*facts.bounds, *facts.range, facts.separator))
-            std::cerr << messages::message(*warning) << '\n';
-    } else if (facts.postImpact && facts.postImpact->speedBelow) {
-        std::cerr << messages::message(analysis::postImpactWarning(facts.result, *facts.postImpact))
-                  << '\n';
-    }
-    const int written = withWindowlessApplication(argv[0], [&] {
-        keepToPageFaces(facts);
-        return writeReport(command, facts);
+    return withWindowlessApplication(argv[0], [&] {
+        keepToPageFaces(document.report);
+        return writeReport(document.file, document.report);
     });
-    if (written == exitWritten && caseArguments.savePath) {
-        if (const auto saveStatus = cli::saveCase(*caseArguments.savePath, command))
-            return *saveStatus;
-    }
-    return written;
 }
 } // namespace
 
@@ -259,5 +216,5 @@ int main(int argc, char **argv) {
     const host::StandardStreams streams;
     std::setlocale(LC_ALL, "");
     messages::openMessageCatalogue(host::ownProgramPath());
-    return streams.finished(writeFromCommandLine(argc, argv));
+    return streams.finished(writeFromStandardInput(argc, argv));
 }

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 build=build/fuzz
-targets=(fuzz_text_to_number fuzz_number_to_text fuzz_compute_speed fuzz_distribution_text)
+targets=(fuzz_text_to_number fuzz_number_to_text fuzz_compute_speed fuzz_distribution_text
+  fuzz_page_document)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DQUARNEL_BUILD_FUZZ=ON -DQUARNEL_WERROR=ON \

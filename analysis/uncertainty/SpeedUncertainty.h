@@ -95,9 +95,10 @@ struct UncertaintyFailure {
     bool cancelled = false; // stopped through its progress: no figures
 };
 
-// The failure as a text: a computation error as it is, a notice by `shown`
+// A failure (any with a `reason`) as a text: a computation error as it is, a notice by `shown`
 // (messages::message for people, englishText for machine-readable output).
-template<typename Shown> std::string failureText(const UncertaintyFailure &failure, Shown shown) {
+template<typename Failure, typename Shown>
+std::string failureText(const Failure &failure, Shown shown) {
     if (const auto *notice = std::get_if<Notice>(&failure.reason)) {
         return shown(*notice);
     }

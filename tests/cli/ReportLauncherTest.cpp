@@ -45,22 +45,13 @@ const LookupCase lookupCases[] = {
 
 class UnknownOwnPathTest : public testing::TestWithParam<LookupCase> {};
 
-// Had the launcher started anything, on POSIX this test process would have
-// become that program.
+// Had the launcher started anything, it would have run a program found
+// from nowhere.
 TEST_P(UnknownOwnPathTest, StopsWithAMessage) {
     static std::optional<fs::path> given;
     given = GetParam().ownPath;
-    std::string program = "quarnel-calc";
-    std::string option = "--report";
-    std::string file = "informe.pdf";
-    std::vector<std::string> inputs = {"10", "0.7", "1000", "1500"};
-    std::vector<char *> argv = {program.data(), option.data(), file.data()};
-    for (std::string &input : inputs)
-        argv.push_back(input.data());
-    argv.push_back(nullptr);
-
     testing::internal::CaptureStderr();
-    const int status = quarnel::cli::runReportProgram(argv.data(), [] { return given; });
+    const int status = quarnel::cli::runReportProgram("", [] { return given; });
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(status, 1);
@@ -118,20 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Places, ReportProgramPlaceTest, testing::ValuesIn(place
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---- a report program that is not installed (quarnel-calc's package alone):
-// the message names it and where it comes from. This process would have
-// become any program that started.
+// the message names it and where it comes from.
 TEST(ReportLauncherTest, AMissingReportProgramIsNamedWithItsPackage) {
     static fs::path own;
     const fs::path root = uniqueScratchPath("quarnel-report-missing");
     own = root / "usr/bin/quarnel-calc";
-    std::string program = "quarnel-calc";
-    std::string option = "--report";
-    std::string file = (root / "informe.pdf").string();
-    std::vector<char *> argv = {program.data(), option.data(), file.data(), nullptr};
 
     testing::internal::CaptureStderr();
     const int status =
-        quarnel::cli::runReportProgram(argv.data(), [] { return std::optional<fs::path>(own); });
+        quarnel::cli::runReportProgram("", [] { return std::optional<fs::path>(own); });
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(status, 1);

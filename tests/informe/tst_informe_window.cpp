@@ -485,7 +485,7 @@ void InformeWindowTest::thePreviewIsThePageOfTheSavedFile() {
     QVERIFY(shown.wait(20000));
     const auto findings = window_->findings();
     QVERIFY(findings && findings->page);
-    const page::ReportFacts *facts = findings->page->facts();
+    const facts::ReportFacts *facts = findings->page->facts();
     QVERIFY2(facts, qPrintable(findings->page->failure()));
     QCOMPARE(facts->result.kilometersPerHour, 51.67);
     // The page names the file it was made from, by its SHA-256 as

@@ -20,23 +20,24 @@ MAY_USE = {
     "case": {"calc"},
     "analysis": {"calc"},
     "validation": {"analysis", "case", "calc"},
+    "facts": {"analysis", "case", "calc"},
     "host": {"messages", "calc"},
-    "cli": {"analysis", "validation", "case", "host", "messages", "calc"},
+    "cli": {"facts", "analysis", "validation", "case", "host", "messages", "calc"},
     "desktop": set(),
     "dial": {"calc"},
-    "page": {"dial", "desktop", "analysis", "validation", "case", "host", "messages", "calc"},
-    "report": {"page", "dial", "desktop", "analysis", "validation", "case", "host", "messages",
+    "page": {"dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages", "calc"},
+    "report": {"page", "dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages",
                "calc"},
     "ui": {"dial", "desktop", "calc"},
     "app": {"ui", "dial", "desktop", "calc"},
-    "informe": {"page", "dial", "desktop", "analysis", "validation", "case", "host", "messages",
+    "informe": {"page", "dial", "desktop", "facts", "analysis", "validation", "case", "host", "messages",
                 "calc"},
 }
 # Plain C++ shared by every program: no Qt.
-WITHOUT_QT = {"calc", "messages", "case", "analysis", "validation", "host", "cli"}
+WITHOUT_QT = {"calc", "messages", "case", "analysis", "validation", "facts", "host", "cli"}
 # Computation only: no stream, file or file-system query; what they need of
 # the machine reaches them as data or through an interface the program fills.
-WITHOUT_IO = {"analysis", "validation"}
+WITHOUT_IO = {"analysis", "validation", "facts"}
 IO_HEADERS = re.compile(r"^\s*#\s*include\s+<(iostream|fstream|cstdio|stdio\.h|unistd\.h|windows\.h)>",
                         re.M)
 IO_CALLS = re.compile(r"\b(std::(cout|cerr|clog|cin|ostream|istream|ifstream|ofstream|fstream)\b|"

@@ -2,7 +2,7 @@
 // (cmd), against a second source: Qt's own Unicode tables, every code point.
 // (That the page then shows the command in the order it was typed is read
 // back from a page, in ReportTest.)
-#include "page/InvisibleCharacters.h"
+#include "facts/InvisibleCharacters.h"
 
 #include <QChar>
 
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-using quarnel::page::isInvisibleCharacter;
+using quarnel::facts::isInvisibleCharacter;
 
 namespace {
 

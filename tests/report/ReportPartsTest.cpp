@@ -2,8 +2,8 @@
 // distributions in words, the values an uncertain input is checked by, and
 // the document's information dictionary.
 #include "analysis/Plausibility.h"
+#include "facts/DistributionWords.h"
 #include "page/AxisTicks.h"
-#include "page/DistributionWords.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ Distribution distribution(Kind kind, double a, double b = 0, double c = 0) {
 TEST(DistributionWordsTest, EachFormInWordsWithItsNumbers) {
     const DecimalSeparator comma(',');
     const auto words = [&](const Distribution &d, const char *typed = "") {
-        return quarnel::page::distributionWords(d, typed, comma);
+        return quarnel::facts::distributionWords(d, typed, comma);
     };
     EXPECT_EQ(words(distribution(Kind::normal, 0.62, 0.04)),
               "normal, media 0,62, desviación típica 0,04");

@@ -5,7 +5,7 @@
 // and a round trip through the shell of the system the test runs on (sh on
 // Linux; cmd.exe on Windows, or under wine), where this program, started with
 // --print-arguments, prints the arguments it was given.
-#include "page/ShellQuote.h"
+#include "facts/ShellQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@
 #include <unistd.h>
 #endif
 
-using quarnel::page::CommandShell;
-using quarnel::page::shellQuoted;
-using quarnel::page::shellQuotedProgram;
+using quarnel::facts::CommandShell;
+using quarnel::facts::shellQuoted;
+using quarnel::facts::shellQuotedProgram;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 
 // An input of --uncertainty in Spanish words with its numbers, as the page
 // states it: "normal, media 0,62, desviación típica 0,04"; "media de 5
@@ -16,4 +16,4 @@ namespace quarnel::page {
 std::string distributionWords(const analysis::Distribution &distribution, std::string_view typed,
                               DecimalSeparator separator);
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

@@ -1,4 +1,4 @@
-#include "page/CommandPlace.h"
+#include "host/CommandPlace.h"
 
 #ifdef _WIN32
 #include "calc/Utf16.h"
@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-namespace quarnel::page {
+namespace quarnel::host {
 
 #ifdef _WIN32
 
@@ -60,4 +60,4 @@ std::string commandReportPath(std::string_view given) {
 
 #endif
 
-} // namespace quarnel::page
+} // namespace quarnel::host

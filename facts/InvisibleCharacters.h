@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 
 // A character that shows as nothing or as a plain blank, or that changes how
 // the text around it is shown: Unicode's format characters (Cf: U+200B zero
@@ -21,4 +21,4 @@ bool isInvisibleCharacter(char32_t character);
 // marks added have no glyph: a PDF's text, copied, is the command as it was.
 std::string shownInTypedOrder(std::string_view utf8Command);
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

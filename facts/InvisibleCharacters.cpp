@@ -1,4 +1,4 @@
-#include "page/InvisibleCharacters.h"
+#include "facts/InvisibleCharacters.h"
 
 #include "calc/Utf8.h"
 
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <utility>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 namespace {
 
 using Range = std::pair<char32_t, char32_t>; // first and last
@@ -76,4 +76,4 @@ std::string shownInTypedOrder(std::string_view utf8Command) {
     return shown;
 }
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

@@ -1,11 +1,11 @@
-#include "page/ShellQuote.h"
+#include "facts/ShellQuote.h"
 
 #include "calc/Utf8.h"
-#include "page/InvisibleCharacters.h"
+#include "facts/InvisibleCharacters.h"
 
 #include <algorithm>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 namespace {
 
 // A character that the command must not hold as it is: one that is not
@@ -138,4 +138,4 @@ std::string shellQuotedProgram(std::string_view path, CommandShell shell) {
     return text.append(path).append("\"");
 }
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

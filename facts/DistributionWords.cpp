@@ -1,10 +1,10 @@
-#include "page/DistributionWords.h"
+#include "facts/DistributionWords.h"
 
 #include "calc/NumberText.h"
 
 #include <cmath>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 
 std::string distributionWords(const analysis::Distribution &distribution, std::string_view typed,
                               DecimalSeparator separator) {
@@ -50,4 +50,4 @@ std::string distributionWords(const analysis::Distribution &distribution, std::s
     return words;
 }
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quarnel::page {
+namespace quarnel::facts {
 
 // The shells a reproducing command is written for.
 enum class CommandShell {
@@ -45,4 +45,4 @@ std::string shellQuoted(std::string_view argument, CommandShell shell = hostShel
 // two % around a variable's name would be expanded). A path holds no quote.
 std::string shellQuotedProgram(std::string_view path, CommandShell shell = hostShell());
 
-} // namespace quarnel::page
+} // namespace quarnel::facts

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quarnel::page {
+namespace quarnel::host {
 
 // How the page's reproducing command names the program and the page, so that
 // it runs from any folder and writes the same file.
@@ -17,4 +17,4 @@ std::string commandProgram();
 // command may be run without; elsewhere as given.
 std::string commandReportPath(std::string_view given);
 
-} // namespace quarnel::page
+} // namespace quarnel::host
