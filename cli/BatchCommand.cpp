@@ -49,8 +49,8 @@ BatchSettings batchSettingsOf(const CommandLine &command) {
 
 int runBatchCommand(std::istream &in, std::ostream &out, std::ostream &errors,
                     const BatchSettings &settings, bool range) {
-    const BatchOutcome outcome = range ? runRangeBatch(in, out, errors, settings)
-                                       : runBatch(in, out, errors, settings);
+    const BatchOutcome outcome =
+        range ? runRangeBatch(in, out, errors, settings) : runBatch(in, out, errors, settings);
     if (outcome.refused) {
         errors << outcome.refused->shown << '\n';
     }

@@ -64,8 +64,9 @@ std::optional<BatchColumns> headerColumns(std::span<const std::string> fields,
             columns.inputs[*input] = i;
         } else {
             const std::string plain = plainName(fields[i]);
-            if (std::any_of(droppedNames.begin(), droppedNames.end(),
-                            [&](std::string_view dropped) { return plain == plainName(dropped); })) {
+            if (std::any_of(
+                    droppedNames.begin(), droppedNames.end(),
+                    [&](std::string_view dropped) { return plain == plainName(dropped); })) {
                 continue;
             }
         }

@@ -41,11 +41,9 @@ void BatchWriter::header(const BatchColumns &columns) {
     jsonNames_.clear();
     for (std::size_t k = 0; k < columns.echoed.size(); ++k) {
         const std::string &name = columns.names[k];
-        const bool repeated =
-            std::count(columns.names.begin(), columns.names.end(), name) > 1;
-        jsonNames_.push_back(name.empty() || repeated
-                                 ? "column " + std::to_string(columns.echoed[k] + 1)
-                                 : name);
+        const bool repeated = std::count(columns.names.begin(), columns.names.end(), name) > 1;
+        jsonNames_.push_back(
+            name.empty() || repeated ? "column " + std::to_string(columns.echoed[k] + 1) : name);
     }
     if (format_ == OutputFormat::json) {
         return;

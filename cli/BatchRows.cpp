@@ -46,7 +46,7 @@ TextEnd textEnd(const InputText &text) {
                            {at})};
     case TextFault::notUtf16:
         return {"Not UTF-16 text at byte " + at +
-                    " (a surrogate without its pair, or an odd byte at the end); the rest of "
+                    " (a surrogate without its pair or an odd byte at the end); the rest of "
                     "the input was not read",
                 usageError("quarnel-calc: the rows of --batch are not UTF-16 text (byte %1: a "
                            "surrogate without its pair, or an odd byte at the end).",
@@ -176,8 +176,7 @@ BatchOutcome runBatchRows(std::istream &in, std::ostream &out, std::ostream &err
         writer.row(number, columns,
                    readable ? std::span<const std::string>(record.fields)
                             : std::span<const std::string>(),
-                   computed ? std::span<const std::string>(speeds)
-                            : std::span<const std::string>(),
+                   computed ? std::span<const std::string>(speeds) : std::span<const std::string>(),
                    error);
         outcome.allComputed = computed && outcome.allComputed;
     }

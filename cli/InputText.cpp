@@ -62,8 +62,8 @@ bool InputText::refill() {
     bool atEnd = false;
     // The first block holds at least the longest mark, unless the input is shorter.
     do {
-        const std::streamsize read = source_.sgetn(raw_.data() + rawSize_,
-                                                   static_cast<std::streamsize>(raw_.size() - rawSize_));
+        const std::streamsize read = source_.sgetn(
+            raw_.data() + rawSize_, static_cast<std::streamsize>(raw_.size() - rawSize_));
         atEnd = read <= 0;
         rawSize_ += atEnd ? 0 : static_cast<std::size_t>(read);
     } while (!started_ && !atEnd && rawSize_ < 3);
@@ -111,8 +111,8 @@ void InputText::stopAt(char *at, std::size_t rawIndex, TextFault fault) {
 void InputText::decodeUtf8(std::size_t start, bool atEnd) {
     char *const data = raw_.data();
     const void *nul = std::memchr(data + start, 0, rawSize_ - start);
-    const std::size_t limit = nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - data)
-                                  : rawSize_;
+    const std::size_t limit =
+        nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - data) : rawSize_;
     setg(data + start, data + start, data + limit);
     std::size_t i = start;
     while (i < limit) {

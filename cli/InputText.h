@@ -13,7 +13,8 @@ enum class InputEncoding { utf8, utf16LittleEndian, utf16BigEndian };
 // Why the text of the input ended before the input did.
 enum class TextFault {
     none,
-    nulCharacter, // a NUL byte (UTF-8) or character (UTF-16): binary data, or UTF-16 without its mark
+    nulCharacter, // a NUL byte (UTF-8) or character (UTF-16): binary data, or UTF-16 without its
+                  // mark
     notUtf8,      // a byte that starts no valid UTF-8 character
     notUtf16,     // a surrogate without its pair, or an odd byte at the end
 };
