@@ -1,11 +1,11 @@
 #include "analysis/PostImpactCheck.h"
+#include "cli/RangeOutput.h"
 #include "analysis/range/SpeedRange.h"
 #include "calc/ErrorText.h"
 #include "calc/SpeedComputation.h"
 #include "cli/BatchCommand.h"
 #include "cli/CaseOpening.h"
 #include "cli/CommandLine.h"
-#include "cli/RangeOutput.h"
 #include "cli/ReportLauncher.h"
 #include "cli/SeparatorHint.h"
 #include "cli/StandardInput.h"
@@ -82,8 +82,7 @@ int computeBatch(const cli::CommandLine &command, bool inputClosed) {
 
 // The known answers and the installation check; 0 only when both pass.
 int validate(const cli::CommandLine &command) {
-    const auto statement =
-        validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
+    const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
     if (const auto *usage = std::get_if<Refusal>(&statement)) {
         return cli::reportUsageError(*usage);
     }
@@ -145,8 +144,7 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
         // The statement is this program's: it runs the cases and checks its
         // own installation; the report program only draws what it is given.
-        const auto statement =
-            validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
+        const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
         if (const auto *usage = std::get_if<Refusal>(&statement)) {
             return cli::reportUsageError(*usage);
         }
