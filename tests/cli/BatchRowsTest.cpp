@@ -313,9 +313,11 @@ TEST(BatchFileTest, RefusesWhatCannotBeRead) {
         std::string message;
     } cases[] = {
         {missing.string(), "quarnel-calc: --batch: '" + missing.string() + "' cannot be read\n"},
+#ifndef _WIN32 // Windows opens no folder as a file: it cannot be read
         {folder.string(), "quarnel-calc: --batch: '" + folder.string() +
                               "' is not a file (rows from a pipe or a device come on standard "
                               "input: --batch -)\n"},
+#endif
     };
     for (const auto &refused : cases) {
         std::ostringstream out;
