@@ -2,7 +2,8 @@
 # Builds a Release build in build/bench and prints one table of Quarnel's
 # measurements: start-up time, peak memory and instructions beside a minimal
 # Qt window, timer wake-ups at rest and during a glide, one computation, a
-# 10,000-row range batch, one dial frame, quarnel-calc's start-up beside an
+# 10,000-row range batch, --batch and --range --batch of 10^6 rows beside a
+# plain C floor, one dial frame, quarnel-calc's start-up beside an
 # empty C++ program, one PDF report, --validate with and without its
 # statement's PDF, and quarnel-calc --uncertainty with 10^6 trials (one thread
 # and all cores, beside a plain C floor), adaptively, and its peak memory, and
@@ -28,7 +29,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS
 cmake --build "$build" -j "${JOBS:-2}" >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target Quarnel minimal-window window_wakeups \
   quarnel_calc_bench range_batch_bench dial_frame_bench megabyte_input_bench \
-  quarnel-calc quarnel-report empty_program montecarlo_floor informe_latency_bench >/dev/null
+  quarnel-calc quarnel-report empty_program montecarlo_floor informe_latency_bench batch_floor >/dev/null
 
 quarnel="$build/app/Quarnel"
 minimal="$build/bench/startup/minimal-window"
@@ -116,6 +117,12 @@ informe=$("$build/bench/informe/informe_latency_bench" 21 2>/dev/null)
 informe_value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$informe"; }
 informe_floor_ms=$(awk -v a="$(informe_value monte-carlo-direct-ms)" \
   -v b="$(informe_value typing-pause-ms)" 'BEGIN { printf "%.1f", a + b }')
+echo "== quarnel-calc --batch and --range --batch, 10^6 rows (hyperfine, medians)" >&2
+batches=$(bash bench/batch/measure-batch.sh "$build" 5)
+batch_ms=$(awk '$1 == "batch" { print $2 }' <<<"$batches")
+batch_floor_ms=$(awk '$1 == "batch" { print $3 }' <<<"$batches")
+range_batch_ms=$(awk '$1 == "range-batch" { print $2 }' <<<"$batches")
+range_batch_floor_ms=$(awk '$1 == "range-batch" { print $3 }' <<<"$batches")
 
 echo "== quarnel-calc --validate on the installed package (hyperfine, medians)" >&2
 # As a lab runs it: from the Debian package's layout with its list of hashes,
@@ -159,6 +166,10 @@ row "glide 0 -> 51.67: dial wake-ups per second" \
 row "one whole computation (median)" "$calc" "" "" "under 1 us"
 row "range batch, 10,000 rows (median)" "$range_batch" "" "" "(no target)"
 row "  the same in rows per second" "$(per_second "$range_batch" 10000)" "" "" ""
+row "--batch, 10^6 rows (median)" "$batch_ms ms" "$batch_floor_ms ms (C floor)" \
+  "$(ratio "$batch_ms" "$batch_floor_ms")" "at most 1.5 x the floor"
+row "--range --batch, 10^6 rows (median)" "$range_batch_ms ms" "$range_batch_floor_ms ms (C floor)" \
+  "$(ratio "$range_batch_ms" "$range_batch_floor_ms")" "at most 2 x the floor"
 row "one dial frame, pixel ratio 1 (median)" "$frame1" "" "" "under 1 ms"
 row "one dial frame, pixel ratio 2 (median)" "$frame2" "" "" "under 3 ms"
 row "calculate, 1 MB number in each box (median)" "$mb_numbers" "" "" "under 16.7 ms (60 Hz)"

@@ -33,17 +33,9 @@ double squaredSpeed(const BrakingInputs &inputs) {
                                                                inputs.weight1, inputs.weight2);
 }
 
-} // namespace
-
-SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators) {
-    const ExtendedEnvironment environment;
-
-    // The constant is read like any typed text; its value is not used, but it
-    // fails whenever its separator is not ".".
-    readStoredNumber("9.81", separators.constant);
-
-    const DecimalSeparator separator = separators.texts;
-    const double q = squaredSpeed(readInputs(texts, separator));
+// The speeds from the stored inputs, inside the computation's environment.
+SpeedResult speedOf(const BrakingInputs &inputs, DecimalSeparator separator) {
+    const double q = squaredSpeed(inputs);
 
     SpeedResult result;
     // The km/h value is derived from the unrounded root, not from the m/s value.
@@ -53,6 +45,32 @@ SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators) {
     result.metersPerSecondText = numberToText(result.metersPerSecond, separator) + " m/s";
     result.kilometersPerHourText = numberToText(result.kilometersPerHour, separator) + " km/h";
     return result;
+}
+
+// The constant is read like any typed text; its value is not used, but it
+// fails whenever its separator is not ".".
+void readConstant(DecimalSeparator separator) {
+    readStoredNumber("9.81", separator);
+}
+
+} // namespace
+
+SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators) {
+    const ExtendedEnvironment environment;
+    readConstant(separators.constant);
+    return speedOf(readInputs(texts, separators.texts), separators.texts);
+}
+
+SpeedResult computeSpeed(const ReadInputs &values, Separators separators) {
+    const ExtendedEnvironment environment;
+    readConstant(separators.constant);
+    // Stored in the texts' order, as readInputs does.
+    BrakingInputs inputs;
+    inputs.distance = storedAsDouble(values.distance);
+    inputs.friction = storedAsDouble(values.friction);
+    inputs.weight1 = storedAsDouble(values.weight1);
+    inputs.weight2 = storedAsDouble(values.weight2);
+    return speedOf(inputs, separators.texts);
 }
 
 } // namespace quarnel

@@ -56,4 +56,18 @@ struct Separators {
 // computation returns nothing.
 SpeedResult computeSpeed(const BrakingTexts &texts, Separators separators);
 
+// The four texts' values as the number conversion reads them (textToNumber),
+// before each is stored as a double.
+struct ReadInputs {
+    long double distance = 0;
+    long double friction = 0;
+    long double weight1 = 0;
+    long double weight2 = 0;
+};
+
+// computeSpeed for texts that were read already: the same result and the same
+// errors as from the texts they were read from, so that texts read once to be
+// checked need not be read again.
+SpeedResult computeSpeed(const ReadInputs &values, Separators separators);
+
 } // namespace quarnel

@@ -53,15 +53,26 @@ std::string CsvReader::skipByteOrderMark() {
 }
 
 std::optional<CsvRecord> CsvReader::next() {
+    CsvRecord record;
+    if (!next(record)) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool CsvReader::next(CsvRecord &record) {
     std::string field;
     if (atStart_) {
         atStart_ = false;
         field = skipByteOrderMark();
     }
     if (stopped_ || (field.empty() && Traits::eq_int_type(in_.sgetc(), Traits::eof()))) {
-        return std::nullopt;
+        return false;
     }
-    CsvRecord record;
+    record.fields.clear();
+    record.wellFormed = true;
+    record.tooLong = false;
+    record.notText = false;
     taken_ = field.size();
     bool atFieldStart = field.empty();
     for (;;) {
@@ -103,7 +114,7 @@ std::optional<CsvRecord> CsvReader::next() {
     }
     record.fields.push_back(std::move(field));
     stopped_ = record.notText;
-    return record;
+    return true;
 }
 
 void writeCsvRecord(std::ostream &out, std::span<const std::string> fields, char delimiter) {

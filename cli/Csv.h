@@ -33,11 +33,17 @@ struct CsvRecord {
 class CsvReader {
 public:
     explicit CsvReader(std::istream &in, char delimiter = ',')
-        : in_(*in.rdbuf())
+        : CsvReader(*in.rdbuf(), delimiter) {}
+    explicit CsvReader(std::streambuf &in, char delimiter = ',')
+        : in_(in)
         , delimiter_(delimiter) {}
 
     // The next record, or nothing at the end of the input.
     std::optional<CsvRecord> next();
+
+    // The same into a record of the caller's, whose room is used again; false
+    // at the end of the input.
+    bool next(CsvRecord &record);
 
 private:
     enum class QuotedEnd { closed, endOfInput, notText };

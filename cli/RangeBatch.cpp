@@ -1,7 +1,6 @@
 #include "cli/RangeBatch.h"
 
 #include "analysis/range/SpeedRange.h"
-#include "cli/BatchRows.h"
 
 #include <array>
 
@@ -24,21 +23,25 @@ struct ErrorColumn {
 
 } // namespace
 
-bool runRangeBatch(std::istream &in, std::ostream &out, Separators separators, char delimiter) {
-    constexpr std::array<std::string_view, 5> resultNames = {"ms_low", "kmh_low", "ms_high",
-                                                             "kmh_high", "error"};
-    return runBatchRows(in, out, delimiter, resultNames, [separators](auto inputs, auto results) {
-        const std::array<std::string_view, 4> texts = {inputs[0], inputs[1], inputs[2], inputs[3]};
-        const auto outcome = analysis::computeSpeedRange(texts, separators);
-        if (const auto *range = std::get_if<analysis::SpeedRange>(&outcome)) {
-            results[0] = range->lowest.metersPerSecondText;
-            results[1] = range->lowest.kilometersPerHourText;
-            results[2] = range->highest.metersPerSecondText;
-            results[3] = range->highest.kilometersPerHourText;
-            return true;
-        }
-        return std::visit(ErrorColumn{results[4]}, outcome);
-    });
+BatchOutcome runRangeBatch(std::istream &in, std::ostream &out, std::ostream &errors,
+                           const BatchSettings &settings) {
+    static constexpr std::array<SpeedColumn, 4> speedColumns = {{{"ms_low", "speed_ms_low"},
+                                                                 {"kmh_low", "speed_kmh_low"},
+                                                                 {"ms_high", "speed_ms_high"},
+                                                                 {"kmh_high", "speed_kmh_high"}}};
+    const Separators separators = settings.separators;
+    return runBatchRows(in, out, errors, settings, speedColumns,
+                        [separators](auto inputs, auto speeds, std::string &error) {
+                            auto outcome = analysis::computeSpeedBounds(inputs, separators);
+                            if (auto *range = std::get_if<analysis::SpeedRange>(&outcome)) {
+                                speeds[0] = std::move(range->lowest.metersPerSecondText);
+                                speeds[1] = std::move(range->lowest.kilometersPerHourText);
+                                speeds[2] = std::move(range->highest.metersPerSecondText);
+                                speeds[3] = std::move(range->highest.kilometersPerHourText);
+                                return true;
+                            }
+                            return std::visit(ErrorColumn{error}, outcome);
+                        });
 }
 
 } // namespace quarnel::cli

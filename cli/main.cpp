@@ -2,10 +2,9 @@
 #include "analysis/range/SpeedRange.h"
 #include "calc/ErrorText.h"
 #include "calc/SpeedComputation.h"
-#include "cli/Batch.h"
+#include "cli/BatchCommand.h"
 #include "cli/CaseOpening.h"
 #include "cli/CommandLine.h"
-#include "cli/RangeBatch.h"
 #include "cli/RangeOutput.h"
 #include "cli/ReportPage.h"
 #include "cli/SeparatorHint.h"
@@ -69,19 +68,17 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
     return exitComputed;
 }
 
-int computeBatch(const cli::CommandLine &command, Separators separators, bool inputClosed) {
+int computeBatch(const cli::CommandLine &command, bool inputClosed) {
     if (const auto problem = cli::batchInputProblem(inputClosed)) {
         return cli::reportUsageError(*problem);
     }
-    const char delimiter = cli::csvDelimiterOf(command);
-    const bool allComputed = command.range
-                                 ? cli::runRangeBatch(std::cin, std::cout, separators, delimiter)
-                                 : cli::runBatch(std::cin, std::cout, separators, delimiter);
+    const int status = cli::runBatchCommand(std::cin, std::cout, std::cerr,
+                                            cli::batchSettingsOf(command), command.range);
     if (const auto failure = cli::inputReadFailure()) {
         std::cerr << *failure << '\n';
         return exitCalcError;
     }
-    return allComputed ? exitComputed : exitCalcError;
+    return status;
 }
 
 // The known answers and the installation check; 0 only when both pass.
@@ -105,7 +102,7 @@ int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
     }
     const Separators separators = cli::separatorsOf(command);
     if (command.mode == cli::Mode::batch) {
-        return computeBatch(command, separators, streams.inputClosed());
+        return computeBatch(command, streams.inputClosed());
     }
     if (command.uncertainty.requested) {
         return cli::runUncertainty(command, separators);

@@ -1,6 +1,8 @@
 #include "analysis/range/RangeInputs.h"
 
 #include "calc/CalcErrors.h"
+#include "calc/ExtendedArithmetic.h"
+#include "calc/NumberReading.h"
 #include "calc/NumberText.h"
 
 #include <optional>
@@ -42,7 +44,7 @@ std::variant<long double, Refusal> readBound(std::string_view name, const Interv
     const Bound bound = !text.isInterval ? Bound::single : isLow ? Bound::low : Bound::high;
     long double value = 0;
     try {
-        value = textToNumber(typed, separator);
+        value = readNumber(typed, separator);
     } catch (const EConvertError &) {
         return refusal(notANumber(bound), {name, typed});
     }
@@ -79,6 +81,8 @@ std::variant<BoundedInput, Refusal> readInput(std::string_view name, std::string
 
 std::variant<RangeInputs, Refusal> readRangeInputs(std::span<const std::string_view, 4> texts,
                                                    DecimalSeparator separator) {
+    // One environment for every bound's reading (textToNumber would set one up for each).
+    const ExtendedEnvironment environment;
     RangeInputs inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         auto input = readInput(inputNames[i], texts[i], separator);

@@ -35,6 +35,15 @@ std::vector<InputShare> spreadShares(const RangeInputs &inputs) {
     return shares;
 }
 
+// The bounds' values at a corner, read once by readRangeInputs.
+ReadInputs cornerValues(const RangeInputs &in, Corner corner) {
+    const bool low = corner == Corner::lowest;
+    const auto pick = [](const BoundedInput &input, bool lowBound) {
+        return lowBound ? input.low : input.high;
+    };
+    return {pick(in[0], low), pick(in[1], low), pick(in[2], !low), pick(in[3], low)};
+}
+
 } // namespace
 
 BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
@@ -45,33 +54,63 @@ BrakingTexts cornerTexts(const RangeInputs &in, Corner corner) {
     return {pick(in[0], low), pick(in[1], low), pick(in[2], !low), pick(in[3], low)};
 }
 
-std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
-                                                        Separators separators) {
+namespace {
+
+// The two corners' speeds; the shares are left to the caller.
+std::variant<SpeedRange, CornerError> cornerSpeeds(const RangeInputs &inputs,
+                                                   Separators separators) {
     SpeedRange range;
     for (const Corner corner : {Corner::lowest, Corner::highest}) {
-        const BrakingTexts texts = cornerTexts(inputs, corner);
         try {
             (corner == Corner::lowest ? range.lowest : range.highest) =
-                computeSpeed(texts, separators);
+                computeSpeed(cornerValues(inputs, corner), separators);
         } catch (const CalcError &error) {
-            return CornerError{joinedText({cornerName(texts, corner), ": ", errorText(error)})};
+            return CornerError{joinedText(
+                {cornerName(cornerTexts(inputs, corner), corner), ": ", errorText(error)})};
         }
     }
-    range.shares = spreadShares(inputs);
+    return range;
+}
+
+enum class Shares { computed, leftOut };
+
+std::variant<SpeedRange, Refusal, CornerError>
+rangeOfTexts(std::span<const std::string_view, 4> texts, Separators separators, Shares shares) {
+    auto inputs = readRangeInputs(texts, separators.texts);
+    if (auto *usage = std::get_if<Refusal>(&inputs)) {
+        return std::move(*usage);
+    }
+    const RangeInputs &bounds = std::get<RangeInputs>(inputs);
+    auto range = cornerSpeeds(bounds, separators);
+    if (auto *error = std::get_if<CornerError>(&range)) {
+        return std::move(*error);
+    }
+    auto &speeds = std::get<SpeedRange>(range);
+    if (shares == Shares::computed) {
+        speeds.shares = spreadShares(bounds);
+    }
+    return std::move(speeds);
+}
+
+} // namespace
+
+std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
+                                                        Separators separators) {
+    auto range = cornerSpeeds(inputs, separators);
+    if (auto *speeds = std::get_if<SpeedRange>(&range)) {
+        speeds->shares = spreadShares(inputs);
+    }
     return range;
 }
 
 std::variant<SpeedRange, Refusal, CornerError>
 computeSpeedRange(std::span<const std::string_view, 4> texts, Separators separators) {
-    auto inputs = readRangeInputs(texts, separators.texts);
-    if (auto *usage = std::get_if<Refusal>(&inputs)) {
-        return std::move(*usage);
-    }
-    auto range = computeSpeedRange(std::get<RangeInputs>(inputs), separators);
-    if (auto *error = std::get_if<CornerError>(&range)) {
-        return std::move(*error);
-    }
-    return std::move(std::get<SpeedRange>(range));
+    return rangeOfTexts(texts, separators, Shares::computed);
+}
+
+std::variant<SpeedRange, Refusal, CornerError>
+computeSpeedBounds(std::span<const std::string_view, 4> texts, Separators separators) {
+    return rangeOfTexts(texts, separators, Shares::leftOut);
 }
 
 } // namespace quarnel::analysis

@@ -40,13 +40,19 @@ struct CornerError {
 // Every step of the computation keeps the order of cornerTexts, so over
 // positive bounds the lowest speed is the computation at the lowest corner and
 // the highest at the highest. Each is computed
-// from the bound texts as typed, so its texts are those the window shows for
-// that corner. The lowest corner is computed first; its error decides.
+// from the bounds' values that readRangeInputs read from the texts as typed
+// (each text read once), so its texts are those the window shows for that
+// corner. The lowest corner is computed first; its error decides.
 std::variant<SpeedRange, CornerError> computeSpeedRange(const RangeInputs &inputs,
                                                         Separators separators);
 
 // readRangeInputs, then computeSpeedRange.
 std::variant<SpeedRange, Refusal, CornerError>
 computeSpeedRange(std::span<const std::string_view, 4> texts, Separators separators);
+
+// The same without the shares (left empty), for rows that show the two
+// speeds alone: their logarithms are most of a row's work beside the corners.
+std::variant<SpeedRange, Refusal, CornerError>
+computeSpeedBounds(std::span<const std::string_view, 4> texts, Separators separators);
 
 } // namespace quarnel::analysis

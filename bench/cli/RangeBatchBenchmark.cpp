@@ -32,14 +32,16 @@ void rangeBatch10000(benchmark::State &state) {
     {
         std::istringstream in(rows);
         std::ostringstream out;
-        if (!cli::runRangeBatch(in, out, DecimalSeparator{})) {
+        std::ostringstream errors;
+        if (!cli::runRangeBatch(in, out, errors, {}).allComputed) {
             state.SkipWithError("a row was not computed");
         }
     }
     for (auto _ : state) {
         std::istringstream in(rows);
         std::ostringstream out;
-        benchmark::DoNotOptimize(cli::runRangeBatch(in, out, DecimalSeparator{}));
+        std::ostringstream errors;
+        benchmark::DoNotOptimize(cli::runRangeBatch(in, out, errors, {}).allComputed);
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * rowCount);

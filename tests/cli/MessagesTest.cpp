@@ -197,6 +197,44 @@ const SpanishCase spanishCases[] = {
      "",
      "quarnel-calc: --trials lleva un número entero de simulaciones de 2000 (para esta "
      "cobertura) a 100000000, no «50»\n"},
+    // --batch: the hint about a Spanish spreadsheet's rows, and rows that are no text.
+    {"BatchSemicolonRows",
+     {"--batch"},
+     "distancia;rozamiento;peso1;peso2\n10;0,7;1000;1500\n",
+     1,
+     "distance,friction,weight1,weight2,ms,kmh,error\n"
+     "distancia;rozamiento;peso1;peso2,,,,,,\"Malformed row: expected 4 fields, found 1\"\n"
+     "10;0,7;1000;1500,,,,,\"Malformed row: expected 4 fields, found 2\"\n",
+     "quarnel-calc: las filas parecen separadas por ';' con coma decimal, como escribe el CSV "
+     "una hoja de cálculo donde la marca decimal es ','. Indique --decimal-comma para leerlas "
+     "así.\n"},
+    {"BatchUtf16WithoutMark",
+     {"--batch"},
+     std::string("1\0"
+                 "0\0"
+                 ",\0",
+                 6),
+     2,
+     "",
+     "quarnel-calc: las filas de --batch contienen un byte NUL (byte 1): no son texto, o son "
+     "UTF-16 sin su marca de orden de bytes. Guárdelas como UTF-8 (en PowerShell: Out-File "
+     "-Encoding utf8) o como UTF-16 con su marca de orden de bytes.\n"},
+    {"BatchLatin1",
+     {"--batch"},
+     "10,0.7,1000,1500\nA\xF3,1,1,1\n",
+     1,
+     "distance,friction,weight1,weight2,ms,kmh,error\n10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
+     ",,,,,,Not UTF-8 text at byte 18; the rest of the input was not read\n",
+     "quarnel-calc: las filas de --batch no son texto UTF-8 (byte 18). Guárdelas como UTF-8 (el "
+     "«CSV UTF-8» de una hoja de cálculo) o como UTF-16 con su marca de orden de bytes.\n"},
+    // A Spanish spreadsheet's rows with --decimal-comma: no hint, the same digits.
+    {"BatchSpanishSpreadsheet",
+     {"--batch", "--decimal-comma"},
+     "caso;distancia;rozamiento;peso1;peso2\r\nA-1;10;0,7;1000;1500\r\n",
+     0,
+     "caso;distancia;rozamiento;peso1;peso2;ms;kmh;error\nA-1;10;0,7;1000;1500;14,35 m/s;51,67 "
+     "km/h;\n",
+     ""},
 };
 
 class SpanishLocaleTest : public testing::TestWithParam<SpanishCase> {};

@@ -54,7 +54,8 @@ TEST_P(RangeBatchTest, WritesBothBoundsPerRow) {
     const RangeBatchCase &row = GetParam();
     std::istringstream in(row.input);
     std::ostringstream out;
-    EXPECT_EQ(cli::runRangeBatch(in, out, DecimalSeparator{}), row.allComputed);
+    std::ostringstream errors;
+    EXPECT_EQ(cli::runRangeBatch(in, out, errors, {}).allComputed, row.allComputed);
     EXPECT_EQ(out.str(), header + row.output);
 }
 

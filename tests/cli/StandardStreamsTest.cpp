@@ -27,7 +27,10 @@ void PrintTo(const StreamCase &row, std::ostream *out) {
 }
 
 const std::string usageHint = "Try 'quarnel-calc --help' for more information.\n";
-const std::string batchHeader = "distance,friction,weight1,weight2,ms,kmh,error\n";
+const std::string devZeroRefusal =
+    "quarnel-calc: the rows of --batch hold a NUL byte (byte 0): they are no text, or UTF-16 "
+    "without its byte-order mark. Save them as UTF-8 (in PowerShell: Out-File -Encoding utf8), "
+    "or as UTF-16 with its byte-order mark.\n";
 
 const StreamCase streamCases[] = {
     {"FullOutput",
@@ -76,20 +79,9 @@ const StreamCase streamCases[] = {
      2,
      "",
      "quarnel-calc: --batch reads its rows from standard input, which is closed\n" + usageHint},
-    {"BatchFromDevZero",
-     "</dev/zero",
-     {"--batch"},
-     1,
-     batchHeader + ",,,,,,Not CSV text: a NUL byte (UTF-16 or binary data); the rest of the input "
-                   "was not read\n",
-     ""},
-    {"RangeBatchFromDevZero",
-     "</dev/zero",
-     {"--range", "--batch"},
-     1,
-     "distance,friction,weight1,weight2,ms_low,kmh_low,ms_high,kmh_high,error\n,,,,,,,,Not CSV "
-     "text: a NUL byte (UTF-16 or binary data); the rest of the input was not read\n",
-     ""},
+    // No text from its first byte: refused, nothing written, and nothing more read.
+    {"BatchFromDevZero", "</dev/zero", {"--batch"}, 2, "", devZeroRefusal},
+    {"RangeBatchFromDevZero", "</dev/zero", {"--range", "--batch"}, 2, "", devZeroRefusal},
     {"ValidateIntoFullOutput",
      ">/dev/full",
      {"--validate"},
