@@ -1,5 +1,6 @@
 #include "cli/ReportLauncher.h"
 
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <algorithm>
@@ -114,20 +115,20 @@ int runReportProgram(char **, ProgramPathLookup ownPath) {
     const auto program = reportProgramPath(ownPath);
     PROCESS_INFORMATION process{};
     if (!program || !startReportProgram(*program, GetStdHandle(STD_INPUT_HANDLE), process))
-        return 1;
+        return host::exitNotWritten;
     return exitStatusOf(process);
 }
 
 int runReportProgramWithInput(char **, std::string_view input, ProgramPathLookup ownPath) {
     const auto program = reportProgramPath(ownPath);
     if (!program)
-        return 1;
+        return host::exitNotWritten;
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) {
         tellCannotStart(*program);
-        return 1;
+        return host::exitNotWritten;
     }
     // Only the child's end is inherited, so that the child sees the end of
     // the text when this program closes its own.
@@ -137,7 +138,7 @@ int runReportProgramWithInput(char **, std::string_view input, ProgramPathLookup
     CloseHandle(readEnd);
     if (!started) {
         CloseHandle(writeEnd);
-        return 1;
+        return host::exitNotWritten;
     }
     while (!input.empty()) {
         DWORD written = 0;
@@ -157,7 +158,7 @@ int runReportProgram(char **argv, ProgramPathLookup ownPath) {
     if (!found) {
         std::cerr << messages::translated(unknownFolderMessage)
                   << " (/proc/self/exe cannot be read)\n";
-        return 1;
+        return host::exitNotWritten;
     }
     const std::string program = found->string();
     argv[0] = const_cast<char *>(program.c_str());
@@ -172,7 +173,7 @@ int runReportProgram(char **argv, ProgramPathLookup ownPath) {
         std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
                                        {program, std::strerror(errno)})
                   << '\n';
-    return 1;
+    return host::exitNotWritten;
 }
 
 namespace {
@@ -196,14 +197,14 @@ int runReportProgramWithInput(char **argv, std::string_view input, ProgramPathLo
     if (!found) {
         std::cerr << messages::translated(unknownFolderMessage)
                   << " (/proc/self/exe cannot be read)\n";
-        return 1;
+        return host::exitNotWritten;
     }
     const std::string program = found->string();
     const auto cannotStart = [&](int error) {
         std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
                                        {program, std::strerror(error)})
                   << '\n';
-        return 1;
+        return host::exitNotWritten;
     };
     int text[2];
     // The exec's failure comes back through a second pipe, closed by a

@@ -24,7 +24,8 @@ using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 // systems this process becomes the report program and the call returns only
 // when that fails; on Windows the report program runs as a child on the same
 // console and standard streams. A program that cannot be started gives a
-// message on standard error and 1; so does an own path that is unknown or not
+// message on standard error and exitNotWritten (4): the report is not written;
+// so does an own path that is unknown or not
 // a full path, as a bare name would run whatever program of that name lies in
 // the current folder.
 int runReportProgram(char **argv, ProgramPathLookup ownPath = host::ownProgramPath);

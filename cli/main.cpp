@@ -12,6 +12,7 @@
 #include "cli/StandardInput.h"
 #include "cli/UncertaintyOutput.h"
 #include "cli/UncertaintyRun.h"
+#include "host/ExitStatus.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
@@ -26,8 +27,8 @@ using namespace quarnel;
 
 namespace {
 
-constexpr int exitComputed = 0;
-constexpr int exitCalcError = 1;
+using host::exitComputationError;
+using host::exitDone;
 
 int computeOne(const cli::CommandLine &command, Separators separators) {
     const auto &in = command.inputs;
@@ -39,10 +40,10 @@ int computeOne(const cli::CommandLine &command, Separators separators) {
         if (check && check->speedBelow) {
             std::cerr << messages::message(analysis::postImpactWarning(result, *check)) << '\n';
         }
-        return exitComputed;
+        return exitDone;
     } catch (const CalcError &error) {
         std::cerr << errorText(error) << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
 }
 
@@ -53,7 +54,7 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
     }
     if (const auto *corner = std::get_if<analysis::CornerError>(&outcome)) {
         std::cerr << corner->text << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
     const auto &range = std::get<analysis::SpeedRange>(outcome);
     cli::writeSpeedRange(std::cout, range);
@@ -65,7 +66,7 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
             std::cerr << messages::message(*warning) << '\n';
         }
     }
-    return exitComputed;
+    return exitDone;
 }
 
 int computeBatch(const cli::CommandLine &command, Separators separators, bool inputClosed) {
@@ -78,9 +79,9 @@ int computeBatch(const cli::CommandLine &command, Separators separators, bool in
                                  : cli::runBatch(std::cin, std::cout, separators, delimiter);
     if (const auto failure = cli::inputReadFailure()) {
         std::cerr << *failure << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
-    return allComputed ? exitComputed : exitCalcError;
+    return allComputed ? exitDone : exitComputationError;
 }
 
 // The known answers and the installation check; 0 only when both pass.
@@ -91,13 +92,17 @@ int validate(const cli::CommandLine &command) {
     }
     const auto &made = std::get<validation::ValidationStatement>(statement);
     validation::writeValidationStatement(std::cout, made);
-    return made.passed() ? exitComputed : exitCalcError;
+    return made.passed() ? exitDone : host::exitValidationFailed;
 }
 
 int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
     if (command.mode == cli::Mode::help) {
         std::cout << cli::usageText();
-        return exitComputed;
+        return exitDone;
+    }
+    if (command.mode == cli::Mode::version) {
+        std::cout << cli::versionText();
+        return exitDone;
     }
     if (command.mode == cli::Mode::validate) {
         return validate(command);
@@ -114,7 +119,7 @@ int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
 
 // A computation error that the separator alone caused gets a line saying so.
 int withSeparatorHint(const cli::CommandLine &command, int status) {
-    if (status == exitCalcError) {
+    if (status == exitComputationError) {
         if (const auto hint = cli::separatorHint(command)) {
             std::cerr << *hint << '\n';
         }
@@ -141,7 +146,7 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     const cli::CommandLine &command = std::get<cli::CommandLine>(parsed);
     const std::optional<std::string> &savePath = caseArguments.savePath;
     if (savePath && (command.mode == cli::Mode::batch || command.mode == cli::Mode::validate ||
-                     command.mode == cli::Mode::help)) {
+                     command.mode == cli::Mode::help || command.mode == cli::Mode::version)) {
         return *cli::saveCase(*savePath, command); // the usage error
     }
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {

@@ -6,6 +6,7 @@
 #include "cli/SeparatorHint.h"
 #include "desktop/FontSubstitutes.h"
 #include "dial/SpeedDial.h"
+#include "host/ExitStatus.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
@@ -34,8 +35,11 @@ using namespace quarnel;
 
 namespace {
 
-constexpr int exitWritten = 0;
-constexpr int exitFailed = 1;
+// The statuses of quarnel-calc, which hands --report to this program and
+// passes its status on.
+constexpr int exitWritten = host::exitDone;
+constexpr int exitFailed = host::exitComputationError;
+constexpr int exitNotWritten = host::exitNotWritten;
 
 QString generationTime() {
     const QDateTime now = page::reportTime();
@@ -113,7 +117,7 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     if (!page::registerPageFaces()) {
         std::cerr << messages::message("quarnel-calc: the report's faces could not be loaded")
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     return draw();
 }
@@ -138,11 +142,11 @@ int writeReport(const cli::CommandLine &command, const page::ReportFacts &facts)
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
                                        {path, *failure})
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     std::cout << messages::message("report written to %1", {path}) << '\n';
     std::cout.flush();
-    return std::cout ? exitWritten : exitFailed;
+    return std::cout ? exitWritten : exitNotWritten;
 }
 
 // The statement quarnel-calc made, on standard input: the page shows what
@@ -178,12 +182,14 @@ int writeValidation(const cli::CommandLine &command,
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
                                        {path, *failure})
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     std::cout << messages::message("validation statement written to %1", {path}) << '\n'
               << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
     std::cout.flush();
-    return std::cout && statement.passed() ? exitWritten : exitFailed;
+    if (!std::cout)
+        return exitNotWritten;
+    return statement.passed() ? exitWritten : host::exitValidationFailed;
 }
 
 int writeFromCommandLine(int argc, char **argv) {
@@ -210,7 +216,7 @@ int writeFromCommandLine(int argc, char **argv) {
                              "not one: %1",
                              {*problem})
                       << '\n';
-            return exitFailed;
+            return exitNotWritten;
         }
         return withWindowlessApplication(argv[0], [&] {
             return writeValidation(command, std::get<validation::ValidationStatement>(statement));

@@ -176,7 +176,7 @@ TEST(CaseFileCommand, SaveRefusalsAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(scratch.folder / "r.quarnel"));
     const ToolRun unwritable =
         runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
-    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.status, 4) << "a case file not written";
     const std::string said =
         "quarnel-calc: cannot write the case file to '" + missingFolder + "': ";
     EXPECT_EQ(unwritable.err.substr(0, said.size()), said) << unwritable.err;
@@ -209,10 +209,10 @@ TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
              "' is not a case file that can be read"},
         {{"--open", good, "10", "0.7", "1000", "1500"},
          "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
-         "--report FILE.pdf and --save FILE may be given, not '10'"},
+         "--report FILE.pdf, --save FILE and --format F may be given, not '10'"},
         {{"--open", good, "--range"},
          "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
-         "--report FILE.pdf and --save FILE may be given, not '--range'"},
+         "--report FILE.pdf, --save FILE and --format F may be given, not '--range'"},
         {{"--open"}, "quarnel-calc: --open needs a case file"},
     };
     for (const auto &c : cases) {
