@@ -31,6 +31,8 @@ void writeInterval(std::ostream &out, std::string_view key, const analysis::Cove
         << hundredthsText(interval.high * kilometersPerHour, separator) << " km/h\n";
 }
 
+} // namespace
+
 // Two significant digits, rounded up (a tolerance reached is never shown
 // smaller than it is): "0.05", "0.0031".
 std::string toleranceText(double value, DecimalSeparator separator) {
@@ -58,8 +60,6 @@ std::string toleranceText(double value, DecimalSeparator separator) {
     }
     return written;
 }
-
-} // namespace
 
 std::string_view verdictKey(analysis::LimitVerdict verdict) {
     switch (verdict) {

@@ -1,5 +1,7 @@
 #include "analysis/PostImpactCheck.h"
 #include "cli/RangeOutput.h"
+#include "cli/SpeedOutput.h"
+#include "cli/ValidationOutput.h"
 #include "analysis/range/SpeedRange.h"
 #include "calc/ErrorText.h"
 #include "calc/SpeedComputation.h"
@@ -34,7 +36,8 @@ int computeOne(const cli::CommandLine &command, Separators separators) {
     const auto &in = command.inputs;
     try {
         const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
-        std::cout << result.metersPerSecondText << '\t' << result.kilometersPerHourText << '\n';
+        cli::writeSpeed(std::cout, in, result, command.format, separators.texts,
+                        cli::csvDelimiterOf(command));
         const auto check =
             analysis::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
         if (check && check->speedBelow) {
@@ -57,7 +60,8 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
         return exitComputationError;
     }
     const auto &range = std::get<analysis::SpeedRange>(outcome);
-    cli::writeSpeedRange(std::cout, range);
+    cli::writeSpeedRange(std::cout, command.inputs, range, command.format, separators.texts,
+                         cli::csvDelimiterOf(command));
     // The bounds have been read once already, without fault.
     const auto inputs = analysis::readRangeInputs(command.inputs, separators.texts);
     if (const auto *bounds = std::get_if<analysis::RangeInputs>(&inputs)) {
@@ -91,7 +95,7 @@ int validate(const cli::CommandLine &command) {
         return cli::reportUsageError(*usage);
     }
     const auto &made = std::get<validation::ValidationStatement>(statement);
-    validation::writeValidationStatement(std::cout, made);
+    cli::writeValidation(std::cout, made, command.format);
     return made.passed() ? exitDone : host::exitValidationFailed;
 }
 
