@@ -122,8 +122,9 @@ std::string usageText() {
         "                 case: ok or FAIL, separator, the four inputs, expected,\n"
         "                 obtained; last 'N passed, M failed'. With --report FILE\n"
         "                 it writes the statement as a PDF in Spanish instead, by the\n"
-        "                 rules of --report. --cases TABLE runs the cases of a table\n"
-        "                 file of the same form instead; the statement names it\n") +
+        "                 rules of --report\n"
+        "  --cases TABLE  with --validate: the cases of a table file of the same form\n"
+        "                 instead of the built-in ones; the statement names it\n") +
            messages::translated(
         "  --report FILE  write a PDF report (A4, in Spanish) of the computation to\n"
         "                 FILE and print one line naming it. Each input may be a\n"
