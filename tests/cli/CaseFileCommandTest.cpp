@@ -224,3 +224,20 @@ TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The form of the output is no part of a case: --format goes beside --open
+// and gives the command line's output in that form.
+TEST(CaseFileCommand, FormatGoesBesideACaseFile) {
+    const Scratch scratch;
+    const std::string file = scratch.write("caso.quarnel", caseFile(example));
+    const ToolRun opened = runTool({{"LC_ALL", "C"}}, {"--open", file, "--format", "json"}, "");
+    const ToolRun direct =
+        runTool({{"LC_ALL", "C"}}, {"--format", "json", "10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, direct.out);
+    EXPECT_NE(opened.out.find("\"kmh\": 51.67"), std::string::npos) << opened.out;
+}
+
+} // namespace
