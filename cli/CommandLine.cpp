@@ -68,6 +68,9 @@ std::optional<UsageError> problemOfOptions(const RawOptions &raw) {
     }
     if (raw.lastWithoutValue)
         return lacksValue(*raw.lastWithoutValue);
+    if (raw.emptyOptionalValue)
+        return usageError("%1 needs a file name, or - for standard input",
+                          {*raw.emptyOptionalValue});
     for (const GivenOption &option : raw.given) {
         const std::string &value = option.values.front();
         if (option.name == "--separator") {

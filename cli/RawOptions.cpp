@@ -54,14 +54,22 @@ std::string_view nameOf(std::string_view arg) {
 struct Prepared {
     std::vector<std::string> forLibrary;
     std::vector<std::string> setAside;
+    std::optional<std::string> emptyOptional;
 };
 
 Prepared prepare(std::span<const std::string_view> args) {
     Prepared prepared;
     bool optionsEnded = false;
-    for (const std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         const OptionSpelling *option = optionsEnded ? nullptr : spellingOf(nameOf(arg));
         optionsEnded = optionsEnded || arg == "--";
+        if (option && option->kind == OptionKind::optionalValue &&
+            (arg.size() == option->name.size() + 1 ||
+             (arg == option->name && i + 1 < args.size() && args[i + 1].empty()))) {
+            // CLI11 reads an empty value as none.
+            prepared.emptyOptional = std::string(option->name);
+        }
         if (option && arg.size() > option->name.size()) { // --name=VALUE
             if (option->kind == OptionKind::flag) {
                 prepared.setAside.emplace_back(arg);
@@ -170,6 +178,7 @@ RawOptions readRawOptions(std::span<const std::string_view> args) {
     Prepared prepared = prepare(args);
     RawOptions raw;
     raw.unknown = std::move(prepared.setAside);
+    raw.emptyOptionalValue = std::move(prepared.emptyOptional);
     CLI::App app;
     declareOptions(app);
     Parse outcome = parse(app, prepared.forLibrary);

@@ -36,6 +36,9 @@ struct RawOptions {
     std::vector<std::string> operands;   // the inputs, in order ("--" left out)
     std::optional<std::string> lastWithoutValue; // the last argument: an option lacking its value
     bool unreadable = false; // the library refused the arguments for a reason of its own
+    // An option whose value may be left out, given an empty one (--batch= or
+    // --batch ""): a script's unset variable, not a wish to read standard input.
+    std::optional<std::string> emptyOptionalValue;
 
     const GivenOption *find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }

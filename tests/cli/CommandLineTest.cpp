@@ -206,6 +206,9 @@ const UsageCase usageCases[] = {
     {"UnknownBeforeMissingValue",
      {"--verbose", "--separator"},
      "unknown option '--verbose' (write -- before inputs that begin with -)"},
+    // An unset variable in a script (--batch "$ROWS") would read the terminal.
+    {"BatchEmptyFile", {"--batch", ""}, "--batch needs a file name, or - for standard input"},
+    {"BatchEmptyAfterEquals", {"--batch="}, "--batch needs a file name, or - for standard input"},
     {"VersionTwice", {"--version", "--version"}, "--version is given more than once"},
     {"HelpTwiceAsShortAndLong", {"-h", "--help"}, "--help is given more than once"},
 };
