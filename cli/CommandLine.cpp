@@ -63,7 +63,8 @@ std::optional<UsageError> problemOfOptions(const RawOptions &raw) {
         return usageError("unknown option '%1' (write -- before inputs that begin with -)",
                           {raw.unknown.front()});
     for (const GivenOption &option : raw.given) {
-        if (option.values.size() > 1 || (raw.lastWithoutValue && *raw.lastWithoutValue == option.name))
+        if (option.values.size() > 1 ||
+            (raw.lastWithoutValue && *raw.lastWithoutValue == option.name))
             return usageError("%1 is given more than once", {option.name});
     }
     if (raw.lastWithoutValue)

@@ -54,8 +54,8 @@ void writeSpeeds(JsonWriter &json, std::string_view key, const SpeedResult &spee
 } // namespace
 
 void writeSpeedRange(std::ostream &out, const TypedInputs &inputs,
-                     const analysis::SpeedRange &range, OutputFormat format,
-                     DecimalSeparator mark, char delimiter) {
+                     const analysis::SpeedRange &range, OutputFormat format, DecimalSeparator mark,
+                     char delimiter) {
     switch (format) {
     case OutputFormat::text:
         writeSpeedRange(out, range);

@@ -21,7 +21,7 @@ void writeSpeedRange(std::ostream &out, const analysis::SpeedRange &range);
 //   json  {"distance" … "weight2" (texts as typed), "lowest": {"ms", "kmh"},
 //          "highest": {"ms", "kmh"}, "shares_percent": {<interval input>: N}}
 void writeSpeedRange(std::ostream &out, const TypedInputs &inputs,
-                     const analysis::SpeedRange &range, OutputFormat format,
-                     DecimalSeparator mark, char delimiter);
+                     const analysis::SpeedRange &range, OutputFormat format, DecimalSeparator mark,
+                     char delimiter);
 
 } // namespace quarnel::cli

@@ -99,16 +99,12 @@ void declareOptions(CLI::App &app) {
             app.add_flag(name == "--help" ? "-h,--help" : name)->disable_flag_override();
             break;
         case OptionKind::value:
-            app.add_option(name)
-                ->expected(1)
-                ->allow_extra_args(false)
-                ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            app.add_option(name)->expected(1)->allow_extra_args(false)->multi_option_policy(
+                CLI::MultiOptionPolicy::TakeAll);
             break;
         case OptionKind::optionalValue:
-            app.add_option(name)
-                ->expected(0, 1)
-                ->allow_extra_args(false)
-                ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            app.add_option(name)->expected(0, 1)->allow_extra_args(false)->multi_option_policy(
+                CLI::MultiOptionPolicy::TakeAll);
             break;
         }
     }

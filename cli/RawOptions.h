@@ -31,9 +31,9 @@ struct GivenOption {
 // two stages of parseCommandLine. Nothing here is refused yet; the second
 // stage says what is wrong in the program's own words.
 struct RawOptions {
-    std::vector<GivenOption> given;      // in the order each was first given
-    std::vector<std::string> unknown;    // arguments that look like options of no one, as typed
-    std::vector<std::string> operands;   // the inputs, in order ("--" left out)
+    std::vector<GivenOption> given;    // in the order each was first given
+    std::vector<std::string> unknown;  // arguments that look like options of no one, as typed
+    std::vector<std::string> operands; // the inputs, in order ("--" left out)
     std::optional<std::string> lastWithoutValue; // the last argument: an option lacking its value
     bool unreadable = false; // the library refused the arguments for a reason of its own
     // An option whose value may be left out, given an empty one (--batch= or

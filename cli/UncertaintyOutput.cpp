@@ -1,9 +1,9 @@
 #include "cli/UncertaintyOutput.h"
 
-#include "cli/BudgetOutput.h"
+#include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "calc/NumberText.h"
-#include "analysis/uncertainty/SignificantText.h"
+#include "cli/BudgetOutput.h"
 
 #include <cmath>
 #include <iomanip>
@@ -22,7 +22,8 @@ void writeSpeeds(std::ostream &out, double metersPerSecond, DecimalSeparator sep
         << hundredthsText(metersPerSecond * kilometersPerHour, separator) << " km/h";
 }
 
-void writeInterval(std::ostream &out, std::string_view key, const analysis::CoverageInterval &interval,
+void writeInterval(std::ostream &out, std::string_view key,
+                   const analysis::CoverageInterval &interval,
                    const analysis::SpeedUncertainty &result, DecimalSeparator separator) {
     out << key << '\t' << result.setup.coverageText << "%\t"
         << hundredthsText(interval.low, separator) << " m/s\t"

@@ -1,7 +1,4 @@
 #include "analysis/PostImpactCheck.h"
-#include "cli/RangeOutput.h"
-#include "cli/SpeedOutput.h"
-#include "cli/ValidationOutput.h"
 #include "analysis/range/SpeedRange.h"
 #include "calc/ErrorText.h"
 #include "calc/SpeedComputation.h"
@@ -9,11 +6,14 @@
 #include "cli/CaseOpening.h"
 #include "cli/CommandLine.h"
 #include "cli/RangeBatch.h"
+#include "cli/RangeOutput.h"
 #include "cli/ReportLauncher.h"
 #include "cli/SeparatorHint.h"
+#include "cli/SpeedOutput.h"
 #include "cli/StandardInput.h"
 #include "cli/UncertaintyOutput.h"
 #include "cli/UncertaintyRun.h"
+#include "cli/ValidationOutput.h"
 #include "host/ExitStatus.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
@@ -90,7 +90,8 @@ int computeBatch(const cli::CommandLine &command, Separators separators, bool in
 
 // The known answers and the installation check; 0 only when both pass.
 int validate(const cli::CommandLine &command) {
-    const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
+    const auto statement =
+        validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
     if (const auto *usage = std::get_if<Refusal>(&statement)) {
         return cli::reportUsageError(*usage);
     }
@@ -156,7 +157,8 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {
         // The statement is this program's: it runs the cases and checks its
         // own installation; the report program only draws what it is given.
-        const auto statement = validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
+        const auto statement =
+            validation::makeValidationStatement(command.casesPath, cli::uncertaintyLines);
         if (const auto *usage = std::get_if<Refusal>(&statement)) {
             return cli::reportUsageError(*usage);
         }

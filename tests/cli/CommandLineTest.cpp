@@ -67,11 +67,7 @@ const ParseCase parseCases[] = {
      Mode::report,
      {"1", "2", "3", "4"},
      {}},
-    {"DoubleDashTwice",
-     {"--", "--", "2", "3", "4"},
-     Mode::single,
-     {"--", "2", "3", "4"},
-     {}},
+    {"DoubleDashTwice", {"--", "--", "2", "3", "4"}, Mode::single, {"--", "2", "3", "4"}, {}},
     {"HelpWinsOverInputCount", {"1", "-h"}, Mode::help, {}, {}},
     {"Report",
      {"--report", "a.pdf", "--", "-1", "2", "3", "4"},
@@ -319,11 +315,7 @@ const FormatCase formatCases[] = {
     {"BatchFromDash", {"--batch", "-"}, Mode::batch, OutputFormat::text, "-"},
     {"BatchFromFile", {"--batch", "rows.csv"}, Mode::batch, OutputFormat::text, "rows.csv"},
     {"BatchFromFileWithEquals", {"--batch=rows.csv"}, Mode::batch, OutputFormat::text, "rows.csv"},
-    {"BatchThenOption",
-     {"--batch", "--format", "json"},
-     Mode::batch,
-     OutputFormat::json,
-     {}},
+    {"BatchThenOption", {"--batch", "--format", "json"}, Mode::batch, OutputFormat::json, {}},
     {"BatchFileThenRange",
      {"--batch", "a b.csv", "--range", "--format=csv"},
      Mode::batch,
@@ -352,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Options, FormatTest, testing::ValuesIn(formatCases),
 TEST(ParseLifetimeTest, TheCommandOutlivesItsArguments) {
     std::optional<CommandLine> kept;
     {
-        std::vector<std::string> owned = {"--report", "informe.pdf", "--case", "AT-7",
-                                          "--",       "-1",          "2",      "3",    "4"};
+        std::vector<std::string> owned = {"--report", "informe.pdf", "--case", "AT-7", "--",
+                                          "-1",       "2",           "3",      "4"};
         const std::vector<std::string_view> args(owned.begin(), owned.end());
         kept = std::get<CommandLine>(parseCommandLine(args));
         for (std::string &text : owned)

@@ -88,7 +88,10 @@ const ExitCase exitCases[] = {
     {"SaveWithBatch", {"--save", "@/b.quarnel", "--batch"}, "10,0.7,1000,1500\n", 2},
     // 3: validation failed
     {"ValidateCaseFails", {"--validate", "--cases", "@/wrong.tsv"}, "", 3},
-    {"ValidateCaseFailsAsJson", {"--validate", "--format", "json", "--cases", "@/wrong.tsv"}, "", 3},
+    {"ValidateCaseFailsAsJson",
+     {"--validate", "--format", "json", "--cases", "@/wrong.tsv"},
+     "",
+     3},
     {"ValidatePageOfAFailedCase",
      {"--validate", "--cases", "@/wrong.tsv", "--report", "@/validacion.pdf"},
      "",

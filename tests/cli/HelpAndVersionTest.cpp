@@ -22,11 +22,32 @@ EnvironmentChanges spanish() {
 
 // The options of quarnel-calc, as its manual page lists them.
 const char *const everyOption[] = {
-    "--help",  "--version",  "--range",    "--decimal-comma",       "--separator", "--format",
-    "--batch", "--uncertainty", "--trials", "--seed",              "--coverage",  "--limit",
-    "--threads", "--common-weight-error", "--validate", "--cases", "--report",    "--case",
-    "--author", "--vehicles", "--place",   "--date",               "--friction-source",
-    "--notes", "--open",     "--save",
+    "--help",
+    "--version",
+    "--range",
+    "--decimal-comma",
+    "--separator",
+    "--format",
+    "--batch",
+    "--uncertainty",
+    "--trials",
+    "--seed",
+    "--coverage",
+    "--limit",
+    "--threads",
+    "--common-weight-error",
+    "--validate",
+    "--cases",
+    "--report",
+    "--case",
+    "--author",
+    "--vehicles",
+    "--place",
+    "--date",
+    "--friction-source",
+    "--notes",
+    "--open",
+    "--save",
 };
 
 // The forms an input may take.
@@ -63,8 +84,8 @@ TEST(HelpTest, NamesEveryOptionFormAndStatus) {
 TEST(HelpTest, IsSpanishInASpanishLocale) {
     const ToolRun run = runTool(spanish(), {"--help"}, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("Uso: quarnel-calc [OPCIONES] [--] DISTANCIA FRICCIÓN PESO1 PESO2\n", 0),
-              0u)
+    EXPECT_EQ(
+        run.out.rfind("Uso: quarnel-calc [OPCIONES] [--] DISTANCIA FRICCIÓN PESO1 PESO2\n", 0), 0u)
         << run.out.substr(0, 200);
     expectWhole(run.out);
     for (const char *spanishText :

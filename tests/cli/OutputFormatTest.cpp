@@ -20,8 +20,7 @@ const EnvironmentChanges plainLocale = {{"LC_ALL", "C"}, {"LANGUAGE", ""}};
 // v = sqrt(1500 * 0.7 * 10 * 19.62 / 1000) = sqrt(206.01) = 14.3530 m/s,
 // 3.6 v = 51.671 km/h, each to the hundredth as the window shows them.
 TEST(OutputFormatTest, OneComputationAsJson) {
-    const ToolRun run =
-        runTool(plainLocale, {"--format", "json", "10", "0.7", "1000", "1500"}, "");
+    const ToolRun run = runTool(plainLocale, {"--format", "json", "10", "0.7", "1000", "1500"}, "");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "{\n"
                        "  \"distance\": \"10\",\n"
@@ -104,8 +103,9 @@ std::string numberOf(const std::string &withUnit) {
 // The same run in three forms: every figure of the JSON object and of the
 // CSV row is the text line's, digit for digit.
 TEST(OutputFormatTest, UncertaintyFiguresAreTheTextLines) {
-    const std::vector<std::string> run = {"--uncertainty", "--trials", "20000", "--limit", "50",
-                                          "10", "normal:0.7:0.03", "1000", "1500"};
+    const std::vector<std::string> run = {"--uncertainty",   "--trials", "20000",
+                                          "--limit",         "50",       "10",
+                                          "normal:0.7:0.03", "1000",     "1500"};
     const ToolRun text = runTool(plainLocale, run, "");
     std::vector<std::string> args = run;
     args.insert(args.end(), {"--format", "json"});
@@ -207,8 +207,8 @@ TEST(OutputFormatTest, ValidationAsJsonCountsTheCases) {
     EXPECT_EQ(parsed["cases"].size(), std::size_t(okLines));
     EXPECT_EQ(parsed["cases"][0]["expected"], "14.35 m/s 51.67 km/h");
     EXPECT_EQ(parsed["program"], "quarnel-calc 2.0.0");
-    for (const char *key : {"revision", "compiler", "qt", "system", "processor", "cases_table",
-                            "installation"})
+    for (const char *key :
+         {"revision", "compiler", "qt", "system", "processor", "cases_table", "installation"})
         EXPECT_TRUE(parsed.contains(key)) << key;
 
     const ToolRun csv = runTool(plainLocale, {"--validate", "--format", "csv"}, "");
@@ -223,7 +223,8 @@ TEST(OutputFormatTest, ValidationAsJsonCountsTheCases) {
 // An error writes nothing on standard output, in every form.
 TEST(OutputFormatTest, AnErrorWritesNoHalfObject) {
     for (const char *format : {"csv", "json"}) {
-        const ToolRun run = runTool(plainLocale, {"--format", format, "abc", "0.7", "1000", "1500"}, "");
+        const ToolRun run =
+            runTool(plainLocale, {"--format", format, "abc", "0.7", "1000", "1500"}, "");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "") << format;
     }
