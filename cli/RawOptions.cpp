@@ -47,10 +47,12 @@ std::string_view nameOf(std::string_view arg) {
     return arg.substr(0, arg.find('='));
 }
 
-// What CLI11 is given, and what is set aside before it: CLI11 reads
-// --range=yes as a flag's value (we refuse it as an unknown option), and
-// takes the argument after --report= as the value (we keep the empty one).
-// Only arguments before the first "--" are options.
+// What CLI11 is given, and what is noted before it, where CLI11 reads
+// otherwise than quarnel-calc always has: it takes --range=yes as a flag's
+// value (we refuse it as an unknown option), the argument after --report= as
+// the value (we keep the empty one), an empty --batch FILE as none (we
+// refuse it), and -hv as -h -v. Only arguments before the first "--" are
+// options.
 struct Prepared {
     std::vector<std::string> forLibrary;
     std::vector<std::string> setAside;
@@ -69,6 +71,12 @@ Prepared prepare(std::span<const std::string_view> args) {
              (arg == option->name && i + 1 < args.size() && args[i + 1].empty()))) {
             // CLI11 reads an empty value as none.
             prepared.emptyOptional = std::string(option->name);
+        }
+        // -h is the one short option: -hv is no -h followed by -v, as CLI11
+        // would read it, but an option of no one.
+        if (!optionsEnded && arg.size() > 2 && arg.starts_with("-h")) {
+            prepared.setAside.emplace_back(arg);
+            continue;
         }
         if (option && arg.size() > option->name.size()) { // --name=VALUE
             if (option->kind == OptionKind::flag) {

@@ -181,7 +181,7 @@ const UsageCase usageCases[] = {
      "unknown option '--decimal-comma=' (write -- before inputs that begin with -)"},
     {"ShortOptionsTogether",
      {"-hx"},
-     "unknown option '-x' (write -- before inputs that begin with -)"},
+     "unknown option '-hx' (write -- before inputs that begin with -)"},
     {"PrefixOfAnOption",
      {"--rang", "1", "2", "3", "4"},
      "unknown option '--rang' (write -- before inputs that begin with -)"},

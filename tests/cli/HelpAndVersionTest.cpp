@@ -134,3 +134,45 @@ TEST(VersionTest, WinsOverInputsButNotOverAFault) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever the command line, a refusal is one of the program's own messages
+// in the user's language, never the option library's English.
+TEST(UsageMessagesTest, OddCommandLinesGetOurWordsOnly) {
+    const std::vector<std::vector<std::string>> oddLines = {
+        {"--report"},
+        {"--report="},
+        {"--range=1"},
+        {"-h=x"},
+        {"-hv"},
+        {"--help=no"},
+        {"---range"},
+        {"--=x"},
+        {"-"},
+        {"--batch", ""},
+        {"--format"},
+        {"--trials"},
+        {"--case", "a", "--case", "b"},
+        {"--uncertainty", "--trials", "x"},
+        {"--version=2"},
+        {"-5"},
+        {"--format", "yaml", "1", "2", "3", "4"},
+    };
+    for (const std::vector<std::string> &args : oddLines) {
+        const ToolRun run = runTool(spanish(), args, "");
+        std::string shown;
+        for (const std::string &arg : args)
+            shown += "[" + arg + "]";
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_EQ(run.err.rfind("quarnel-calc: ", 0), 0u) << shown << run.err;
+        EXPECT_NE(run.err.find("\nEscriba «quarnel-calc --help» para más información.\n"),
+                  std::string::npos)
+            << shown << run.err;
+        for (const char *english : {"required", "Run with", "was given", "Extra", "expected"})
+            EXPECT_EQ(run.err.find(english), std::string::npos) << shown << run.err;
+    }
+}
+
+} // namespace
