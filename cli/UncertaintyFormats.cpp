@@ -17,6 +17,13 @@ namespace quarnel::cli {
 namespace {
 
 constexpr double kilometersPerHour = 3.6;
+constexpr int budgetDigits = 4; // as the text lines budget and gum
+
+// Degrees of freedom as the text lines write them: "inf" for infinitely many
+// (a JSON string: JSON has no infinity).
+std::string degreesText(const std::optional<double> &degrees, DecimalSeparator mark) {
+    return degrees ? numberToText(*degrees, mark) : "inf";
+}
 
 // The figures as (key, text) pairs, in the order of the text lines; the
 // texts are those of the lines, with the given decimal mark.
@@ -70,7 +77,39 @@ Figures figuresOf(const analysis::SpeedUncertainty &result, DecimalSeparator mar
     addInterval(figures, "shortest", result.shortest, mark);
     addSpeeds(figures, "at_least", result.oneSided.atLeast, mark);
     addSpeeds(figures, "at_most", result.oneSided.atMost, mark);
+    const analysis::GumBudget &gum = result.gum;
+    addSpeeds(figures, "gum_stdev", gum.combined, mark);
+    figures.emplace_back("gum_coverage_factor",
+                         analysis::significantText(gum.coverageFactor, budgetDigits, mark));
+    figures.emplace_back("gum_dof", degreesText(gum.effectiveDegreesOfFreedom, mark));
+    addInterval(figures, "gum_interval", gum.interval, mark);
+    const analysis::GumValidation &check = result.gumCheck;
+    figures.emplace_back("gum_check", check.valid ? "valid" : "not valid");
+    figures.emplace_back("gum_check_low_kmh", numberToText(check.lowDifference, mark));
+    figures.emplace_back("gum_check_high_kmh", numberToText(check.highDifference, mark));
+    figures.emplace_back("gum_check_tolerance_kmh", numberToText(check.tolerance, mark));
     return figures;
+}
+
+// The budget's rows, as the lines "budget" (JSON only: their number varies).
+void writeBudget(JsonWriter &json, const analysis::GumBudget &gum) {
+    const DecimalSeparator point;
+    json.beginArray("budget");
+    for (const analysis::BudgetRow &row : gum.rows) {
+        json.beginObject();
+        json.text("input", row.name);
+        json.text("kind", row.kind);
+        json.number("u", analysis::significantText(row.standardUncertainty, budgetDigits, point));
+        json.text("unit", row.unit);
+        json.number("sensitivity_kmh_per_unit",
+                    analysis::significantText(row.sensitivity, budgetDigits, point));
+        json.number("contribution_kmh",
+                    analysis::significantText(row.contribution, budgetDigits, point));
+        json.whole("percent", row.percent);
+        json.number("dof", degreesText(row.degreesOfFreedom, point));
+        json.end();
+    }
+    json.end();
 }
 
 std::string limitVerdict(const analysis::SpeedUncertainty &result) {
@@ -154,6 +193,25 @@ void writeSpeedUncertaintyJson(std::ostream &out, const TypedInputs &inputs,
     json.beginObject("shares_percent");
     for (const analysis::InputShare &share : result.shares)
         json.whole(share.name, share.percent);
+    json.end();
+    writeBudget(json, result.gum);
+    json.beginObject("gum");
+    json.beginObject("stdev");
+    json.number("ms", figure("gum_stdev_ms"));
+    json.number("kmh", figure("gum_stdev_kmh"));
+    json.end();
+    json.number("coverage_factor", figure("gum_coverage_factor"));
+    json.number("dof", figure("gum_dof"));
+    json.beginObject("interval");
+    for (const char *end : {"ms_low", "ms_high", "kmh_low", "kmh_high"})
+        json.number(end, figure(std::string("gum_interval_") + end));
+    json.end();
+    json.end();
+    json.beginObject("gum_check");
+    json.boolean("valid", result.gumCheck.valid);
+    json.number("low_difference_kmh", figure("gum_check_low_kmh"));
+    json.number("high_difference_kmh", figure("gum_check_high_kmh"));
+    json.number("tolerance_kmh", figure("gum_check_tolerance_kmh"));
     json.end();
     json.beginObject("truncated");
     for (const analysis::CutMass &cut : result.cutMasses)

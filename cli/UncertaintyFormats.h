@@ -8,11 +8,9 @@
 
 namespace quarnel::cli {
 
-// --uncertainty --format csv|json: the figures of the text lines estimate,
-// mean, stdev, interval, shortest, at-least, at-most, truncated, share,
-// limit, undecided, trials and tolerance, with the same digits (the GUM's
-// budget lines are the text form's alone). Keys and columns are listed in
-// docs/command-line.md.
+// --uncertainty --format csv|json: the figures of every text line, with the
+// same digits (the budget's rows, whose number varies, in JSON only). Keys and
+// columns are listed in docs/command-line.md.
 void writeSpeedUncertaintyCsv(std::ostream &out, const TypedInputs &inputs,
                               const analysis::SpeedUncertainty &result, DecimalSeparator mark,
                               char delimiter);

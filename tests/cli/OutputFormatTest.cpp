@@ -138,6 +138,20 @@ TEST(OutputFormatTest, UncertaintyFiguresAreTheTextLines) {
     EXPECT_EQ(parsed["limit"]["probability_u"].dump(), limit[3]);
     EXPECT_EQ(parsed["limit"]["verdict"], limit[4]);
     EXPECT_EQ(parsed["shares_percent"], json::parse(R"({"friction": 100})"));
+    const auto gumStdev = tabFields(text.out.substr(text.out.find("gum\tstdev\t")));
+    EXPECT_EQ(parsed["gum"]["stdev"]["kmh"].dump(),
+              numberOf(gumStdev[3].substr(0, gumStdev[3].find('\n'))));
+    const auto gumInterval = tabFields(text.out.substr(text.out.find("gum\tinterval\t")));
+    EXPECT_EQ(parsed["gum"]["interval"]["kmh_high"].dump(), numberOf(gumInterval[6]));
+    const auto check = lineOf(text.out, "gum-check");
+    ASSERT_EQ(check.size(), 5u);
+    EXPECT_EQ(parsed["gum_check"]["valid"], check[1] == "valid");
+    EXPECT_EQ(parsed["gum_check"]["tolerance_kmh"].dump() + " km/h", check[4]);
+    ASSERT_EQ(parsed["budget"].size(), 4u);
+    const auto budget = lineOf(text.out, "budget"); // the first, distance's
+    ASSERT_GE(budget.size(), 5u);
+    EXPECT_EQ(parsed["budget"][0]["input"], budget[1]);
+    EXPECT_EQ(parsed["budget"][0]["sensitivity_kmh_per_unit"].dump() + " km/h/m", budget[4]);
     EXPECT_EQ(parsed["trials"], 20000);
     EXPECT_EQ(parsed["seed"], "7");
     EXPECT_EQ(parsed["procedure"], "fixed");
