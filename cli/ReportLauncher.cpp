@@ -69,7 +69,7 @@ const wchar_t *argumentsPart(const wchar_t *line) {
 }
 
 void tellCannotStart(const std::wstring &program) {
-    std::cerr << message("quarnel-calc: cannot start %1: %2",
+    std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
                          {utf8FromUtf16(program), "error " + std::to_string(GetLastError())})
               << '\n';
 }
@@ -103,7 +103,7 @@ int exitStatusOf(PROCESS_INFORMATION &process) {
 std::optional<std::wstring> reportProgramPath(ProgramPathLookup ownPath) {
     const auto found = reportProgram(ownPath, "quarnel-report.exe");
     if (!found) {
-        std::cerr << translated(unknownFolderMessage) << " (error " << GetLastError() << ")\n";
+        std::cerr << messages::translated(unknownFolderMessage) << " (error " << GetLastError() << ")\n";
         return std::nullopt;
     }
     return found->native();
