@@ -22,7 +22,10 @@
 #include "validation/Validation.h"
 
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 using namespace quarnel;
@@ -73,14 +76,37 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
     return exitDone;
 }
 
+// The rows of --batch FILE, or nothing (a usage error said) when FILE is a
+// folder or cannot be opened.
+std::optional<std::ifstream> openRows(const std::string &name) {
+    const std::filesystem::path path(std::u8string(name.begin(), name.end()));
+    std::error_code error;
+    std::ifstream rows;
+    if (!std::filesystem::is_directory(path, error))
+        rows.open(path, std::ios::binary);
+    if (!rows.is_open()) {
+        cli::reportUsageError(
+            cli::usageError("--batch: '%1' is not a file that can be read", {name}));
+        return std::nullopt;
+    }
+    return rows;
+}
+
 int computeBatch(const cli::CommandLine &command, Separators separators, bool inputClosed) {
-    if (const auto problem = cli::batchInputProblem(inputClosed)) {
+    const bool fromFile = command.batchSource && *command.batchSource != "-";
+    std::optional<std::ifstream> file;
+    if (fromFile) {
+        file = openRows(*command.batchSource);
+        if (!file)
+            return host::exitUsage;
+    } else if (const auto problem = cli::batchInputProblem(inputClosed)) {
         return cli::reportUsageError(*problem);
     }
+    std::istream &rows = fromFile ? static_cast<std::istream &>(*file) : std::cin;
     const char delimiter = cli::csvDelimiterOf(command);
     const bool allComputed = command.range
-                                 ? cli::runRangeBatch(std::cin, std::cout, separators, delimiter)
-                                 : cli::runBatch(std::cin, std::cout, separators, delimiter);
+                                 ? cli::runRangeBatch(rows, std::cout, separators, delimiter)
+                                 : cli::runBatch(rows, std::cout, separators, delimiter);
     if (const auto failure = cli::inputReadFailure()) {
         std::cerr << *failure << '\n';
         return exitComputationError;

@@ -24,6 +24,8 @@ public:
         // A table whose one case expects a wrong text: the validation fails.
         std::ofstream(folder_ / "wrong.tsv", std::ios::binary)
             << ".\t10\t0.7\t1000\t1500\t14.36 m/s 51.67 km/h\ta wrong expected text\n";
+        std::ofstream(folder_ / "rows.csv", std::ios::binary) << "10,0.7,1000,1500\n";
+        std::ofstream(folder_ / "bad-rows.csv", std::ios::binary) << "10,0.7,1000,abc\n";
         std::ofstream(folder_ / "right.tsv", std::ios::binary)
             << ".\t10\t0.7\t1000\t1500\t14.35 m/s 51.67 km/h\tthe worked example\n";
     }
@@ -63,6 +65,8 @@ const ExitCase exitCases[] = {
      "",
      0},
     {"Batch", {"--batch"}, "10,0.7,1000,1500\n", 0},
+    {"BatchFromFile", {"--batch", "@/rows.csv"}, "", 0},
+    {"BatchFromDash", {"--batch", "-"}, "10,0.7,1000,1500\n", 0},
     {"Help", {"--help"}, "", 0},
     {"Version", {"--version"}, "", 0},
     {"ValidateCasesPass", {"--validate", "--cases", "@/right.tsv"}, "", 0},
@@ -73,6 +77,7 @@ const ExitCase exitCases[] = {
     {"InvalidOperation", {"0", "0", "0", "0"}, "", 1},
     {"RangeCornerError", {"--range", "1E40", "1", "19.62", "1..2"}, "", 1},
     {"BatchRowError", {"--batch"}, "10,0.7,1000,1500\n0,0,0,0\n", 1},
+    {"BatchFileRowError", {"--batch", "@/bad-rows.csv"}, "", 1},
     {"SeparatorFailsOnConstant", {"--separator", ",", "10", "0,7", "1000", "1500"}, "", 1},
     {"ReportComputationError", {"--report", "@/informe.pdf", "1E40", "1", "19.62", "1..2"}, "", 1},
     // 2: usage
@@ -85,6 +90,8 @@ const ExitCase exitCases[] = {
     {"ReportBoundNotPositive", {"--report", "@/informe.pdf", "0", "0.7", "1000", "1500"}, "", 2},
     {"ValidateCasesUnreadable", {"--validate", "--cases", "@/none.tsv"}, "", 2},
     {"OpenUnreadable", {"--open", "@/none.quarnel"}, "", 2},
+    {"BatchFromMissingFile", {"--batch", "@/none.csv"}, "", 2},
+    {"BatchFromFolder", {"--batch", "@"}, "", 2},
     {"SaveWithBatch", {"--save", "@/b.quarnel", "--batch"}, "10,0.7,1000,1500\n", 2},
     // 3: validation failed
     {"ValidateCaseFails", {"--validate", "--cases", "@/wrong.tsv"}, "", 3},
