@@ -3,6 +3,7 @@
 #include "analysis/uncertainty/UncertaintySetup.h"
 #include "case/CaseFile.h"
 #include "host/BoundedFile.h"
+#include "host/ExitStatus.h"
 #include "host/FileReplacement.h"
 #include "messages/Messages.h"
 #include "validation/BuildIdentity.h"
@@ -141,7 +142,8 @@ Case caseOfCommand(const CommandLine &command) {
 }
 
 std::optional<int> saveCase(const std::string &path, const CommandLine &command) {
-    if (command.mode == Mode::batch || command.mode == Mode::validate || command.mode == Mode::help)
+    if (command.mode == Mode::batch || command.mode == Mode::validate ||
+        command.mode == Mode::help || command.mode == Mode::version)
         return reportUsageError(usageError("--save keeps one case: not with --batch, --validate "
                                            "or --help"));
     const std::string text =
@@ -150,7 +152,7 @@ std::optional<int> saveCase(const std::string &path, const CommandLine &command)
         std::cerr << messages::message("quarnel-calc: cannot write the case file to '%1': %2",
                                        {path, *failure})
                   << '\n';
-        return 1;
+        return host::exitNotWritten;
     }
     return std::nullopt;
 }
@@ -184,13 +186,15 @@ std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std:
         expanded.arguments = std::move(rest);
         return expanded;
     }
-    // Beside a case file only where to put the page may be said: anything
-    // else would make the output differ from the case's.
+    // Beside a case file only where to put the page, and the form of the
+    // output, may be said: anything else would make the results differ from
+    // the case's.
     for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (optionValue(rest, i, "--report"))
+        if (optionValue(rest, i, "--report") || optionValue(rest, i, "--format"))
             continue;
         return usageError("--open: the case file holds the inputs and the options; beside it "
-                          "only --report FILE.pdf and --save FILE may be given, not '%1'",
+                          "only --report FILE.pdf, --save FILE and --format F may be given, "
+                          "not '%1'",
                           {rest[i]});
     }
     auto opened = openCase(*openName);

@@ -24,7 +24,7 @@ struct CaseArguments {
 };
 
 // With --open, only options that do not change the case may be given beside
-// it (--report PAGE.pdf, --save FILE); a case file that cannot be read or is
+// it (--report PAGE.pdf, --save FILE, --format F); a case file that cannot be read or is
 // no case file is a usage error naming the file (and where it is damaged).
 std::variant<CaseArguments, UsageError> expandCaseArguments(std::span<const std::string> args);
 
@@ -38,8 +38,9 @@ std::vector<std::string> argumentsOfCase(const casefile::Case &theCase);
 casefile::Case caseOfCommand(const CommandLine &command);
 
 // --save FILE: the command's case written to the file (atomically, by the
-// rules of replaceFile). A command without a case (--batch, --validate, --help)
-// is a usage error; one that cannot be written gives a message and 1.
+// rules of replaceFile). A command without a case (--batch, --validate, --help,
+// --version) is a usage error; one that cannot be written gives a message and
+// exitNotWritten (4).
 // Gives the exit status to return, nothing when the case was saved.
 std::optional<int> saveCase(const std::string &path, const CommandLine &command);
 

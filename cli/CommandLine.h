@@ -8,6 +8,7 @@
 #include "cli/UsageError.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,13 +17,17 @@
 
 namespace quarnel::cli {
 
-enum class Mode { help, single, batch, report, validate };
+enum class Mode { help, version, single, batch, report, validate };
+
+struct RawOptions;
 
 // What the arguments of quarnel-calc ask for.
 struct CommandLine {
     Mode mode = Mode::single;
     bool range = false; // inputs may be intervals LOW..HIGH; lowest and highest speed
-    OutputFormat format = OutputFormat::text; // --format
+    OutputFormat format = OutputFormat::text; // --format text|csv|json
+    // --batch FILE: the file of rows; nothing or "-": standard input.
+    std::optional<std::string> batchSource;
     // As the window computes with that regional symbol; none: ".", whatever
     // the machine's settings, so that a command computes the same everywhere.
     std::optional<DecimalSeparator> separator;
@@ -32,6 +37,9 @@ struct CommandLine {
     std::optional<std::string_view> casesPath;    // --validate --cases FILE: a table of one's own
     casefile::CaseFields caseFields;              // texts of the report page
     analysis::UncertaintyOptionTexts uncertainty; // --uncertainty and its options
+    // The texts as the option library read them, which the views above may
+    // point into; shared, so that a copy of the command stays whole.
+    std::shared_ptr<const RawOptions> read;
 };
 
 // The separators the command's computations use: "." for the texts and the
@@ -44,9 +52,14 @@ Separators separatorsOf(const CommandLine &command);
 // write CSV where the decimal mark is ",".
 char csvDelimiterOf(const CommandLine &command);
 
-// Reads the arguments (without the program name). "--" ends the options; before
-// it, every argument that starts with "-" and is longer than that is an option.
-// An option given twice is a usage error.
+// Reads the arguments (without the program name) in two stages: the option
+// library (CLI11) reads what each option was given (readRawOptions), then
+// this checks it and makes the command. "--" ends the options; before it,
+// every argument that starts with "-" and is longer than that is an option.
+// An option given twice is a usage error. Where the arguments hold more than
+// one fault, the one named is the first of: an unknown option, a repeated
+// one, one lacking its value, a value an option cannot have, then options
+// that do not go together or the wrong number of inputs.
 // Case texts (--case, --notes …) belong to a page, except where the command
 // keeps or reopens a case file, which holds them whether or not a page is written.
 enum class CaseTexts { onlyForAPage, keptInACaseFile };
@@ -56,6 +69,10 @@ parseCommandLine(std::span<const std::string_view> args,
 
 // The help text in the user's language, ending in a newline.
 std::string usageText();
+
+// What --version prints: the program and version on the first line, then
+// the source revision and the compiler it was built from and with.
+std::string versionText();
 
 // The exit status of a command line or input the program cannot act on.
 inline constexpr int usageExitStatus = 2;

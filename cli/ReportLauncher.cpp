@@ -1,5 +1,6 @@
 #include "cli/ReportLauncher.h"
 
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <algorithm>
@@ -101,13 +102,13 @@ std::optional<std::wstring> reportProgramPath(ProgramPathLookup ownPath) {
 int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
     const auto program = reportProgramPath(ownPath);
     if (!program)
-        return 1;
+        return host::exitNotWritten;
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) {
         tellCannotStart(*program);
-        return 1;
+        return host::exitNotWritten;
     }
     // Only the child's end is inherited, so that the child sees the end of
     // the text when this program closes its own.
@@ -117,7 +118,7 @@ int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
     CloseHandle(readEnd);
     if (!started) {
         CloseHandle(writeEnd);
-        return 1;
+        return host::exitNotWritten;
     }
     while (!input.empty()) {
         DWORD written = 0;
@@ -153,7 +154,7 @@ int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
     if (!found) {
         std::cerr << messages::translated(unknownFolderMessage)
                   << " (/proc/self/exe cannot be read)\n";
-        return 1;
+        return host::exitNotWritten;
     }
     const std::string program = found->string();
     const auto cannotStart = [&](int error) {
@@ -167,7 +168,7 @@ int runReportProgram(std::string_view input, ProgramPathLookup ownPath) {
             std::cerr << messages::message("quarnel-calc: cannot start %1: %2",
                                            {program, std::strerror(error)})
                       << '\n';
-        return 1;
+        return host::exitNotWritten;
     };
     int text[2];
     // The exec's failure comes back through a second pipe, closed by a

@@ -24,7 +24,7 @@ using ProgramPathLookup = std::optional<std::filesystem::path> (*)();
 // status. The report needs Qt to draw the page; keeping it in a program of its
 // own keeps Qt out of quarnel-calc, whose computations start as fast as
 // before. A program that cannot be started gives a message on standard error
-// and 1; so does an own path that is unknown or not a full path, as a bare
+// and exitNotWritten (4): the report is not written; so does an own path that is unknown or not a full path, as a bare
 // name would run whatever program of that name lies in the current folder.
 int runReportProgram(std::string_view document, ProgramPathLookup ownPath = host::ownProgramPath);
 

@@ -21,7 +21,8 @@ void writeSpeeds(std::ostream &out, double metersPerSecond, DecimalSeparator sep
         << hundredthsText(metersPerSecond * kmhPerMeterPerSecond<double>, separator) << " km/h";
 }
 
-void writeInterval(std::ostream &out, std::string_view key, const analysis::CoverageInterval &interval,
+void writeInterval(std::ostream &out, std::string_view key,
+                   const analysis::CoverageInterval &interval,
                    const analysis::SpeedUncertainty &result, DecimalSeparator separator) {
     out << key << '\t' << result.setup.coverageText << "%\t"
         << hundredthsText(interval.low, separator) << " m/s\t"
@@ -29,6 +30,8 @@ void writeInterval(std::ostream &out, std::string_view key, const analysis::Cove
         << hundredthsText(interval.low * kmhPerMeterPerSecond<double>, separator) << " km/h\t"
         << hundredthsText(interval.high * kmhPerMeterPerSecond<double>, separator) << " km/h\n";
 }
+
+} // namespace
 
 // Two significant digits, rounded up (a tolerance reached is never shown
 // smaller than it is): "0.05", "0.0031".
@@ -57,8 +60,6 @@ std::string toleranceText(double value, DecimalSeparator separator) {
     }
     return written;
 }
-
-} // namespace
 
 std::string_view verdictKey(analysis::LimitVerdict verdict) {
     switch (verdict) {

@@ -8,6 +8,10 @@
 
 namespace quarnel::cli {
 
+// The adaptive procedure's tolerance reached: two significant digits,
+// rounded up (never shown smaller than it is): "0.05", "0.0031".
+std::string toleranceText(double value, DecimalSeparator separator);
+
 std::string_view verdictKey(analysis::LimitVerdict verdict); // "exceeded", ...
 std::string_view stoppingKey(analysis::Stopping stopping);   // "fixed", "adaptive", ...
 

@@ -1,7 +1,9 @@
 #include "cli/UncertaintyRun.h"
 
 #include "analysis/uncertainty/SpeedUncertainty.h"
+#include "cli/UncertaintyFormats.h"
 #include "cli/UncertaintyOutput.h"
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <iostream>
@@ -19,10 +21,21 @@ int runUncertainty(const CommandLine &command, Separators separators) {
         std::cerr << analysis::failureText(*failure, [](const Notice &notice) {
             return messages::message(notice);
         }) << '\n';
-        return 1;
+        return host::exitComputationError;
     }
     const auto &result = std::get<analysis::SpeedUncertainty>(outcome);
-    cli::writeSpeedUncertainty(std::cout, result, separators.texts);
+    switch (command.format) {
+    case OutputFormat::text:
+        writeSpeedUncertainty(std::cout, result, separators.texts);
+        break;
+    case OutputFormat::csv:
+        writeSpeedUncertaintyCsv(std::cout, command.inputs, result, separators.texts,
+                                 csvDelimiterOf(command));
+        break;
+    case OutputFormat::json:
+        writeSpeedUncertaintyJson(std::cout, command.inputs, result);
+        break;
+    }
     for (const std::string_view input : result.heavyTailed) {
         std::cerr
             << messages::message(
@@ -53,7 +66,7 @@ int runUncertainty(const CommandLine &command, Separators separators) {
                          "or its complement; the lines above are for those trials",
                          {std::to_string(analysis::adaptiveTrialCap)})
                   << '\n';
-        return 1;
+        return host::exitComputationError;
     }
     if (result.stopping == analysis::Stopping::adaptiveAtCap) {
         std::cerr << messages::message(
@@ -63,9 +76,9 @@ int runUncertainty(const CommandLine &command, Separators separators) {
                          "of trials)",
                          {std::to_string(analysis::adaptiveTrialCap)})
                   << '\n';
-        return 1;
+        return host::exitComputationError;
     }
-    return 0;
+    return host::exitDone;
 }
 
 } // namespace quarnel::cli

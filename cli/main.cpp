@@ -8,10 +8,13 @@
 #include "cli/RangeOutput.h"
 #include "cli/ReportPage.h"
 #include "cli/SeparatorHint.h"
+#include "cli/SpeedOutput.h"
 #include "cli/StandardInput.h"
 #include "cli/UncertaintyOutput.h"
 #include "cli/UncertaintyRun.h"
+#include "cli/ValidationOutput.h"
 #include "cli/ValidationRun.h"
+#include "host/ExitStatus.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
@@ -20,29 +23,31 @@
 
 #include <clocale>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 using namespace quarnel;
 
 namespace {
 
-constexpr int exitComputed = 0;
-constexpr int exitCalcError = 1;
+using host::exitComputationError;
+using host::exitDone;
 
 int computeOne(const cli::CommandLine &command, Separators separators) {
     const auto &in = command.inputs;
     try {
         const SpeedResult result = computeSpeed({in[0], in[1], in[2], in[3]}, separators);
-        std::cout << result.metersPerSecondText << '\t' << result.kilometersPerHourText << '\n';
+        cli::writeSpeed(std::cout, in, result, command.format, separators.texts,
+                        cli::csvDelimiterOf(command));
         const auto check =
             analysis::postImpactCheck({in[0], in[1], in[2], in[3]}, separators.texts);
         if (check && check->speedBelow) {
             std::cerr << messages::message(analysis::postImpactWarning(result, *check)) << '\n';
         }
-        return exitComputed;
+        return exitDone;
     } catch (const CalcError &error) {
         std::cerr << errorText(error) << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
 }
 
@@ -53,10 +58,11 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
     }
     if (const auto *corner = std::get_if<analysis::CornerError>(&outcome)) {
         std::cerr << corner->text << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
     const auto &range = std::get<analysis::SpeedRange>(outcome);
-    cli::writeSpeedRange(std::cout, range);
+    cli::writeSpeedRange(std::cout, command.inputs, range, command.format, separators.texts,
+                         cli::csvDelimiterOf(command));
     // The bounds have been read once already, without fault.
     const auto inputs = analysis::readRangeInputs(command.inputs, separators.texts);
     if (const auto *bounds = std::get_if<analysis::RangeInputs>(&inputs)) {
@@ -65,18 +71,22 @@ int computeRange(const cli::CommandLine &command, Separators separators) {
             std::cerr << messages::message(*warning) << '\n';
         }
     }
-    return exitComputed;
+    return exitDone;
 }
 
 int computeBatch(const cli::CommandLine &command, bool inputClosed) {
+    const cli::BatchSettings settings = cli::batchSettingsOf(command);
+    if (command.batchSource && *command.batchSource != "-")
+        return cli::runBatchFile(*command.batchSource, std::cout, std::cerr, settings,
+                                 command.range);
     if (const auto problem = cli::batchInputProblem(inputClosed)) {
         return cli::reportUsageError(*problem);
     }
-    const int status = cli::runBatchCommand(std::cin, std::cout, std::cerr,
-                                            cli::batchSettingsOf(command), command.range);
+    const int status =
+        cli::runBatchCommand(std::cin, std::cout, std::cerr, settings, command.range);
     if (const auto failure = cli::inputReadFailure()) {
         std::cerr << *failure << '\n';
-        return exitCalcError;
+        return exitComputationError;
     }
     return status;
 }
@@ -88,14 +98,18 @@ int validate(const cli::CommandLine &command) {
         return cli::reportUsageError(*usage);
     }
     const auto &made = std::get<validation::ValidationStatement>(statement);
-    std::cout << validation::validationStatementText(made);
-    return made.passed() ? exitComputed : exitCalcError;
+    cli::writeValidation(std::cout, made, command.format);
+    return made.passed() ? exitDone : host::exitValidationFailed;
 }
 
 int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
     if (command.mode == cli::Mode::help) {
         std::cout << cli::usageText();
-        return exitComputed;
+        return exitDone;
+    }
+    if (command.mode == cli::Mode::version) {
+        std::cout << cli::versionText();
+        return exitDone;
     }
     if (command.mode == cli::Mode::validate) {
         return validate(command);
@@ -112,7 +126,7 @@ int run(const cli::CommandLine &command, const host::StandardStreams &streams) {
 
 // A computation error that the separator alone caused gets a line saying so.
 int withSeparatorHint(const cli::CommandLine &command, int status) {
-    if (status == exitCalcError) {
+    if (status == exitComputationError) {
         if (const auto hint = cli::separatorHint(command)) {
             std::cerr << *hint << '\n';
         }
@@ -139,7 +153,7 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     const cli::CommandLine &command = std::get<cli::CommandLine>(parsed);
     const std::optional<std::string> &savePath = caseArguments.savePath;
     if (savePath && (command.mode == cli::Mode::batch || command.mode == cli::Mode::validate ||
-                     command.mode == cli::Mode::help)) {
+                     command.mode == cli::Mode::help || command.mode == cli::Mode::version)) {
         return *cli::saveCase(*savePath, command); // the usage error
     }
     if (command.mode == cli::Mode::validate && !command.reportPath.empty()) {

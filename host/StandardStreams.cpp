@@ -1,5 +1,7 @@
 #include "host/StandardStreams.h"
 
+#include "host/ExitStatus.h"
+
 #include "messages/Messages.h"
 
 #include <cerrno>
@@ -81,7 +83,12 @@ int StandardStreams::finished(int status) const {
                                        {reasonText(errorsClosed_, errorsReason)})
                   << std::endl;
     }
-    return status == 0 ? 1 : status;
+    // What was computed or checked did not reach its reader: 4, but for a
+    // usage error, where nothing was computed. Where only standard error was
+    // lost, a failure's own status says more.
+    if (!outputWritten)
+        return status == exitUsage ? status : exitNotWritten;
+    return status == exitDone ? exitNotWritten : status;
 }
 
 } // namespace quarnel::host

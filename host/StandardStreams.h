@@ -22,8 +22,8 @@ public:
 
     // Flushes standard output and error. Where either could not be written
     // (closed, a full disk, a broken pipe), says so in one line on the other
-    // one and gives 1 in place of a status of 0; another failure's status
-    // stands.
+    // one and gives exitNotWritten (4): for standard output in place of any
+    // status but a usage error's (2), for standard error in place of 0.
     int finished(int status) const;
 
 private:

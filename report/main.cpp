@@ -5,6 +5,7 @@
 // before Qt starts and before anything is written.
 #include "desktop/FontSubstitutes.h"
 #include "facts/PageDocument.h"
+#include "host/ExitStatus.h"
 #include "host/OwnProgramPath.h"
 #include "host/ProcessArguments.h"
 #include "host/StandardStreams.h"
@@ -32,9 +33,12 @@ using namespace quarnel;
 
 namespace {
 
-constexpr int exitWritten = 0;
-constexpr int exitFailed = 1;
-constexpr int exitRefused = 2; // a document that is not one
+// The statuses of quarnel-calc, which hands --report to this program and
+// passes its status on.
+constexpr int exitWritten = host::exitDone;
+constexpr int exitFailed = host::exitComputationError;
+constexpr int exitNotWritten = host::exitNotWritten;
+constexpr int exitRefused = host::exitUsage; // a document that is not one
 
 QString generationTime() {
     const QDateTime now = page::reportTime();
@@ -104,7 +108,7 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     if (!page::registerPageFaces()) {
         std::cerr << messages::message("quarnel-calc: the report's faces could not be loaded")
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     return draw();
 }
@@ -128,11 +132,11 @@ int writeReport(std::string_view path, const facts::ReportFacts &facts) {
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
                                        {path, *failure})
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     std::cout << messages::message("report written to %1", {path}) << '\n';
     std::cout.flush();
-    return std::cout ? exitWritten : exitFailed;
+    return std::cout ? exitWritten : exitNotWritten;
 }
 
 // The document quarnel-calc hands over, on standard input: the page shows
@@ -166,12 +170,14 @@ int writeValidation(std::string_view path, const validation::ValidationStatement
         std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
                                        {path, *failure})
                   << '\n';
-        return exitFailed;
+        return exitNotWritten;
     }
     std::cout << messages::message("validation statement written to %1", {path}) << '\n'
               << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
     std::cout.flush();
-    return std::cout && statement.passed() ? exitWritten : exitFailed;
+    if (!std::cout)
+        return exitNotWritten;
+    return statement.passed() ? exitWritten : host::exitValidationFailed;
 }
 
 int refused(const std::string &problem) {

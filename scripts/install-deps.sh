@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the case file's JSON (header-only, also used by the Windows build)
   nlohmann-json3-dev
+  # quarnel-calc's options are read by CLI11 (header-only, also used by the
+  # Windows build)
+  libcli11-dev
   # Boost.Math (header-only): the incomplete beta function, the normal and
   # Student quantiles of --uncertainty; the Windows cross build reads the same
   # headers

@@ -176,7 +176,7 @@ TEST(CaseFileCommand, SaveRefusalsAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(scratch.folder / "r.quarnel"));
     const ToolRun unwritable =
         runTool({}, {"--save", missingFolder, "10", "0.7", "1000", "1500"}, "");
-    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.status, 4) << "a case file not written";
     const std::string said =
         "quarnel-calc: cannot write the case file to '" + missingFolder + "': ";
     EXPECT_EQ(unwritable.err.substr(0, said.size()), said) << unwritable.err;
@@ -209,10 +209,10 @@ TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
              "' is not a case file that can be read"},
         {{"--open", good, "10", "0.7", "1000", "1500"},
          "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
-         "--report FILE.pdf and --save FILE may be given, not '10'"},
+         "--report FILE.pdf, --save FILE and --format F may be given, not '10'"},
         {{"--open", good, "--range"},
          "quarnel-calc: --open: the case file holds the inputs and the options; beside it only "
-         "--report FILE.pdf and --save FILE may be given, not '--range'"},
+         "--report FILE.pdf, --save FILE and --format F may be given, not '--range'"},
         {{"--open"}, "quarnel-calc: --open needs a case file"},
     };
     for (const auto &c : cases) {
@@ -221,6 +221,23 @@ TEST(CaseFileCommand, RefusesAFileThatIsNoCaseAndWhatDoesNotGoWithOne) {
         EXPECT_EQ(run.out, "") << c.error;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The form of the output is no part of a case: --format goes beside --open
+// and gives the command line's output in that form.
+TEST(CaseFileCommand, FormatGoesBesideACaseFile) {
+    const Scratch scratch;
+    const std::string file = scratch.write("caso.quarnel", caseFile(example));
+    const ToolRun opened = runTool({{"LC_ALL", "C"}}, {"--open", file, "--format", "json"}, "");
+    const ToolRun direct =
+        runTool({{"LC_ALL", "C"}}, {"--format", "json", "10", "0.7", "1000", "1500"}, "");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, direct.out);
+    EXPECT_NE(opened.out.find("\"kmh\": 51.67"), std::string::npos) << opened.out;
 }
 
 } // namespace

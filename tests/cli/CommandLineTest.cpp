@@ -58,6 +58,16 @@ const ParseCase parseCases[] = {
     {"Batch", {"--batch"}, Mode::batch, {}, {}},
     {"BatchWithSeparator", {"--batch", "--separator", ","}, Mode::batch, {}, comma},
     {"Help", {"--help"}, Mode::help, {}, {}},
+    {"Version", {"--version"}, Mode::version, {}, {}},
+    {"VersionWinsOverInputCount", {"1", "--version"}, Mode::version, {}, {}},
+    {"HelpWinsOverVersion", {"--version", "-h"}, Mode::help, {}, {}},
+    // A value is the next argument whatever it looks like, as before.
+    {"OptionLikeValue",
+     {"--report", "--case", "1", "2", "3", "4"},
+     Mode::report,
+     {"1", "2", "3", "4"},
+     {}},
+    {"DoubleDashTwice", {"--", "--", "2", "3", "4"}, Mode::single, {"--", "2", "3", "4"}, {}},
     {"HelpWinsOverInputCount", {"1", "-h"}, Mode::help, {}, {}},
     {"Report",
      {"--report", "a.pdf", "--", "-1", "2", "3", "4"},
@@ -83,7 +93,10 @@ TEST_P(ParseTest, ReadsModeInputsAndSeparator) {
     if (row.mode == Mode::single || row.mode == Mode::report) {
         EXPECT_EQ(command.inputs, row.inputs);
     }
-    EXPECT_EQ(command.reportPath, row.mode == Mode::report ? "a.pdf" : "");
+    if (std::string_view(row.name) == "OptionLikeValue")
+        EXPECT_EQ(command.reportPath, "--case");
+    else
+        EXPECT_EQ(command.reportPath, row.mode == Mode::report ? "a.pdf" : "");
     EXPECT_EQ(command.separator, row.separator);
 }
 
@@ -137,8 +150,11 @@ const UsageCase usageCases[] = {
      "--separator takes one character, not '\xC3'"},
     {"RangeThreeInputs", {"--range", "1..2", "3", "4"}, "expected 4 inputs, got 3"},
     {"BatchWithInputs",
-     {"--batch", "1"},
-     "--batch reads its inputs from standard input, not arguments"},
+     {"--batch", "rows.csv", "1"},
+     "--batch reads its rows from FILE or standard input, not from arguments"},
+    {"InputThenBatch",
+     {"1", "--batch"},
+     "--batch reads its rows from FILE or standard input, not from arguments"},
     {"ReportWithoutFile", {"1", "2", "3", "4", "--report"}, "--report needs a file name"},
     {"ReportEmptyFile", {"--report=", "1", "2", "3", "4"}, "--report needs a file name"},
     {"ReportWithBatch",
@@ -158,8 +174,38 @@ const UsageCase usageCases[] = {
      {"--decimal-comma", "--separator=.", "1", "2", "3", "4"},
      "--decimal-comma and --separator exclude each other"},
     {"FlagWithValue",
-     {"--batch=yes"},
-     "unknown option '--batch=yes' (write -- before inputs that begin with -)"},
+     {"--range=yes"},
+     "unknown option '--range=yes' (write -- before inputs that begin with -)"},
+    {"FlagWithEmptyValue",
+     {"--decimal-comma=", "1", "2", "3", "4"},
+     "unknown option '--decimal-comma=' (write -- before inputs that begin with -)"},
+    {"ShortOptionsTogether",
+     {"-hx"},
+     "unknown option '-hx' (write -- before inputs that begin with -)"},
+    {"PrefixOfAnOption",
+     {"--rang", "1", "2", "3", "4"},
+     "unknown option '--rang' (write -- before inputs that begin with -)"},
+    {"FormatUnknown",
+     {"--format", "xml", "1", "2", "3", "4"},
+     "--format takes text, csv or json, not 'xml'"},
+    {"FormatEmpty", {"--format=", "1", "2", "3", "4"}, "--format takes text, csv or json, not ''"},
+    {"FormatWithoutValue", {"1", "2", "3", "4", "--format"}, "--format needs a value"},
+    {"FormatWithReport",
+     {"--report", "a.pdf", "--format", "json", "1", "2", "3", "4"},
+     "--format is for what is printed on standard output: --report writes a PDF"},
+    {"FormatTwice",
+     {"--format=csv", "--format", "json", "1", "2", "3", "4"},
+     "--format is given more than once"},
+    {"ValueTakenAsOptionValueThenMissing",
+     {"--report", "a.pdf", "1", "2", "3", "4", "--report"},
+     "--report is given more than once"},
+    {"UnknownBeforeMissingValue",
+     {"--verbose", "--separator"},
+     "unknown option '--verbose' (write -- before inputs that begin with -)"},
+    // An unset variable in a script (--batch "$ROWS") would read the terminal.
+    {"BatchEmptyFile", {"--batch", ""}, "--batch needs a file name, or - for standard input"},
+    {"BatchEmptyAfterEquals", {"--batch="}, "--batch needs a file name, or - for standard input"},
+    {"VersionTwice", {"--version", "--version"}, "--version is given more than once"},
     {"HelpTwiceAsShortAndLong", {"-h", "--help"}, "--help is given more than once"},
 };
 
@@ -182,6 +228,9 @@ const RepeatedCase repeatedCases[] = {
     {"Range", {"--range"}, {"--range"}},
     {"Batch", {"--batch"}, {"--batch"}},
     {"Help", {"--help"}, {"--help"}},
+    {"Format", {"--format", "csv"}, {"--format=csv"}},
+    {"Trials", {"--trials", "1000"}, {"--trials=1000"}},
+    {"Cases", {"--cases", "a.tsv"}, {"--cases", "b.tsv"}},
     {"Case", {"--case", "A"}, {"--case", "A"}},
     {"Author", {"--author", "A"}, {"--author=B"}},
     {"Vehicles", {"--vehicles", "A"}, {"--vehicles", "B"}},
@@ -236,5 +285,77 @@ TEST_P(UsageErrorTest, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, UsageErrorTest, testing::ValuesIn(usageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --format and --batch [FILE|-] reach the command as given; the output
+// itself is written by the modes.
+struct FormatCase {
+    const char *name;
+    Args args;
+    Mode mode;
+    OutputFormat format;
+    std::optional<std::string> batchSource;
+};
+
+void PrintTo(const FormatCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const FormatCase formatCases[] = {
+    {"DefaultIsText", {"1", "2", "3", "4"}, Mode::single, OutputFormat::text, {}},
+    {"Text", {"--format", "text", "1", "2", "3", "4"}, Mode::single, OutputFormat::text, {}},
+    {"Csv", {"--format=csv", "1", "2", "3", "4"}, Mode::single, OutputFormat::csv, {}},
+    {"Json", {"1", "2", "3", "4", "--format", "json"}, Mode::single, OutputFormat::json, {}},
+    {"RangeJson",
+     {"--range", "--format", "json", "1..2", "2", "3", "4"},
+     Mode::single,
+     OutputFormat::json,
+     {}},
+    {"ValidateCsv", {"--validate", "--format", "csv"}, Mode::validate, OutputFormat::csv, {}},
+    {"BatchFromStandardInput", {"--batch"}, Mode::batch, OutputFormat::text, {}},
+    {"BatchFromDash", {"--batch", "-"}, Mode::batch, OutputFormat::text, "-"},
+    {"BatchFromFile", {"--batch", "rows.csv"}, Mode::batch, OutputFormat::text, "rows.csv"},
+    {"BatchFromFileWithEquals", {"--batch=rows.csv"}, Mode::batch, OutputFormat::text, "rows.csv"},
+    {"BatchThenOption", {"--batch", "--format", "json"}, Mode::batch, OutputFormat::json, {}},
+    {"BatchFileThenRange",
+     {"--batch", "a b.csv", "--range", "--format=csv"},
+     Mode::batch,
+     OutputFormat::csv,
+     "a b.csv"},
+};
+
+class FormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, ReachesTheCommand) {
+    const FormatCase &row = GetParam();
+    const auto parsed = parseCommandLine(row.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+        << std::get<UsageError>(parsed).message;
+    const auto &command = std::get<CommandLine>(parsed);
+    EXPECT_EQ(command.mode, row.mode);
+    EXPECT_EQ(command.format, row.format);
+    EXPECT_EQ(command.batchSource, row.batchSource);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, FormatTest, testing::ValuesIn(formatCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The views of the command stay whole after the arguments are gone: a case
+// file's arguments are made, parsed and dropped.
+TEST(ParseLifetimeTest, TheCommandOutlivesItsArguments) {
+    std::optional<CommandLine> kept;
+    {
+        std::vector<std::string> owned = {"--report", "informe.pdf", "--case", "AT-7", "--",
+                                          "-1",       "2",           "3",      "4"};
+        const std::vector<std::string_view> args(owned.begin(), owned.end());
+        kept = std::get<CommandLine>(parseCommandLine(args));
+        for (std::string &text : owned)
+            text.assign(text.size(), '#');
+    }
+    const CommandLine copy = *kept;
+    kept.reset();
+    EXPECT_EQ(copy.reportPath, "informe.pdf");
+    EXPECT_EQ(casefile::caseField(copy.caseFields, casefile::CaseField::caseNumber), "AT-7");
+    EXPECT_EQ(copy.inputs, (Inputs{"-1", "2", "3", "4"}));
+}
 
 } // namespace

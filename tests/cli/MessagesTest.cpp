@@ -256,14 +256,12 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SpanishLocaleTest, testing::ValuesIn(spanish
 TEST(HelpTest, NamesTheTestSkidsInEitherLanguage) {
     ASSERT_TRUE(spanishLocaleMade()) << "localedef did not make es_ES.UTF-8";
     const ToolRun english = runTool(userLocale({{"LANG", "C"}}), {"--help"}, "");
-    EXPECT_NE(english.out.find("skids:V1,V2,... (N >= 3 test skids, each a\n"
-                               "                 friction coefficient or, for the friction, "
-                               "SPEED/DISTANCE\n"),
+    EXPECT_NE(english.out.find("  skids:V1,V2,...           test skids, for FRICTION: each V is a "
+                               "friction\n"),
               std::string::npos);
     const ToolRun spanishHelp = runTool(spanish, {"--help"}, "");
-    EXPECT_NE(spanishHelp.out.find("skids:V1,V2,... (N >= 3\n"
-                                   "                 ensayos de frenada, cada uno un coeficiente "
-                                   "de rozamiento o,\n"),
+    EXPECT_NE(spanishHelp.out.find("  skids:V1,V2,...           ensayos de frenada, para FRICCIÓN: "
+                                   "cada V es un\n"),
               std::string::npos);
     for (const ToolRun *help : {&english, &spanishHelp}) {
         EXPECT_NE(help->out.find("(skids:0,62;0,70;0,66)"), std::string::npos);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -336,5 +337,24 @@ TEST(QuarnelCalcConsoleTest, ShowsTheMessageWholeAndKeepsTheCodePage) {
     EXPECT_EQ(run.codePageAfter, run.codePageBefore);
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// --batch FILE reads the file's rows, as standard input's would be read.
+TEST(QuarnelCalcBatchTest, RowsFromAFileAreThoseOfStandardInput) {
+    const std::filesystem::path file = uniqueScratchPath("quarnel-rows") += ".csv";
+    const std::string rows = "10,0.7,1000,1500\n0,0.5,1000,1000\n";
+    std::ofstream(file, std::ios::binary) << rows;
+    const ToolRun fromFile = runTool({{"LC_ALL", "C"}}, {"--batch", file.string()}, "");
+    const ToolRun fromInput = runTool({{"LC_ALL", "C"}}, {"--batch"}, rows);
+    std::filesystem::remove(file);
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, fromInput.out);
+    EXPECT_EQ(fromFile.out, "distance,friction,weight1,weight2,ms,kmh,error\n"
+                            "10,0.7,1000,1500,14.35 m/s,51.67 km/h,\n"
+                            "0,0.5,1000,1000,0 m/s,0 km/h,\n");
+}
 
 } // namespace

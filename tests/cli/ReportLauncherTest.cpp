@@ -54,7 +54,7 @@ TEST_P(UnknownOwnPathTest, StopsWithAMessage) {
     const int status = quarnel::cli::runReportProgram("", [] { return given; });
     const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 4) << "the report is not written";
     EXPECT_EQ(err.substr(0, unknownFolderMessage.size()), unknownFolderMessage) << err;
 }
 
@@ -120,7 +120,7 @@ TEST(ReportLauncherTest, AMissingReportProgramIsNamedWithItsPackage) {
         quarnel::cli::runReportProgram("", [] { return std::optional<fs::path>(own); });
     const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 4) << "the report is not written";
     EXPECT_EQ(err, "quarnel-calc: cannot start " +
                        (root / "usr/libexec/quarnel/quarnel-report").string() +
                        ": it is not installed (on Debian, it is in the package quarnel-report)\n");
@@ -156,7 +156,7 @@ TEST(ReportLauncherProcessTest, WithoutProcSelfExeRunsNothingFromTheCurrentFolde
 
     if (run.status == 77)
         GTEST_SKIP() << "/proc cannot be replaced here: " << run.err;
-    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.status, 4) << run.err;
     EXPECT_NE(run.err.find(unknownFolderMessage), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(impostorRan) << "the program of the current folder ran";

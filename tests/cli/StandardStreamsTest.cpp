@@ -36,13 +36,13 @@ const StreamCase streamCases[] = {
     {"FullOutput",
      ">/dev/full",
      {"10", "0.7", "1000", "1500"},
-     1,
+     4,
      "",
      "quarnel-calc: cannot write to standard output: No space left on device\n"},
     {"ClosedOutput",
      ">&-",
      {"10", "0.7", "1000", "1500"},
-     1,
+     4,
      "",
      "quarnel-calc: cannot write to standard output: it is closed\n"},
     {"FullErrors",
@@ -85,7 +85,7 @@ const StreamCase streamCases[] = {
     {"ValidateIntoFullOutput",
      ">/dev/full",
      {"--validate"},
-     1,
+     4,
      "",
      "quarnel-calc: cannot write to standard output: No space left on device\n"},
 };
@@ -121,7 +121,7 @@ TEST(StandardStreamsSpanishTest, ClosedOutputInSpanish) {
         {"sh", "-c", "exec \"$@\" >&-", "sh"},
         {{"LOCPATH", QUARNEL_TEST_LOCALE_DIR}, {"LANG", "es_ES.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}},
         {"10", "0.7", "1000", "1500"}, "");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 4);
     EXPECT_EQ(run.err, "quarnel-calc: no se puede escribir en la salida estándar: está cerrada\n");
 }
 

@@ -122,7 +122,7 @@ TEST(ValidateTest, AWrongExpectedTextFailsOnItsLineOnly) {
         EXPECT_EQ(got.verdicts[i], "ok") << got.cases[i];
     EXPECT_EQ(lastLine(run.out), std::to_string(got.verdicts.size() - 1) + " passed, 1 failed");
     EXPECT_NE(run.out.find("\ncases\t" + fixture.string() + "\t"), std::string::npos) << run.out;
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3) << "a case failed: validation failed";
 }
 
 struct UsageCase {
@@ -138,10 +138,10 @@ void PrintTo(const UsageCase &row, std::ostream *out) {
 const UsageCase usageCases[] = {
     {"WithInputs",
      {"--validate", "10", "0.7", "1000", "1500"},
-     "quarnel-calc: --validate takes no inputs and no other option than --report and --cases"},
+     "quarnel-calc: --validate takes no inputs and no other option than --report, --cases and --format"},
     {"WithBatch",
      {"--validate", "--batch"},
-     "quarnel-calc: --validate takes no inputs and no other option than --report and --cases"},
+     "quarnel-calc: --validate takes no inputs and no other option than --report, --cases and --format"},
     {"CasesWithoutValidate",
      {"--cases", "x.tsv", "10", "0.7", "1000", "1500"},
      "quarnel-calc: --cases goes with --validate"},

@@ -54,20 +54,20 @@ check "debian: installation ok" has_start "$(printf 'installation\tok\t')"
 
 printf 'x' | dd of="$debian/libexec/quarnel/quarnel-report" bs=1 seek=0 conv=notrunc status=none
 validate "$debian/bin/quarnel-calc"
-check "debian: a changed report program fails" test "$status" -eq 1
+check "debian: a changed report program fails" test "$status" -eq 3
 check "debian: and is named" has_start "$(printf 'file\tlibexec/quarnel/quarnel-report\t[0-9a-f]\\{64\\}\tdiffers$')"
 printf 'not really the report program\n' >"$debian/libexec/quarnel/quarnel-report"
 
 printf 'Not' | dd of="$debian/bin/Quarnel" bs=1 seek=0 conv=notrunc status=none
 validate "$debian/bin/quarnel-calc"
-check "debian: a changed byte fails" test "$status" -eq 1
+check "debian: a changed byte fails" test "$status" -eq 3
 check "debian: the changed file is named" has_start "$(printf 'file\tbin/Quarnel\t[0-9a-f]\\{64\\}\tdiffers$')"
 check "debian: the installation line names it" has_start "$(printf 'installation\tFAIL\tbin/Quarnel differs: these files are not those the list names')"
 check "debian: the cases still pass" has_start '[0-9]* passed, 0 failed$'
 
 rm "$debian/bin/Quarnel"
 validate "$debian/bin/quarnel-calc"
-check "debian: a deleted file fails" test "$status" -eq 1
+check "debian: a deleted file fails" test "$status" -eq 3
 check "debian: the deleted file is named" has_line "$(printf 'file\tbin/Quarnel\t-\tmissing')"
 
 # A removed package takes its files and its list with it: the rest still passes.
@@ -79,7 +79,7 @@ check "debian: a package removed with its list passes" test "$status" -eq 0
 # absence would otherwise hide any change to it.
 mv "$lists/quarnel-report" "$work/report-list"
 validate "$debian/bin/quarnel-calc"
-check "debian: a program without its list fails" test "$status" -eq 1
+check "debian: a program without its list fails" test "$status" -eq 3
 check "debian: and is named" has_line "$(printf 'file\tlibexec/quarnel/quarnel-report\t%s\tnot in the list' "$(sha256sum "$debian/libexec/quarnel/quarnel-report" | cut -d' ' -f1)")"
 mv "$work/report-list" "$lists/quarnel-report"
 
@@ -87,20 +87,20 @@ mv "$work/report-list" "$lists/quarnel-report"
 # go unseen.
 : >"$lists/quarnel-calc"
 validate "$debian/bin/quarnel-calc"
-check "debian: the program's own line missing fails" test "$status" -eq 1
+check "debian: the program's own line missing fails" test "$status" -eq 3
 check "debian: and names it" has_line "$(printf 'file\tbin/quarnel-calc\t%s\tnot in the list' "$calc_hash")"
 (cd "$debian" && sha256sum bin/quarnel-calc >"$lists/quarnel-calc")
 
 printf 'nonsense\n' >"$lists/quarnel-report"
 validate "$debian/bin/quarnel-calc"
-check "debian: a list that is no list fails" test "$status" -eq 1
+check "debian: a list that is no list fails" test "$status" -eq 3
 check "debian: and names it" has_start "$(printf 'installation\tFAIL\tline 1 of the list quarnel-report is not')"
 
 # Outside the folder it was built in, a deleted list is a failure, not a
 # statement that nothing was checked.
 rm -r "$lists"
 validate "$debian/bin/quarnel-calc"
-check "debian: deleted lists fail" test "$status" -eq 1
+check "debian: deleted lists fail" test "$status" -eq 3
 check "debian: and say so" has_start "$(printf 'installation\tFAIL\tno list of hashes where an installation keeps it')"
 check "debian: hashes none" has_line "$(printf 'hashes\tnone')"
 
@@ -118,13 +118,13 @@ check "folder: Qt6Core.dll as listed" has_line "$(printf 'file\tQt6Core.dll\tba7
 printf 'abd' >"$windows/Qt6Core.dll"
 rm "$windows/platforms/qwindows.dll"
 validate "$windows/quarnel-calc"
-check "folder: a changed and a deleted file fail" test "$status" -eq 1
+check "folder: a changed and a deleted file fail" test "$status" -eq 3
 check "folder: both named" has_start "$(printf 'installation\tFAIL\tQt6Core.dll differs, platforms/qwindows.dll missing: ')"
 
 # A list that is no list fails too.
 printf 'nonsense\n' >"$windows/sha256sums"
 validate "$windows/quarnel-calc"
-check "folder: an unreadable list fails" test "$status" -eq 1
+check "folder: an unreadable list fails" test "$status" -eq 3
 check "folder: and says so" has_start "$(printf 'installation\tFAIL\tline 1 of the list is not')"
 
 [ "$failures" -eq 0 ]

@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(CaseTexts, ReportInvisibleTest, testing::ValuesIn(invis
                          [](const auto &info) { return std::string(info.param.name); });
 
 // With standard output closed, the page is still written, the line that
-// names it is said to be lost (on standard error, status 1), and it lands in
+// names it is said to be lost (on standard error, status 4), and it lands in
 // no file that the program or Qt opened in its place.
 TEST(ReportFileTest, ClosedStandardOutputIsSaid) {
     if (!popplerAvailable())
@@ -483,7 +483,7 @@ TEST(ReportFileTest, ClosedStandardOutputIsSaid) {
     const ToolRun run =
         runToolThrough({"sh", "-c", "exec \"$@\" >&-", "sh"}, {{"LC_ALL", "C"}},
                        {"--report", page.string(), "10", "0.7", "1000", "1500"}, "");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 4) << "the line naming the page is lost";
     EXPECT_EQ(run.err, "quarnel-calc: cannot write to standard output: it is closed\n");
     EXPECT_EQ(contents(page).substr(0, 5), "%PDF-");
     EXPECT_EQ(contents(page).find("report written"), std::string::npos);
@@ -754,7 +754,7 @@ const FailureCase failureCases[] = {
     {"ReadOnlyFile",
      {"10", "0.7", "1000", "1500"},
      Target::readOnlyFile,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': the file is read-only; it was left as it "
      "is\n"},
     {"SeparatorFailsOnConstant",
@@ -789,52 +789,52 @@ const FailureCase failureCases[] = {
     {"MissingFolder",
      {"10", "0.7", "1000", "1500"},
      Target::missingFolder,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': "},
     {"PathIsAFolder",
      {"10", "0.7", "1000", "1500"},
      Target::theFolder,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': "},
     {"NoPermission",
      {"10", "0.7", "1000", "1500"},
      Target::readOnlyFolder,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': "},
     {"Fifo",
      {"10", "0.7", "1000", "1500"},
      Target::pipe,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
     {"DeviceNode",
      {"10", "0.7", "1000", "1500"},
      Target::deviceNode,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
     {"Socket",
      {"10", "0.7", "1000", "1500"},
      Target::socketFile,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
     {"LinkPlantedInAStickyFolder",
      {"10", "0.7", "1000", "1500"},
      Target::plantedLink,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is a link that another user may have "
      "placed in a shared folder; it was not followed\n"},
     {"LinkToAFolder",
      {"10", "0.7", "1000", "1500"},
      Target::linkToAFolder,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
     {"WindowsDeviceName",
      {"10", "0.7", "1000", "1500"},
      Target::windowsDevice,
-     1,
+     4,
      "quarnel-calc: cannot write the report to 'PATH': it is not a regular file (a folder, a "
      "device, a pipe or a socket); it was left as it is\n"},
 };

@@ -146,7 +146,7 @@ TEST(ValidationReportTest, AFailingCaseIsShownAndExitsWithOne) {
     const ToolRun run =
         runTool({}, {"--validate", "--cases", cases.string(), "--report", file.string()}, "");
 
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3) << "a case failed";
     EXPECT_NE(run.out.find("\n1 passed, 1 failed\n"), std::string::npos) << run.out;
     const std::string text = pageText(file);
     for (const char *expected : {"Resultado: NO VALIDADO", "FALLO", "19.19 m/s 69.05 km/h",
@@ -158,7 +158,7 @@ TEST(ValidationReportTest, AnUnwritablePathLeavesNothing) {
     const Scratch scratch;
     const fs::path file = scratch.folder / "no-such-folder" / "validacion.pdf";
     const ToolRun run = runTool({}, {"--validate", "--report", file.string()}, "");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 4) << "the page is not written";
     EXPECT_EQ(
         run.err.rfind("quarnel-calc: cannot write the report to '" + file.string() + "': ", 0), 0u)
         << run.err;
