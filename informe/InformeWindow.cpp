@@ -2,6 +2,7 @@
 
 #include "calc/SpeedModel.h"
 #include "dial/WindowDialLook.h"
+#include "page/PageDialLook.h"
 #include "informe/FieldKeys.h"
 #include "informe/FormWarnings.h"
 #include "ui_InformeWindow.h"
@@ -84,9 +85,9 @@ InformeWindow::InformeWindow(const QString &recoveryFolder, QWidget *parent)
     skids_ = new QStandardItemModel(0, 2, this);
     ui_->Ensayos->setModel(skids_);
 
-    const DialLook look = windowDialLook();
-    ui_->Velocimetro->setLook(look);
-    ui_->VistaPrevia->setLook(look);
+    ui_->Velocimetro->setLook(windowDialLook());
+    // The preview's dial as the printed page's: its labels in the page's face.
+    ui_->VistaPrevia->setLook(page::pageDialLook());
     ui_->Velocimetro->setSeparator(form_.mark);
 
     ui_->accionNuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

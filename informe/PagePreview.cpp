@@ -1,5 +1,6 @@
 #include "informe/PagePreview.h"
 
+#include "page/PageFaces.h"
 #include "page/ReportPage.h"
 
 #include <QDateTime>
@@ -26,6 +27,10 @@ void PagePreview::setSource(std::shared_ptr<const quarnel::informe::PageSource> 
     picture_ = QPicture();
     pages_ = 0;
     if (source_ && source_->facts()) {
+        // The page's own faces, as the printed page has them (once, at the
+        // first page shown rather than at start).
+        static const bool facesRegistered = quarnel::page::registerPageFaces();
+        static_cast<void>(facesRegistered);
         const QString version = QStringLiteral(QUARNEL_VERSION);
         const quarnel::page::PageHeader header{
             QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
