@@ -267,14 +267,7 @@ void InformeWindowTest::anImplausibleValueIsWarnedBesideItsField() {
 
 void InformeWindowTest::theMonteCarloShowsOnlyFindingsOfTheCurrentInputs() {
     QSignalSpy shown(window_.get(), &InformeWindow::findingsShown);
-    retype(edit(QStringLiteral("Distancia")), QStringLiteral("10"));
-    auto *kind = window_->findChild<QComboBox *>(QStringLiteral("RozamientoForma"));
-    kind->setCurrentIndex(kind->findText(QStringLiteral("Normal")));
-    retype(edit(QStringLiteral("Rozamiento")), QStringLiteral("0,7"));
-    retype(edit(QStringLiteral("RozamientoB")), QStringLiteral("0,03"));
-    retype(edit(QStringLiteral("Peso1")), QStringLiteral("1000"));
-    retype(edit(QStringLiteral("Peso2")), QStringLiteral("1500"));
-    retype(edit(QStringLiteral("Simulaciones")), QStringLiteral("200000"));
+    typeNormalFrictionCase(QStringLiteral("200000"));
     QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("MonteCarlo"))->isChecked());
     // A change while it runs: what was found for 10 m is never shown.
     retype(edit(QStringLiteral("Distancia")), QStringLiteral("20"));
