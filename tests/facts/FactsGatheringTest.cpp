@@ -64,7 +64,12 @@ TEST(FactsGatheringTest, ACaseFileIsReopenedByTheCommand) {
     place.caseFile = facts::CaseFileFacts{"caso 1.quarnel", "ab"};
     const auto made = facts::gatherReportFacts(settings, place);
     const facts::ReportFacts &f = std::get<facts::GatheredFacts>(made).facts;
+    // Quoted for the shell of the system it runs on.
+#ifdef _WIN32
+    EXPECT_EQ(f.commandLine, "quarnel-calc --open \"caso 1.quarnel\" --report p.pdf");
+#else
     EXPECT_EQ(f.commandLine, "quarnel-calc --open 'caso 1.quarnel' --report p.pdf");
+#endif
     ASSERT_TRUE(f.caseFile);
     EXPECT_EQ(f.caseFile->sha256, "ab");
 }
