@@ -163,10 +163,17 @@ TEST(UsageMessagesTest, OddCommandLinesGetOurWordsOnly) {
         {"-5"},
         {"--format", "yaml", "1", "2", "3", "4"},
     };
-#ifdef _WIN32 // the catalogue follows the user's interface language, not LANG
+    // The option library's own English words. On Windows the catalogue
+    // follows the user's interface language, not LANG, so the program's own
+    // English shows there ("expected 4 inputs"), and only the library's other
+    // words can be told from it.
+#ifdef _WIN32
     const char *const tryHelp = "\nTry 'quarnel-calc --help' for more information.\n";
+    const std::vector<const char *> libraryWords = {"required", "Run with", "was given", "Extra"};
 #else
     const char *const tryHelp = "\nEscriba «quarnel-calc --help» para más información.\n";
+    const std::vector<const char *> libraryWords = {"required", "Run with", "was given", "Extra",
+                                                    "expected"};
 #endif
     for (const std::vector<std::string> &args : oddLines) {
         const ToolRun run = runTool(spanish(), args, "");
@@ -177,7 +184,7 @@ TEST(UsageMessagesTest, OddCommandLinesGetOurWordsOnly) {
         EXPECT_EQ(run.out, "") << shown;
         EXPECT_EQ(run.err.rfind("quarnel-calc: ", 0), 0u) << shown << run.err;
         EXPECT_NE(run.err.find(tryHelp), std::string::npos) << shown << run.err;
-        for (const char *english : {"required", "Run with", "was given", "Extra", "expected"})
+        for (const char *english : libraryWords)
             EXPECT_EQ(run.err.find(english), std::string::npos) << shown << run.err;
     }
 }
