@@ -156,7 +156,7 @@ got=$("$target/usr/bin/quarnel-calc" --validate) || fail "quarnel-calc alone: --
 echo "ok quarnel-calc alone validates: $(tail -n 1 <<<"$got")"
 status=0
 got=$("$target/usr/bin/quarnel-calc" --report "$root/x.pdf" 10 0.7 1000 1500 2>&1) || status=$?
-[ "$status" -eq 1 ] && grep -qF "$target/usr/libexec/quarnel/quarnel-report: it is not installed (on Debian, it is in the package quarnel-report)" <<<"$got" ||
+[ "$status" -eq 4 ] && grep -qF "$target/usr/libexec/quarnel/quarnel-report: it is not installed (on Debian, it is in the package quarnel-report)" <<<"$got" ||
   fail "--report without quarnel-report: status $status, '$got'"
 echo "ok --report without quarnel-report names the program missing"
 in_root -i "${deb[quarnel-report]}" "${deb[quarnel]}" >/dev/null || fail "dpkg -i quarnel quarnel-report failed"
@@ -211,7 +211,7 @@ cp -a "$target/usr/libexec/quarnel/quarnel-report" "$root/report.saved"
 printf '\x5a' | dd of="$target/usr/libexec/quarnel/quarnel-report" bs=1 seek=4096 conv=notrunc status=none
 status=0
 got=$("$target/usr/bin/quarnel-calc" --validate) || status=$?
-[ "$status" -eq 1 ] || fail "a changed byte: exit status $status, not 1"
+[ "$status" -eq 3 ] || fail "a changed byte: exit status $status, not 3"
 grep -q $'^installation\tFAIL\tlibexec/quarnel/quarnel-report differs: ' <<<"$got" ||
   fail "a changed byte: quarnel-report not named: $got"
 echo "ok a changed byte in libexec/quarnel/quarnel-report is named and fails"

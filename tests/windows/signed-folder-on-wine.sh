@@ -98,7 +98,7 @@ late=$work/Tarde
 cp -a "$portable" "$late"
 bash "$root/scripts/windows-sign-osslsigncode.sh" "$late/Qt6Gui.dll"
 validate "$late"
-check "--validate fails (status $status)" test "$status" -eq 1
+check "--validate fails (status $status)" test "$status" -eq 3
 check "naming the signed file" grep -q $'^file\tQt6Gui.dll\t[0-9a-f]*\tdiffers$' <<<"$out"
 
 [ "$failures" -eq 0 ]

@@ -41,7 +41,7 @@ flip_qt_core() { # FOLDER: one byte of Qt6Core.dll changed
     dd of="$1/Qt6Core.dll" bs=1 seek=8192 conv=notrunc status=none
 }
 fails_naming_qt_core() { # WHERE
-  check "$1: a changed byte in Qt6Core.dll fails" test "$status" -eq 1
+  check "$1: a changed byte in Qt6Core.dll fails" test "$status" -eq 3
   check "$1: Qt6Core.dll is named" has_start $'file\tQt6Core.dll\t[0-9a-f]\\{64\\}\tdiffers$'
   check "$1: the installation is not the one built" \
     has_start $'installation\tFAIL\tQt6Core.dll differs: these files are not those the list names'
