@@ -93,16 +93,20 @@ void addPlausibilityWarnings(GatheredFacts &gathered) {
 }
 
 std::variant<GatheredFacts, Refusal, ComputationFailure>
-gatherUncertainty(const CaseSettings &settings, const PagePlace &place, GatheredFacts gathered) {
+gatherUncertainty(const CaseSettings &settings, const PagePlace &place, GatheredFacts gathered,
+                  const analysis::SpeedUncertainty *computed) {
     const Separators separators = settings.separators();
     ReportFacts &facts = gathered.facts;
-    auto outcome =
-        analysis::computeSpeedUncertainty(settings.inputs, settings.uncertainty, separators);
+    std::variant<analysis::SpeedUncertainty, Refusal, analysis::UncertaintyFailure> outcome;
+    if (computed == nullptr)
+        outcome =
+            analysis::computeSpeedUncertainty(settings.inputs, settings.uncertainty, separators);
     if (auto *usage = std::get_if<Refusal>(&outcome))
         return std::move(*usage);
     if (auto *failure = std::get_if<analysis::UncertaintyFailure>(&outcome))
         return ComputationFailure{failure->reason};
-    const auto &found = std::get<analysis::SpeedUncertainty>(outcome);
+    const auto &found =
+        computed != nullptr ? *computed : std::get<analysis::SpeedUncertainty>(outcome);
     facts.commandLine = reproducingCommand(settings, place, found.setup.seed);
     facts.result = found.estimate;
     const auto &inputs = found.setup.inputs;
@@ -189,7 +193,8 @@ UncertaintyFacts uncertaintyFacts(const analysis::SpeedUncertainty &u,
 }
 
 std::variant<GatheredFacts, Refusal, ComputationFailure>
-gatherReportFacts(const CaseSettings &settings, const PagePlace &place) {
+gatherReportFacts(const CaseSettings &settings, const PagePlace &place,
+                  const analysis::SpeedUncertainty *computed) {
     const Separators separators = settings.separators();
     GatheredFacts gathered;
     ReportFacts &facts = gathered.facts;
@@ -201,7 +206,7 @@ gatherReportFacts(const CaseSettings &settings, const PagePlace &place) {
     facts.commandLine = reproducingCommand(settings, place, 0);
     auto outcome = [&]() -> std::variant<GatheredFacts, Refusal, ComputationFailure> {
         if (settings.uncertainty.requested)
-            return gatherUncertainty(settings, place, std::move(gathered));
+            return gatherUncertainty(settings, place, std::move(gathered), computed);
 
         // A page states physical quantities: every input positive, as --range
         // demands of its bounds.

@@ -43,9 +43,13 @@ struct ComputationFailure {
 // of intervals; else it shows one computation as without options. With
 // --uncertainty the inputs and options follow its rules instead. Failures
 // carry the messages quarnel-calc gives for the same inputs. With a case file
-// the reproducing command opens that file again.
+// the reproducing command opens that file again. `computed`, when given, is
+// the Monte Carlo of these very settings, already run (the workbench runs it
+// once, with its progress, for its results and its page alike); else it is
+// run here.
 std::variant<GatheredFacts, Refusal, ComputationFailure>
-gatherReportFacts(const CaseSettings &settings, const PagePlace &place);
+gatherReportFacts(const CaseSettings &settings, const PagePlace &place,
+                  const analysis::SpeedUncertainty *computed = nullptr);
 
 // The Monte Carlo's findings as the page states them.
 // The inputs' words give a fixed input by its typed text.

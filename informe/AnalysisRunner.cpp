@@ -71,8 +71,10 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
             try {
                 *findings = analyseCase(theCase, progress);
                 if (page && !findings->cancelled && latest->load() == number) {
-                    findings->page = std::make_shared<const PageSource>(page->theCase, page->opened,
-                                                                        page->pageName);
+                    // The page states the trials just run, not a second run.
+                    findings->page = std::make_shared<const PageSource>(
+                        page->theCase, page->opened, page->pageName,
+                        findings->uncertainty ? &*findings->uncertainty : nullptr);
                 }
             } catch (const std::bad_alloc &) {
                 findings->failure = QStringLiteral("No hay memoria suficiente para los ensayos.");

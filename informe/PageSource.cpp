@@ -8,7 +8,7 @@ namespace quarnel::informe {
 
 PageSource::PageSource(const casefile::Case &theCase,
                        const std::optional<casefile::OpenedCase> &opened,
-                       const std::string &pageName) {
+                       const std::string &pageName, const analysis::SpeedUncertainty *computed) {
     const auto settings = facts::caseSettings(theCase);
     if (const auto *refused = std::get_if<Refusal>(&settings)) {
         failure_ = QString::fromStdString(messages::message(*refused));
@@ -19,7 +19,8 @@ PageSource::PageSource(const casefile::Case &theCase,
     place.reportPath = host::commandReportPath(pageName);
     if (opened)
         place.caseFile = facts::CaseFileFacts{opened->file, opened->sha256};
-    auto gathered = facts::gatherReportFacts(std::get<facts::CaseSettings>(settings), place);
+    auto gathered =
+        facts::gatherReportFacts(std::get<facts::CaseSettings>(settings), place, computed);
     if (const auto *refused = std::get_if<Refusal>(&gathered))
         failure_ = QString::fromStdString(messages::message(*refused));
     else if (const auto *computation = std::get_if<facts::ComputationFailure>(&gathered))

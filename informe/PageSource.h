@@ -13,11 +13,12 @@ namespace quarnel::informe {
 
 // The facts of the report page of a case, gathered by the code quarnel-calc
 // gathers them with (facts::gatherReportFacts), for the case as
-// `quarnel-calc --open` reads it and the page file `pageName`.
+// `quarnel-calc --open` reads it and the page file `pageName`; `computed` is
+// the case's Monte Carlo when it has already been run.
 class PageSource {
 public:
     PageSource(const casefile::Case &theCase, const std::optional<casefile::OpenedCase> &opened,
-               const std::string &pageName);
+               const std::string &pageName, const analysis::SpeedUncertainty *computed = nullptr);
 
     const facts::ReportFacts *facts() const { return facts_ ? &*facts_ : nullptr; }
     const QString &failure() const { return failure_; }

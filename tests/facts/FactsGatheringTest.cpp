@@ -3,6 +3,7 @@
 // README's worked examples) and closed forms.
 #include "facts/FactsGathering.h"
 #include "facts/CaseSettings.h"
+#include "facts/PageDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,39 @@ TEST(FactsGatheringTest, TheHistogramCountsTheTrials) {
     EXPECT_EQ(u.inputs[0].words, "rectangular entre 9 y 11");
     EXPECT_NE(f.commandLine.find(" --uncertainty --trials 20000 --seed 7 "), std::string::npos)
         << f.commandLine;
+}
+
+// The workbench hands over the run it made for its results: the page it
+// gives is, to the byte, the page of a run made afresh from the same settings
+// (the Monte Carlo is reproducible for a given seed).
+TEST(FactsGatheringTest, ARunHandedOverGivesThePageOfAFreshRun) {
+    casefile::Case theCase = caseOf({"9.5..10.5", "student:0.7:0.03:5", "1000", "1500"});
+    theCase.uncertainty = true;
+    theCase.trials = "20000";
+    theCase.limit = "50";
+    const auto settings = std::get<facts::CaseSettings>(facts::caseSettings(theCase));
+    facts::PagePlace place;
+    place.reportPath = "informe.pdf";
+    const auto run = analysis::computeSpeedUncertainty(settings.inputs, settings.uncertainty,
+                                                       settings.separators());
+    const auto *computed = std::get_if<analysis::SpeedUncertainty>(&run);
+    ASSERT_NE(computed, nullptr);
+    const auto page = [&](const analysis::SpeedUncertainty *given) {
+        auto made = facts::gatherReportFacts(settings, place, given);
+        facts::PageDocument document;
+        document.file = "informe.pdf";
+        document.report = std::get<facts::GatheredFacts>(made).facts;
+        return facts::pageDocumentText(document);
+    };
+    EXPECT_EQ(page(computed), page(nullptr));
+    // And it is that run the page states, not one of its own.
+    analysis::UncertaintyOptionTexts otherSeed = settings.uncertainty;
+    otherSeed.seed = "8";
+    const auto other =
+        analysis::computeSpeedUncertainty(settings.inputs, otherSeed, settings.separators());
+    const auto made =
+        facts::gatherReportFacts(settings, place, &std::get<analysis::SpeedUncertainty>(other));
+    EXPECT_EQ(std::get<facts::GatheredFacts>(made).facts.uncertainty->seed, 8u);
 }
 
 // ---- the rules quarnel-calc applies to the command line of a case.
