@@ -1,5 +1,7 @@
 #include "cli/BatchOutput.h"
 
+#include "cli/JsonWriter.h"
+
 #include <algorithm>
 
 namespace quarnel::cli {
@@ -134,20 +136,8 @@ void BatchWriter::jsonString(std::string_view text) {
 }
 
 void BatchWriter::jsonNumber(std::string_view speed) {
-    const std::string_view number = numberOf(speed);
-    if (number.empty()) {
-        buffer_.append("null");
-        return;
-    }
-    const std::string_view mark = separator_.utf8();
-    for (std::size_t i = 0; i < number.size();) {
-        if (number.compare(i, mark.size(), mark) == 0) {
-            buffer_.push_back('.');
-            i += mark.size();
-        } else {
-            buffer_.push_back(number[i++]);
-        }
-    }
+    const auto number = jsonNumberText(numberOf(speed), separator_);
+    buffer_.append(number ? *number : std::string("null"));
 }
 
 void BatchWriter::jsonRow(std::uint64_t record, const BatchColumns &columns,
