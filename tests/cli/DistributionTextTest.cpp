@@ -6,7 +6,6 @@
 #include <string>
 
 using namespace quarnel;
-using namespace quarnel;
 using namespace quarnel::analysis;
 
 namespace {

@@ -5,6 +5,7 @@
 // threads; the adaptive procedure's printed intervals against a long run.
 #include <gtest/gtest.h>
 
+#include "SucceedingUncertaintyRun.h"
 #include "analysis/uncertainty/LimitDecision.h"
 #include "analysis/uncertainty/MonteCarlo.h"
 #include "analysis/uncertainty/SpeedUncertainty.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel;
 using namespace quarnel::analysis;
 
 namespace {
@@ -30,23 +30,7 @@ CoverageProbability percent(const char *text) {
     return readCoveragePercent(text, {}).value();
 }
 
-SpeedUncertainty run(std::array<std::string_view, 4> inputs,
-                     const std::function<void(UncertaintyOptionTexts &)> &set = {}) {
-    UncertaintyOptionTexts options;
-    options.requested = true;
-    if (set) {
-        set(options);
-    }
-    auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
-        ADD_FAILURE() << englishText(*usage);
-    }
-    if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
-        ADD_FAILURE() << failureText(
-            *failure, [](const quarnel::Notice &notice) { return englishText(notice); });
-    }
-    return std::get<SpeedUncertainty>(std::move(outcome));
-}
+using uncertaintytest::run;
 
 struct FiguresCase {
     std::uint64_t above;

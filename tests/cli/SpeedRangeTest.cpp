@@ -7,7 +7,6 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel;
 using namespace quarnel::analysis;
 
 namespace {

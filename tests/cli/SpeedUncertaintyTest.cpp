@@ -3,6 +3,7 @@
 // uncertainty, the variances of ln x from the distributions' own formulas.
 #include <gtest/gtest.h>
 
+#include "SucceedingUncertaintyRun.h"
 #include "analysis/uncertainty/SpeedUncertainty.h"
 #include "cli/UncertaintyOutput.h"
 
@@ -13,31 +14,13 @@
 #include <string>
 
 using namespace quarnel;
-using namespace quarnel;
 using namespace quarnel::analysis;
 
 namespace {
 
 constexpr double kmh = 3.6;
 
-// Runs with the options that `set` gives.
-SpeedUncertainty run(std::array<std::string_view, 4> inputs,
-                     const std::function<void(UncertaintyOptionTexts &)> &set = {}) {
-    UncertaintyOptionTexts options;
-    options.requested = true;
-    if (set) {
-        set(options);
-    }
-    auto outcome = computeSpeedUncertainty(inputs, options, DecimalSeparator{});
-    if (const auto *usage = std::get_if<Refusal>(&outcome)) {
-        ADD_FAILURE() << englishText(*usage);
-    }
-    if (const auto *failure = std::get_if<UncertaintyFailure>(&outcome)) {
-        ADD_FAILURE() << failureText(
-            *failure, [](const quarnel::Notice &notice) { return englishText(notice); });
-    }
-    return std::get<SpeedUncertainty>(std::move(outcome));
-}
+using uncertaintytest::run;
 
 // v = k sqrt(x) in km/h when x is the only uncertain input.
 double speedFactor(double d, double mu, double m1, double m2) {

@@ -22,7 +22,6 @@
 #include <vector>
 
 using namespace quarnel;
-using namespace quarnel;
 using namespace quarnel::analysis;
 
 namespace {
