@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/RangeBatch.h"
 #include "host/BoundedFile.h"
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <filesystem>
@@ -64,7 +65,7 @@ int runBatchFile(std::string_view path, std::ostream &out, std::ostream &errors,
         std::filesystem::path(std::u8string(name.begin(), name.end())), largestBatchFile);
     if (const auto *refusal = std::get_if<host::FileRefusal>(&content)) {
         errors << "quarnel-calc: " << fileRefusal(path, *refusal).shown << '\n';
-        return usageExitStatus;
+        return host::exitUsage;
     }
     BytesBuffer bytes(std::get<std::string>(content));
     std::istream in(&bytes);

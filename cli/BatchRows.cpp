@@ -3,6 +3,7 @@
 #include "cli/BatchHeader.h"
 #include "cli/Csv.h"
 #include "cli/InputText.h"
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <algorithm>
@@ -188,9 +189,9 @@ BatchOutcome runBatchRows(std::istream &in, std::ostream &out, std::ostream &err
 
 int batchExitStatus(const BatchOutcome &outcome) {
     if (outcome.refused) {
-        return 2;
+        return host::exitUsage;
     }
-    return outcome.allComputed ? 0 : 1;
+    return outcome.allComputed ? host::exitDone : host::exitComputationError;
 }
 
 } // namespace quarnel::cli

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/RawOptions.h"
+#include "host/ExitStatus.h"
 
 #include <algorithm>
 #include <iostream>
@@ -225,7 +226,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
 int reportUsageError(const UsageError &usage) {
     std::cerr << "quarnel-calc: " << usage.shown << '\n'
               << messages::translated("Try 'quarnel-calc --help' for more information.") << '\n';
-    return usageExitStatus;
+    return host::exitUsage;
 }
 
 } // namespace quarnel::cli

@@ -74,11 +74,8 @@ std::string usageText();
 // the source revision and the compiler it was built from and with.
 std::string versionText();
 
-// The exit status of a command line or input the program cannot act on.
-inline constexpr int usageExitStatus = 2;
-
 // Writes the error and a pointer to --help to standard error, in the user's
-// language; gives usageExitStatus.
+// language; gives host::exitUsage.
 int reportUsageError(const UsageError &usage);
 inline int reportUsageError(const Refusal &refused) {
     return reportUsageError(usageError(refused));

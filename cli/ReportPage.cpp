@@ -5,6 +5,7 @@
 #include "facts/FactsGathering.h"
 #include "facts/PageDocument.h"
 #include "host/CommandPlace.h"
+#include "host/ExitStatus.h"
 #include "messages/Messages.h"
 
 #include <iostream>
@@ -37,7 +38,7 @@ int writeReportPage(const CommandLine &command, const std::optional<casefile::Op
                   << '\n';
         if (const auto hint = separatorHint(command))
             std::cerr << *hint << '\n';
-        return 1;
+        return host::exitComputationError;
     }
     auto &made = std::get<facts::GatheredFacts>(gathered);
     // Values outside those met in practice, a result the impact cannot have

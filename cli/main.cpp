@@ -179,7 +179,7 @@ int runCommandLine(int argc, char **argv, const host::StandardStreams &streams) 
     }
     const int status = withSeparatorHint(command, run(command, streams));
     // A case whose inputs or options were refused is not kept.
-    if (savePath && status != cli::usageExitStatus) {
+    if (savePath && status != host::exitUsage) {
         if (const auto saveStatus = cli::saveCase(*savePath, command))
             return *saveStatus;
     }
