@@ -1,6 +1,7 @@
 #include "cli/BatchOutput.h"
 
 #include "cli/JsonWriter.h"
+#include "cli/SpeedOutput.h"
 
 #include <algorithm>
 
@@ -8,11 +9,6 @@ namespace quarnel::cli {
 namespace {
 
 constexpr std::size_t flushBytes = 1 << 16;
-
-// The number of a speed's text: "14.35 m/s" gives "14.35".
-std::string_view numberOf(std::string_view speed) {
-    return speed.substr(0, speed.find(' '));
-}
 
 bool isInput(const BatchColumns &columns, std::size_t field) {
     return std::find(columns.inputs.begin(), columns.inputs.end(), field) != columns.inputs.end();
@@ -109,7 +105,7 @@ void BatchWriter::csvRow(const BatchColumns &columns, std::span<const std::strin
     }
     for (std::size_t k = 0; k < speeds_.size(); ++k) {
         const std::string_view speed = k < speeds.size() ? std::string_view(speeds[k]) : "";
-        csvField(format_ == OutputFormat::csv ? numberOf(speed) : speed);
+        csvField(format_ == OutputFormat::csv ? digitsOf(speed) : speed);
         buffer_.push_back(delimiter_);
     }
     csvField(error);
@@ -136,7 +132,7 @@ void BatchWriter::jsonString(std::string_view text) {
 }
 
 void BatchWriter::jsonNumber(std::string_view speed) {
-    const auto number = jsonNumberText(numberOf(speed), separator_);
+    const auto number = jsonNumberText(digitsOf(speed), separator_);
     buffer_.append(number ? *number : std::string("null"));
 }
 
