@@ -1,5 +1,6 @@
 #include "cli/BatchOutput.h"
 
+#include "cli/Csv.h"
 #include "cli/JsonWriter.h"
 #include "cli/SpeedOutput.h"
 
@@ -78,21 +79,7 @@ void BatchWriter::row(std::uint64_t record, const BatchColumns &columns,
 }
 
 void BatchWriter::csvField(std::string_view field) {
-    const bool quoted = std::any_of(field.begin(), field.end(), [this](char c) {
-        return c == delimiter_ || c == '"' || c == '\n' || c == '\r';
-    });
-    if (!quoted) {
-        buffer_.append(field);
-        return;
-    }
-    buffer_.push_back('"');
-    for (const char c : field) {
-        if (c == '"') {
-            buffer_.push_back('"');
-        }
-        buffer_.push_back(c);
-    }
-    buffer_.push_back('"');
+    appendCsvField(buffer_, field, delimiter_);
 }
 
 void BatchWriter::csvRow(const BatchColumns &columns, std::span<const std::string> fields,

@@ -5,9 +5,9 @@ namespace {
 
 using Traits = std::streambuf::traits_type;
 
-bool needsQuotes(const std::string &field, char delimiter) {
-    return field.find_first_of("\"\r\n") != std::string::npos ||
-           field.find(delimiter) != std::string::npos;
+bool needsQuotes(std::string_view field, char delimiter) {
+    return field.find_first_of("\"\r\n") != std::string_view::npos ||
+           field.find(delimiter) != std::string_view::npos;
 }
 
 } // namespace
@@ -117,27 +117,31 @@ bool CsvReader::next(CsvRecord &record) {
     return true;
 }
 
-void writeCsvRecord(std::ostream &out, std::span<const std::string> fields, char delimiter) {
-    bool first = true;
-    for (const std::string &field : fields) {
-        if (!first) {
-            out << delimiter;
-        }
-        first = false;
-        if (!needsQuotes(field, delimiter)) {
-            out << field;
-            continue;
-        }
-        out << '"';
-        for (const char c : field) {
-            if (c == '"') {
-                out << '"';
-            }
-            out << c;
-        }
-        out << '"';
+void appendCsvField(std::string &out, std::string_view field, char delimiter) {
+    if (!needsQuotes(field, delimiter)) {
+        out.append(field);
+        return;
     }
-    out << '\n';
+    out.push_back('"');
+    for (const char c : field) {
+        if (c == '"') {
+            out.push_back('"');
+        }
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+void writeCsvRecord(std::ostream &out, std::span<const std::string> fields, char delimiter) {
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            record.push_back(delimiter);
+        }
+        appendCsvField(record, fields[i], delimiter);
+    }
+    record.push_back('\n');
+    out << record;
 }
 
 } // namespace quarnel::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnel::cli {
@@ -61,6 +62,10 @@ private:
     bool stopped_ = false;  // a record that was not text was read
     std::size_t taken_ = 0; // bytes of the current record kept
 };
+
+// Appends one field, quoted when it holds the delimiter, a quote, CR or LF
+// (a quote inside doubled).
+void appendCsvField(std::string &out, std::string_view field, char delimiter = ',');
 
 // Writes one record ended by LF, the fields separated by the delimiter, quoting
 // those that hold the delimiter, a quote, CR or LF.
