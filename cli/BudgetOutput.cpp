@@ -9,8 +9,6 @@
 namespace quarnel::cli {
 namespace {
 
-constexpr int budgetDigits = 4;
-
 void writeBound(std::ostream &out, std::string_view key, double metersPerSecond,
                 const analysis::SpeedUncertainty &result, DecimalSeparator separator) {
     out << key << '\t' << result.setup.coverageText << "%\t"

@@ -13,7 +13,11 @@ namespace quarnel::cli {
 void writeOneSidedAndCuts(std::ostream &out, const analysis::SpeedUncertainty &result,
                           DecimalSeparator separator);
 
-// Writes the GUM's budget and its check (four significant digits unless said):
+// The significant digits of the budget's figures and of the coverage factor,
+// in the text lines and in CSV and JSON alike.
+inline constexpr int budgetDigits = 4;
+
+// Writes the GUM's budget and its check (budgetDigits significant digits unless said):
 //   budget  <input>  <kind>  <u(x)> [unit]  <c> km/h[/unit]  <u_i(v)> km/h  <percent of u_c²>%
 //           dof  <N - 1 | inf>
 //   gum  stdev  <m/s> m/s  <km/h> km/h             (u_c, hundredths)

@@ -5,6 +5,8 @@
 #include "analysis/uncertainty/SignificantText.h"
 #include "analysis/uncertainty/Xoshiro256.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
+#include "cli/BudgetOutput.h"
 #include "cli/Csv.h"
 #include "cli/JsonWriter.h"
 #include "cli/UncertaintyOutput.h"
@@ -15,9 +17,6 @@
 
 namespace quarnel::cli {
 namespace {
-
-constexpr double kilometersPerHour = 3.6;
-constexpr int budgetDigits = 4; // as the text lines budget and gum
 
 // Degrees of freedom as the text lines write them: "inf" for infinitely many
 // (a JSON string: JSON has no infinity).
@@ -32,18 +31,19 @@ using Figures = std::vector<std::pair<std::string, std::string>>;
 void addSpeeds(Figures &figures, const std::string &key, double metersPerSecond,
                DecimalSeparator mark) {
     figures.emplace_back(key + "_ms", analysis::hundredthsText(metersPerSecond, mark));
-    figures.emplace_back(key + "_kmh",
-                         analysis::hundredthsText(metersPerSecond * kilometersPerHour, mark));
+    figures.emplace_back(key + "_kmh", analysis::hundredthsText(
+                                           metersPerSecond * kmhPerMeterPerSecond<double>, mark));
 }
 
 void addInterval(Figures &figures, const std::string &key,
                  const analysis::CoverageInterval &interval, DecimalSeparator mark) {
     figures.emplace_back(key + "_ms_low", analysis::hundredthsText(interval.low, mark));
     figures.emplace_back(key + "_ms_high", analysis::hundredthsText(interval.high, mark));
-    figures.emplace_back(key + "_kmh_low",
-                         analysis::hundredthsText(interval.low * kilometersPerHour, mark));
-    figures.emplace_back(key + "_kmh_high",
-                         analysis::hundredthsText(interval.high * kilometersPerHour, mark));
+    figures.emplace_back(key + "_kmh_low", analysis::hundredthsText(
+                                               interval.low * kmhPerMeterPerSecond<double>, mark));
+    figures.emplace_back(
+        key + "_kmh_high",
+        analysis::hundredthsText(interval.high * kmhPerMeterPerSecond<double>, mark));
 }
 
 std::string percentOf(const analysis::SpeedUncertainty &result, std::string_view name) {
