@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 #include "calc/Utf16.h"
+#include "host/WideText.h"
 
 #include <windows.h>
 #endif
@@ -9,17 +10,6 @@
 namespace quarnel::host {
 
 #ifdef _WIN32
-
-namespace {
-
-std::wstring utf16(std::string_view utf8) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring text(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), size);
-    return text;
-}
-
-} // namespace
 
 std::string commandProgram() {
     std::wstring path(MAX_PATH, L'\0');
@@ -38,7 +28,7 @@ std::string commandProgram() {
 }
 
 std::string commandReportPath(std::string_view given) {
-    const std::wstring path = utf16(given);
+    const std::wstring path = wideFromUtf8(given);
     const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     std::wstring whole(size, L'\0');
     const DWORD written = GetFullPathNameW(path.c_str(), size, whole.data(), nullptr);

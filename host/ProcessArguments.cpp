@@ -4,6 +4,7 @@
 
 #ifdef _WIN32
 #include "calc/Utf16.h"
+#include "host/WideText.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -50,10 +51,7 @@ private:
     bool write(std::size_t size) {
         if (size == 0)
             return true;
-        const int bytes = static_cast<int>(size);
-        const int length = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, nullptr, 0);
-        std::wstring text(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, text.data(), length);
+        const std::wstring text = wideFromUtf8(std::string_view(pending_).substr(0, size));
         pending_.erase(0, size);
         // One call for the whole text; a console may take less than all of it.
         for (std::size_t done = 0; done < text.size();) {

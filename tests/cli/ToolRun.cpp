@@ -7,6 +7,8 @@
 #include <iterator>
 
 #ifdef _WIN32
+#include "host/WideText.h"
+
 #include <windows.h>
 #else
 #include "ShellWord.h"
@@ -45,13 +47,7 @@ std::filesystem::path uniqueScratchPath(const std::string &prefix) {
 
 namespace {
 
-std::wstring wide(const std::string &utf8) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
-    return text;
-}
+using quarnel::host::wideFromUtf8;
 
 // Quotes one argument so that CommandLineToArgvW gives it back unchanged.
 std::wstring quotedArgument(const std::wstring &arg) {
@@ -103,12 +99,12 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
     const auto errPath = scratchFile("err");
     std::ofstream(inPath, std::ios::binary) << input;
 
-    std::wstring command = quotedArgument(wide(QUARNEL_CALC_PATH));
+    std::wstring command = quotedArgument(wideFromUtf8(QUARNEL_CALC_PATH));
     for (const auto &arg : args)
-        command += L" " + quotedArgument(wide(arg));
+        command += L" " + quotedArgument(wideFromUtf8(arg));
 
     for (const auto &[name, value] : environment)
-        SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+        SetEnvironmentVariableW(wideFromUtf8(name).c_str(), wideFromUtf8(value).c_str());
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -121,7 +117,7 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         CloseHandle(handle);
     for (const auto &[name, value] : environment)
-        SetEnvironmentVariableW(wide(name).c_str(), nullptr);
+        SetEnvironmentVariableW(wideFromUtf8(name).c_str(), nullptr);
 
     run.out = readFile(outPath);
     run.err = readFile(errPath);
@@ -132,9 +128,9 @@ ToolRun runTool(const EnvironmentChanges &environment, const std::vector<std::st
 }
 
 ConsoleRun runToolInConsole(const std::vector<std::string> &args) {
-    std::wstring command = quotedArgument(wide(QUARNEL_CALC_PATH));
+    std::wstring command = quotedArgument(wideFromUtf8(QUARNEL_CALC_PATH));
     for (const auto &arg : args)
-        command += L" " + quotedArgument(wide(arg));
+        command += L" " + quotedArgument(wideFromUtf8(arg));
 
     const HANDLE ownHandles[] = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
                                  GetStdHandle(STD_ERROR_HANDLE)};
