@@ -146,17 +146,22 @@ ClosedFormLimit limitWithProbability(double z) {
 
 const std::array<std::string_view, 4> oneNormal = {"10", "normal:0.7:0.03", "1000", "1500"};
 
+// The adaptive procedure on the one normal input against the limit, seeded.
+SpeedUncertainty runWithLimit(const ClosedFormLimit &limit, int seed) {
+    const std::string seedText = std::to_string(seed);
+    return run(oneNormal, [&](auto &o) {
+        o.limit = limit.text;
+        o.seed = seedText;
+    });
+}
+
 // P = 0.955, just above p = 95 %: the adaptive procedure runs until the
 // verdict is settled, and every seed finds the same.
 TEST(MonteCarloEngineTest, LimitJustBelowTheSpeedIsExceededWithEverySeed) {
     const ClosedFormLimit limit = limitWithProbability(1.6953977102721358);
     ASSERT_NEAR(limit.probability, 0.955, 1e-5);
     for (int seed = 1; seed <= 10; ++seed) {
-        const std::string seedText = std::to_string(seed);
-        const SpeedUncertainty result = run(oneNormal, [&](auto &o) {
-            o.limit = limit.text;
-            o.seed = seedText;
-        });
+        const SpeedUncertainty result = runWithLimit(limit, seed);
         ASSERT_TRUE(result.limit);
         EXPECT_EQ(result.limit->verdict, LimitVerdict::exceeded) << seed;
         EXPECT_EQ(result.stopping, Stopping::adaptive) << seed;
@@ -169,11 +174,7 @@ TEST(MonteCarloEngineTest, LimitJustAboveTheSpeedIsNeverExceeded) {
     const ClosedFormLimit limit = limitWithProbability(1.5981931399228169);
     ASSERT_NEAR(limit.probability, 0.945, 1e-5);
     for (int seed = 1; seed <= 10; ++seed) {
-        const std::string seedText = std::to_string(seed);
-        const SpeedUncertainty result = run(oneNormal, [&](auto &o) {
-            o.limit = limit.text;
-            o.seed = seedText;
-        });
+        const SpeedUncertainty result = runWithLimit(limit, seed);
         ASSERT_TRUE(result.limit);
         EXPECT_EQ(result.limit->verdict, LimitVerdict::inconclusive) << seed;
         EXPECT_FALSE(result.limit->undecided) << seed;

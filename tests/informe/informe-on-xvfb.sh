@@ -135,16 +135,21 @@ check "saved: no asterisk" wait_until 5 title_is "Quarnel Informe — caso.quarn
 check "the file holds the new distance" grep -q '"distance": "20"' "$work/caso.quarnel"
 
 # Exportar informe PDF: the page quarnel-calc --open writes for the file.
+# dialog_shown TITLE: a file dialog of that title is open.
+dialog_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# answer_dialog FILE: the open file dialog is given FILE, as a user types it.
+answer_dialog() {
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$(native_path "$1")"
+  xdotool key Return
+}
+file_written() { [ -s "$1" ]; }
 xdotool key ctrl+e
-dialog_shown() { xdotool search --onlyvisible --name '^Exportar informe PDF$' >/dev/null 2>&1; }
-check "Ctrl+E asks where to write the page" wait_until 10 dialog_shown
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$(native_path "$work/exportado.pdf")"
-xdotool key Return
-page_written() { [ -s "$work/exportado.pdf" ]; }
-check "the page is written" wait_until 30 page_written
-if page_written; then
+check "Ctrl+E asks where to write the page" wait_until 10 dialog_shown 'Exportar informe PDF'
+answer_dialog "$work/exportado.pdf"
+check "the page is written" wait_until 30 file_written "$work/exportado.pdf"
+if file_written "$work/exportado.pdf"; then
   # The same name, so that the command the page gives to make it again is the same.
   mv "$work/exportado.pdf" "$work/informe.pdf"
   run_native "$calc" --open "$(native_path "$work/caso.quarnel")" \
@@ -175,8 +180,7 @@ xdotool windowfocus --sync "$(question_box)" key Escape
 check "cancelled: still running" kill -0 "$app_pid"
 
 # Killed with the change unsaved: the next start offers the recovery copy.
-recovery_written() { [ -s "$recovery" ]; }
-check "a recovery copy within seconds" wait_until 15 recovery_written
+check "a recovery copy within seconds" wait_until 15 file_written "$recovery"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
@@ -229,15 +233,10 @@ check "the verdict is quarnel-calc's (shown '$shown', expected P $probability, $
 xdotool windowfocus --sync "$wid" key alt+a
 sleep 0.5
 xdotool key d
-statement_dialog() { xdotool search --onlyvisible --name '^Declaración de validación$' >/dev/null 2>&1; }
-check "the validation statement asks where to go" wait_until 10 statement_dialog
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$(native_path "$work/validacion.pdf")"
-xdotool key Return
-statement_written() { [ -s "$work/validacion.pdf" ]; }
-check "the validation statement is written" wait_until 60 statement_written
-if statement_written; then
+check "the validation statement asks where to go" wait_until 10 dialog_shown 'Declaración de validación'
+answer_dialog "$work/validacion.pdf"
+check "the validation statement is written" wait_until 60 file_written "$work/validacion.pdf"
+if file_written "$work/validacion.pdf"; then
   check "it is the statement of quarnel-calc --validate" \
     grep -q "Declaración de validación" <(pdftotext "$work/validacion.pdf" -)
 fi
