@@ -247,7 +247,7 @@ void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares
         if (page.drawing()) {
             const double top = page.y();
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(227, 239, 255));
+            painter.setBrush(paleFill);
             painter.drawRect(
                 QRectF(page.left() + barLeft, top + 2, barWidth, metrics.height() - 4));
             painter.setBrush(accent);
