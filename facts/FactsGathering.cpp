@@ -126,11 +126,15 @@ gatherUncertainty(const CaseSettings &settings, const PagePlace &place, Gathered
 } // namespace
 
 analysis::SpeedHistogram pageHistogram(const analysis::SpeedUncertainty &u) {
+    // In km/h from the start: the scaling keeps the trials' order, so the
+    // percentiles below are those of the speeds in m/s, scaled.
     std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
+    for (double &speed : speeds)
+        speed *= kmhPerMeterPerSecond<double>;
     const auto at = [&](double fraction) {
         const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
         std::nth_element(speeds.begin(), nth, speeds.end());
-        return *nth * kmhPerMeterPerSecond<double>;
+        return *nth;
     };
     double low = std::min({at(0.001), u.symmetric.low * kmhPerMeterPerSecond<double>,
                            u.shortest.low * kmhPerMeterPerSecond<double>});
@@ -153,8 +157,6 @@ analysis::SpeedHistogram pageHistogram(const analysis::SpeedUncertainty &u) {
         }
     }
     const double room = (high - low) * 0.05;
-    for (double &speed : speeds)
-        speed *= kmhPerMeterPerSecond<double>;
     return analysis::speedHistogram(speeds, low - room, high + room, histogramBins);
 }
 
