@@ -4,6 +4,7 @@
 #include "analysis/range/RangeInputs.h"
 #include "calc/ErrorText.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 #include "facts/DistributionWords.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace quarnel::facts {
 namespace {
-
-constexpr double kilometersPerHour = 3.6;
 
 // The options of --uncertainty as the reproducing command writes them: each
 // given one, and always the seed that was used.
@@ -127,16 +126,20 @@ gatherUncertainty(const CaseSettings &settings, const PagePlace &place, Gathered
 } // namespace
 
 analysis::SpeedHistogram pageHistogram(const analysis::SpeedUncertainty &u) {
+    // In km/h from the start: the scaling keeps the trials' order, so the
+    // percentiles below are those of the speeds in m/s, scaled.
     std::vector<double> speeds(u.speeds.begin(), u.speeds.end());
+    for (double &speed : speeds)
+        speed *= kmhPerMeterPerSecond<double>;
     const auto at = [&](double fraction) {
         const auto nth = speeds.begin() + std::ptrdiff_t(fraction * double(speeds.size() - 1));
         std::nth_element(speeds.begin(), nth, speeds.end());
-        return *nth * kilometersPerHour;
+        return *nth;
     };
-    double low = std::min(
-        {at(0.001), u.symmetric.low * kilometersPerHour, u.shortest.low * kilometersPerHour});
-    double high = std::max(
-        {at(0.999), u.symmetric.high * kilometersPerHour, u.shortest.high * kilometersPerHour});
+    double low = std::min({at(0.001), u.symmetric.low * kmhPerMeterPerSecond<double>,
+                           u.shortest.low * kmhPerMeterPerSecond<double>});
+    double high = std::max({at(0.999), u.symmetric.high * kmhPerMeterPerSecond<double>,
+                            u.shortest.high * kmhPerMeterPerSecond<double>});
     // Trials all alike (or alike to the last bits of a large speed): a span
     // around them that the axis can still divide.
     const double least = std::max(0.02, 1e-9 * std::max(std::fabs(low), std::fabs(high)));
@@ -154,8 +157,6 @@ analysis::SpeedHistogram pageHistogram(const analysis::SpeedUncertainty &u) {
         }
     }
     const double room = (high - low) * 0.05;
-    for (double &speed : speeds)
-        speed *= kilometersPerHour;
     return analysis::speedHistogram(speeds, low - room, high + room, histogramBins);
 }
 

@@ -22,34 +22,21 @@ constexpr std::array<Range, 24> invisibleRanges = {{
     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 }};
 
+// UTF-8 of the bidirectional controls the shown command is wrapped in.
+constexpr std::string_view leftToRightOverride = "\u202D";
+constexpr std::string_view popDirectionalFormatting = "\u202C";
+constexpr std::string_view popDirectionalIsolate = "\u2069";
+
 // The character that ends what this one starts: PDF (U+202C) after an
 // embedding or override (U+202A, U+202B, U+202D, U+202E), PDI (U+2069) after
 // an isolate (U+2066 to U+2068); nothing for any other.
-char32_t closing(char32_t character) {
+std::string_view closing(char32_t character) {
     if ((character >= 0x202A && character <= 0x202B) ||
         (character >= 0x202D && character <= 0x202E))
-        return 0x202C;
+        return popDirectionalFormatting;
     if (character >= 0x2066 && character <= 0x2068)
-        return 0x2069;
-    return 0;
-}
-
-void appendUtf8(std::string &text, char32_t c) {
-    if (c < 0x80) {
-        text += char(c);
-    } else if (c < 0x800) {
-        text += char(0xC0 | (c >> 6));
-        text += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += char(0xE0 | (c >> 12));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    } else {
-        text += char(0xF0 | (c >> 18));
-        text += char(0x80 | ((c >> 12) & 0x3F));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    }
+        return popDirectionalIsolate;
+    return {};
 }
 
 } // namespace
@@ -62,17 +49,16 @@ bool isInvisibleCharacter(char32_t character) {
 }
 
 std::string shownInTypedOrder(std::string_view utf8Command) {
-    std::string shown;
-    appendUtf8(shown, 0x202D); // left-to-right override
+    std::string shown(leftToRightOverride);
     for (std::size_t at = 0; at < utf8Command.size();) {
         const auto character = firstUtf8Character(utf8Command.substr(at));
         const std::size_t size = character ? character->size : 1;
         shown.append(utf8Command.substr(at, size));
-        if (character && closing(character->codePoint) != 0)
-            appendUtf8(shown, closing(character->codePoint));
+        if (character)
+            shown.append(closing(character->codePoint));
         at += size;
     }
-    appendUtf8(shown, 0x202C);
+    shown.append(popDirectionalFormatting);
     return shown;
 }
 

@@ -26,6 +26,7 @@ inline constexpr QColor ink(0x20, 0x20, 0x20);
 inline constexpr QColor quiet(0x55, 0x55, 0x55); // notes, labels, the foot
 inline constexpr QColor accent(0, 45, 150);      // the dial's own navy
 inline constexpr QColor rule(190, 200, 215);
+inline constexpr QColor paleFill(227, 239, 255); // the dial's ice blue: table heads, bars' ground
 
 // A UTF-8 text of the plain C++ side, for the painter.
 QString text(std::string_view utf8);

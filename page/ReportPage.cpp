@@ -218,6 +218,13 @@ std::size_t inputIndex(std::string_view name) {
     return std::min<std::size_t>(std::size_t(found - analysis::inputNames.begin()), 3);
 }
 
+// An input by its short name and symbol ("Peso del vehículo 1 (m1)").
+QString inputLabel(std::string_view name) {
+    const InputRow &row = inputRows[inputIndex(name)];
+    return QString::fromUtf8(row.shortName) + QStringLiteral(" (") + QString::fromUtf8(row.symbol) +
+           u')';
+}
+
 void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares,
                  const QString &heading, double width) {
     const QFont font = sans(9.5);
@@ -228,15 +235,10 @@ void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares
     page.skip(10);
     page.paragraph(heading, sans(9.5, true), accent, 0, width);
     page.skip(3);
-    const auto label = [](const analysis::InputShare &share) {
-        const InputRow &row = inputRows[inputIndex(share.name)];
-        return QString::fromUtf8(row.shortName) + QStringLiteral(" (") +
-               QString::fromUtf8(row.symbol) + QStringLiteral(")");
-    };
     // The bars start after the widest name ("Peso del vehículo 1 (m1)").
     double barLeft = 0;
     for (const analysis::InputShare &share : shares) {
-        barLeft = std::max(barLeft, metrics.horizontalAdvance(label(share)) + 8);
+        barLeft = std::max(barLeft, metrics.horizontalAdvance(inputLabel(share.name)) + 8);
     }
     const double barWidth = width - barLeft - 45;
     QPainter &painter = page.painter();
@@ -245,7 +247,7 @@ void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares
         if (page.drawing()) {
             const double top = page.y();
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(227, 239, 255));
+            painter.setBrush(paleFill);
             painter.drawRect(
                 QRectF(page.left() + barLeft, top + 2, barWidth, metrics.height() - 4));
             painter.setBrush(accent);
@@ -253,9 +255,9 @@ void writeShares(PageFlow &page, const std::vector<analysis::InputShare> &shares
                                     barWidth * share.percent / 100.0, metrics.height() - 4));
             painter.setBrush(Qt::NoBrush);
         }
-        page.columns(
-            {{0, label(share)}, {barLeft + barWidth + 6, QString::number(share.percent) + u'%'}},
-            font);
+        page.columns({{0, inputLabel(share.name)},
+                      {barLeft + barWidth + 6, QString::number(share.percent) + u'%'}},
+                     font);
         page.skip(3);
     }
 }
@@ -427,9 +429,7 @@ QString kindWords(std::string_view kind) {
 QString budgetName(const analysis::BudgetRow &row) {
     if (row.name == "common-weight")
         return QStringLiteral("Error común de los pesos");
-    const InputRow &input = inputRows[inputIndex(row.name)];
-    return QString::fromUtf8(input.shortName) + QStringLiteral(" (") +
-           QString::fromUtf8(input.symbol) + u')';
+    return inputLabel(row.name);
 }
 
 // The GUM's uncertainty budget (JCGM 100 8) at the inputs' means, its

@@ -9,14 +9,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 
 namespace quarnel::page {
 namespace {
-
 
 const QColor bandColor(0, 45, 150, 45);
 const QColor barColor(120, 150, 200);
@@ -168,8 +166,6 @@ std::vector<Remark> uncertaintyRemarks(const facts::UncertaintyFacts &u,
     return remarks;
 }
 
-// Which one-sided bound the verdict rests on, and how it stands beside the
-// symmetric interval.
 // The bound the verdict rests on: the lower one when the speed (more likely
 // than not) lay above the limit, else the upper one.
 bool lowerBoundDecides(const facts::UncertaintyFacts &u) {
@@ -207,28 +203,25 @@ QString boundSentence(const facts::UncertaintyFacts &u, const SpeedTexts &speeds
 double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
                                 DecimalSeparator separator) {
     const SpeedTexts speeds(separator);
-    const auto pair = [&](double v) { return speeds.pair(v); };
-    const auto span = [&](const analysis::CoverageInterval &interval) {
-        return speeds.span(interval);
-    };
     Lines lines(painter, area, 300);
     const QString percent = text(u.coverageText) + QStringLiteral(" %");
     // The result of the method (JCGM 101 7.6): the trials' mean with its
     // standard uncertainty and coverage interval.
-    lines.add(QStringLiteral("Velocidad estimada (Monte Carlo):"), pair(u.mean), sans(13, true),
-              accent);
-    lines.add(QStringLiteral("Incertidumbre típica:"), pair(u.stdev), sans(10, true));
+    lines.add(QStringLiteral("Velocidad estimada (Monte Carlo):"), speeds.pair(u.mean),
+              sans(13, true), accent);
+    lines.add(QStringLiteral("Incertidumbre típica:"), speeds.pair(u.stdev), sans(10, true));
     lines.add(QStringLiteral("Intervalo de cobertura del ") + percent +
                   QStringLiteral(" (simétrico):"),
-              span(u.symmetric), sans(10, true));
+              speeds.span(u.symmetric), sans(10, true));
     const QFont font = sans(10);
-    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', span(u.shortest), font);
+    lines.add(QStringLiteral("Intervalo más corto del ") + percent + u':', speeds.span(u.shortest),
+              font);
     lines.add(QStringLiteral("Cota inferior del ") + percent + u':',
-              pair(u.oneSided.atLeast) + QStringLiteral("   (superada con probabilidad ") +
+              speeds.pair(u.oneSided.atLeast) + QStringLiteral("   (superada con probabilidad ") +
                   percent + u')',
               font);
     lines.add(QStringLiteral("Cota superior del ") + percent + u':',
-              pair(u.oneSided.atMost) + QStringLiteral("   (no superada con probabilidad ") +
+              speeds.pair(u.oneSided.atMost) + QStringLiteral("   (no superada con probabilidad ") +
                   percent + u')',
               font);
     lines.skip(2);

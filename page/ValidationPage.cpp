@@ -16,7 +16,6 @@ namespace {
 
 const QColor failed(170, 0, 0);
 const QColor passedColor(0, 110, 40);
-const QColor headerFill(227, 239, 255);
 
 QString pathText(const std::filesystem::path &path) {
     const std::u8string name = path.u8string();
@@ -207,7 +206,7 @@ void writeCaseTitles(PageFlow &page) {
     const std::vector<QFont> fonts(cells.size(), sans(7.5, true));
     const std::vector<QColor> colors(cells.size(), accent);
     const double height = page.row(cells, fonts, colors, false);
-    page.fill(QRectF(page.left(), page.y(), page.width(), height + 2), headerFill);
+    page.fill(QRectF(page.left(), page.y(), page.width(), height + 2), paleFill);
     page.skip(1);
     page.row(cells, fonts, colors, true);
     page.skip(3);

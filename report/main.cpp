@@ -113,6 +113,14 @@ int withWindowlessApplication(const char *programPath, const std::function<int()
     return draw();
 }
 
+// Says on standard error why the PDF could not be written.
+int notWritten(std::string_view path, std::string_view failure) {
+    std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
+                                   {path, failure})
+              << '\n';
+    return exitNotWritten;
+}
+
 int writeReport(std::string_view path, const facts::ReportFacts &facts) {
     const QString version = QStringLiteral(QUARNEL_VERSION);
     const page::PageHeader header{QStringLiteral("Quarnel v2.0 · ") + page::programIdentity(),
@@ -128,12 +136,8 @@ int writeReport(std::string_view path, const facts::ReportFacts &facts) {
         path, properties, [&](QPainter &painter, QSizeF page, const page::NewPage &newPage) {
             page::paintReport(painter, page, newPage, facts, look, header);
         });
-    if (failure) {
-        std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
-                                       {path, *failure})
-                  << '\n';
-        return exitNotWritten;
-    }
+    if (failure)
+        return notWritten(path, *failure);
     std::cout << messages::message("report written to %1", {path}) << '\n';
     std::cout.flush();
     return std::cout ? exitWritten : exitNotWritten;
@@ -166,12 +170,8 @@ int writeValidation(std::string_view path, const validation::ValidationStatement
         [&](QPainter &painter, QSizeF page, const page::NewPage &newPage) {
             page::paintValidationStatement(painter, page, newPage, statement, generatedAt);
         });
-    if (failure) {
-        std::cerr << messages::message("quarnel-calc: cannot write the report to '%1': %2",
-                                       {path, *failure})
-                  << '\n';
-        return exitNotWritten;
-    }
+    if (failure)
+        return notWritten(path, *failure);
     std::cout << messages::message("validation statement written to %1", {path}) << '\n'
               << statement.passedCount() << " passed, " << statement.failedCount() << " failed\n";
     std::cout.flush();
