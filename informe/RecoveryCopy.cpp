@@ -42,14 +42,16 @@ std::optional<RecoveryCopy::Found> RecoveryCopy::left() const {
 
 void RecoveryCopy::write(const casefile::Case &theCase, const QString &originalPath) const {
     QDir().mkpath(folder_);
-    if (std::holds_alternative<FileProblem>(writeCaseToFile(theCase, casePath()))) {
-        return; // a copy that cannot be written is no reason to stop the work
-    }
+    // The file's name first, the case last: the case is what makes a copy
+    // found, so a run killed between the two writes never leaves a copy
+    // without the name of the file it belongs to.
     QSaveFile origin(QDir(folder_).filePath(originName));
     if (origin.open(QIODevice::WriteOnly)) {
         origin.write(originalPath.toUtf8());
         origin.commit();
     }
+    // A copy that cannot be written is no reason to stop the work.
+    writeCaseToFile(theCase, casePath());
 }
 
 void RecoveryCopy::remove() const {
