@@ -151,10 +151,11 @@ std::vector<Remark> uncertaintyRemarks(const facts::UncertaintyFacts &u,
     for (const std::string_view name : u.heavyTailed)
         remarks.push_back(
             {QStringLiteral("▲ Aviso: ") + inputSubject(name) +
-                 QStringLiteral(" es la media de 3 ensayos: una t de Student con 2 grados de "
-                                "libertad, de varianza infinita (colas pesadas). La incertidumbre "
-                                "típica estimada cambia con la semilla; los intervalos y las "
-                                "cotas, no. Un cuarto ensayo da al dato una varianza finita."),
+                 QStringLiteral(" es la media de 3 mediciones: una t de Student con 2 grados "
+                                "de libertad, de varianza infinita (colas pesadas). La "
+                                "incertidumbre típica estimada cambia con la semilla; los "
+                                "intervalos y las cotas, no. Una cuarta medición da al dato una "
+                                "varianza finita."),
              true});
     if (u.divisorReachesZero)
         remarks.push_back(

@@ -91,6 +91,7 @@ std::variant<SkidsSummary, Refusal> readSkids(std::string_view name, std::string
             return std::move(*usage);
         }
         summary.frictions.push_back(std::get<double>(friction));
+        summary.items.emplace_back(item);
     }
     summary.count = summary.frictions.size();
     if (summary.count < 2) {

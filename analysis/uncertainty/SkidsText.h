@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@ char skidsListSeparator(DecimalSeparator separator);
 // (N - 1 in the denominator) and count, the inputs of student:MEAN:S:N.
 struct SkidsSummary {
     std::vector<double> frictions; // one per skid, in the order typed
+    std::vector<std::string> items; // each skid as typed: "0,62" or "50/14"
     double mean = 0;
     double s = 0;
     std::size_t count = 0;

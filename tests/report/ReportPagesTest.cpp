@@ -198,7 +198,7 @@ TEST(ReportUncertaintyPageTest, DistributionsInWordsTheirSyntaxOnlyInTheCommand)
     for (const char *words :
          {"triangular entre 11 y 13, moda 12", "rectangular entre 0.55 y 0.7",
           "normal, media 1200, desviación típica 30",
-          "media de 5 ensayos 1500, s = 40, t de Student con 4 grados de libertad"})
+          "media de 5 mediciones 1500, s = 40, t de Student con 4 grados de libertad"})
         EXPECT_NE(text.find(words), std::string::npos) << words << " not in: " << text;
     // The typed forms once each: in the command at the foot.
     for (const std::string typed : {"triangular:11:12:13", "normal:1200:30", "student:1500:40:5"}) {
@@ -207,6 +207,24 @@ TEST(ReportUncertaintyPageTest, DistributionsInWordsTheirSyntaxOnlyInTheCommand)
         EXPECT_EQ(text.find(typed, first + 1), std::string::npos) << typed << " twice in: " << text;
         EXPECT_GT(first, text.find("Para obtener de nuevo este informe")) << typed;
     }
+}
+
+// Test skids are evidence of their own: the page names them as such and lists
+// each one, a speed and stopping distance with the coefficient worked out of
+// them by hand, (50 / 3.6)² / (2 · 9.81 · 14).
+TEST(ReportUncertaintyPageTest, EachTestSkidListed) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils missing";
+    const Scratch scratch;
+    const fs::path file = scratch.file("ensayos.pdf");
+    const ToolRun run = report(file, {"--uncertainty", "--trials", "20000"},
+                               {"12", "skids:0.62,0.70,0.66,50/14", "1200", "1500"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = pageText(file);
+    for (const char *words :
+         {"media de 4 ensayos de frenada", "t de Student con 3 grados de libertad",
+          "cada ensayo: 0.62; 0.70; 0.66; 50 km/h hasta parar en 14 m, μ = 0.702276228949691"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << " not in: " << text;
 }
 
 // The page's text with the reproducing command, the program's identity and
