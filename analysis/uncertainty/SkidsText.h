@@ -28,7 +28,7 @@ char skidsListSeparator(DecimalSeparator separator);
 // What the skids give the Monte Carlo: their mean, sample standard deviation
 // (N - 1 in the denominator) and count, the inputs of student:MEAN:S:N.
 struct SkidsSummary {
-    std::vector<double> frictions; // one per skid, in the order typed
+    std::vector<double> frictions;  // one per skid, in the order typed
     std::vector<std::string> items; // each skid as typed: "0,62" or "50/14"
     double mean = 0;
     double s = 0;
