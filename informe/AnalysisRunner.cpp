@@ -77,7 +77,8 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
                         findings->uncertainty ? &*findings->uncertainty : nullptr);
                 }
             } catch (const std::bad_alloc &) {
-                findings->failure = QStringLiteral("No hay memoria suficiente para los ensayos.");
+                findings->failure =
+                    QStringLiteral("No hay memoria suficiente para las simulaciones.");
             } catch (const std::exception &error) {
                 findings->failure = QString::fromUtf8(error.what());
             }

@@ -2,9 +2,9 @@
 
 #include "calc/SpeedModel.h"
 #include "dial/WindowDialLook.h"
-#include "page/PageDialLook.h"
 #include "informe/FieldKeys.h"
 #include "informe/FormWarnings.h"
+#include "page/PageDialLook.h"
 #include "ui_InformeWindow.h"
 
 #include <QHeaderView>
@@ -477,9 +477,9 @@ void InformeWindow::showProgress(quint64 request, quint64 trialsDone, quint64 tr
     // adaptive procedure's plan is its cap: it stops once its figures hold.
     ui_->Hallazgos->setText(
         form_.trials.trimmed().isEmpty()
-            ? QStringLiteral("Calculando: %1 ensayos (como mucho %2)…")
+            ? QStringLiteral("Calculando: %1 simulaciones (como mucho %2)…")
                   .arg(locale.toString(trialsDone), locale.toString(trialsPlanned))
-            : QStringLiteral("Calculando: %1 de %2 ensayos…")
+            : QStringLiteral("Calculando: %1 de %2 simulaciones…")
                   .arg(locale.toString(trialsDone), locale.toString(trialsPlanned)));
 }
 

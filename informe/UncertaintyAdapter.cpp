@@ -71,7 +71,7 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
                    << QStringLiteral("Intervalo más corto al %1 %: %2 – %3 km/h")
                           .arg(coverage, shown(u.shortest.low * kmhPerMeterPerSecond<double>, mark),
                                shown(u.shortest.high * kmhPerMeterPerSecond<double>, mark));
-    findings.lines << QStringLiteral("Cotas al %1 %: superó %2 km/h · no superó %3 km/h")
+    findings.lines << QStringLiteral("Cota inferior del %1 %: %2 km/h · superior: %3 km/h")
                           .arg(coverage,
                                shown(u.oneSided.atLeast * kmhPerMeterPerSecond<double>, mark),
                                shown(u.oneSided.atMost * kmhPerMeterPerSecond<double>, mark));
@@ -106,7 +106,7 @@ void describeUncertainty(Findings &findings, const analysis::SpeedUncertainty &u
                                    QString::fromStdString(u.limit->uncertaintyText),
                                    verdictText(u.limit->verdict));
     }
-    findings.lines << QStringLiteral("Ensayos: %1 · semilla %2%3")
+    findings.lines << QStringLiteral("Simulaciones: %1 · semilla %2%3")
                           .arg(u.trials)
                           .arg(u.setup.seed)
                           .arg(u.stopping == analysis::Stopping::adaptiveAtCap
@@ -128,8 +128,8 @@ Findings analyseCase(const casefile::Case &theCase, const analysis::TrialProgres
     findings.separator = separators.texts;
     const std::span<const std::string_view, 4> inputs(parsed->inputs);
     if (parsed->uncertainty.requested) {
-        auto computed = analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators,
-                                                          progress);
+        auto computed =
+            analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators, progress);
         if (const auto *usage = std::get_if<Refusal>(&computed)) {
             findings.failure = QString::fromStdString(messages::message(*usage));
         } else if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&computed)) {

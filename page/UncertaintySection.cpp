@@ -145,8 +145,8 @@ std::vector<Remark> uncertaintyRemarks(const facts::UncertaintyFacts &u,
             {QStringLiteral("Recorte en cero: la distribución ") + ofInput(cut.name) +
                  QStringLiteral(" deja ") +
                  text(analysis::significantText(cut.mass, 2, separator)) +
-                 QStringLiteral(" de su probabilidad en cero o por debajo; los ensayos solo toman "
-                                "valores positivos (la distribución, condicionada a ellos)."),
+                 QStringLiteral(" de su probabilidad en cero o por debajo; las simulaciones solo "
+                                "toman valores positivos (la distribución, condicionada a ellos)."),
              false});
     for (const std::string_view name : u.heavyTailed)
         remarks.push_back(
@@ -159,10 +159,11 @@ std::vector<Remark> uncertaintyRemarks(const facts::UncertaintyFacts &u,
              true});
     if (u.divisorReachesZero)
         remarks.push_back(
-            {QStringLiteral("▲ Aviso: la distribución del peso del vehículo 1 llega a cero, donde "
-                            "la velocidad no tiene cota: la velocidad no tiene varianza finita y "
-                            "su incertidumbre típica depende de los pocos ensayos cerca de cero; "
-                            "los intervalos y las cotas, no."),
+            {QStringLiteral(
+                 "▲ Aviso: la distribución del peso del vehículo 1 llega a cero, donde "
+                 "la velocidad no tiene cota: la velocidad no tiene varianza finita y "
+                 "su incertidumbre típica depende de las pocas simulaciones cerca de cero; "
+                 "los intervalos y las cotas, no."),
              true});
     return remarks;
 }
@@ -230,10 +231,11 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::Unc
               text(u.estimate.metersPerSecondText) + QStringLiteral("   ") +
                   text(u.estimate.kilometersPerHourText),
               font);
-    lines.paragraph(QStringLiteral("El cálculo exacto es el de la ventana con la media de cada "
-                                   "dato; la velocidad estimada es la media de los ensayos, que "
-                                   "lleva consigo la incertidumbre de los datos."),
-                    sans(9), quiet);
+    lines.paragraph(
+        QStringLiteral("El cálculo exacto es el de la ventana con la media de cada "
+                       "dato; la velocidad estimada es la media de las simulaciones, que "
+                       "lleva consigo la incertidumbre de los datos."),
+        sans(9), quiet);
     if (u.limit) {
         lines.skip(4);
         const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");
@@ -244,8 +246,8 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::Unc
                   sans(13, true), accent);
         lines.paragraph(
             QStringLiteral("P = P(v > ") + limit +
-                QStringLiteral("), la fracción de ensayos por encima del límite, y u(P) su "
-                               "incertidumbre típica por el número de ensayos. Regla de "
+                QStringLiteral("), la fracción de simulaciones por encima del límite, y u(P) su "
+                               "incertidumbre típica por el número de simulaciones. Regla de "
                                "decisión, con p = ") +
                 percent +
                 QStringLiteral(": superó si P − 2u(P) ≥ p; no superó si P + 2u(P) ≤ 1 − p; "
@@ -253,9 +255,9 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::Unc
             sans(9), quiet);
         lines.paragraph(boundSentence(u, speeds, percent), sans(9), quiet);
         if (u.limit->undecided)
-            lines.paragraph(QStringLiteral("Solo el número de ensayos deja el veredicto sin "
-                                           "decidir: lo decidirían unos ") +
-                                text(u.limit->trialsNeeded) + QStringLiteral(" ensayos."),
+            lines.paragraph(QStringLiteral("Solo el número de simulaciones deja el veredicto sin "
+                                           "decidir: lo decidirían unas ") +
+                                text(u.limit->trialsNeeded) + QStringLiteral(" simulaciones."),
                             sans(9, true), accent);
     }
     for (const Remark &remark : uncertaintyRemarks(u, separator)) {
@@ -353,7 +355,7 @@ void paintSpeedHistogram(QPainter &painter, QRectF area, const facts::Uncertaint
     painter.drawText(legend, Qt::AlignHCenter | Qt::TextWordWrap,
                      QStringLiteral("Velocidades simuladas (km/h), ") +
                          QString::number(qulonglong(u.trials)) +
-                         QStringLiteral(" ensayos. Franja: intervalo simétrico; líneas "
+                         QStringLiteral(" simulaciones. Franja: intervalo simétrico; líneas "
                                         "verdes: intervalo más corto; azul: cálculo exacto en "
                                         "las medias; roja: límite") +
                          (u.limit ? QStringLiteral("; morada punteada: la cota que decide.")
@@ -373,7 +375,7 @@ QString uncertaintyMethodNote(const facts::UncertaintyFacts &u, DecimalSeparator
                        "cifra impresa, ") +
         text(analysis::significantText(u.reached, 2, separator)) + QStringLiteral(" km/h");
     const QString procedure =
-        u.stopping == analysis::Stopping::fixed ? QStringLiteral("número de ensayos fijado")
+        u.stopping == analysis::Stopping::fixed ? QStringLiteral("número de simulaciones fijado")
         : u.stopping == analysis::Stopping::adaptive
             ? QStringLiteral("procedimiento adaptativo de JCGM 101 §7.9, hasta que las cifras "
                              "impresas se mantienen con dos cifras significativas de la "
@@ -384,17 +386,18 @@ QString uncertaintyMethodNote(const facts::UncertaintyFacts &u, DecimalSeparator
                   reached;
     return QStringLiteral("Incertidumbre: método de Monte Carlo de JCGM 101:2008 (propagación de "
                           "distribuciones); ") +
-           QString::number(qulonglong(u.trials)) + QStringLiteral(" ensayos (") + procedure +
+           QString::number(qulonglong(u.trials)) + QStringLiteral(" simulaciones (") + procedure +
            QStringLiteral("); semilla ") + QString::number(qulonglong(u.seed)) +
            QStringLiteral(", generador ") + QString::fromLatin1(analysis::Xoshiro256::name) +
            QStringLiteral(" (normales por el zigurat de Marsaglia y Tsang, t de Student por el "
                           "método polar de Bailey, logaritmo y exponencial propios del "
                           "programa); ") +
            QString::number(qulonglong(u.redraws)) +
-           QStringLiteral(" valores no positivos extraídos de nuevo. Velocidad de cada ensayo en "
-                          "doble precisión; la estimación, por el cálculo exacto en las medias. "
-                          "Parte de cada dato: su varianza de ln x sobre la suma (ln v = ½ Σ ln "
-                          "x); el error común de los pesos se anula en m2 ⁄ m1 y no tiene parte.");
+           QStringLiteral(
+               " valores no positivos extraídos de nuevo. Velocidad de cada simulación en "
+               "doble precisión; la estimación, por el cálculo exacto en las medias. "
+               "Parte de cada dato: su varianza de ln x sobre la suma (ln v = ½ Σ ln "
+               "x); el error común de los pesos se anula en m2 ⁄ m1 y no tiene parte.");
 }
 
 } // namespace quarnel::page

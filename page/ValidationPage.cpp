@@ -272,12 +272,13 @@ void writeCases(PageFlow &page, const validation::ValidationStatement &statement
         [](const validation::CaseOutcome &o) { return o.knownAnswer.kind == Kind::uncertainty; });
     if (uncertainties) {
         page.skip(8);
-        writeCaseTable(page, statement, Kind::uncertainty,
-                       QStringLiteral("Casos de incertidumbre (quarnel-calc --uncertainty, ") +
-                           QString::number(qulonglong(validation::uncertaintyCaseTrials)) +
-                           QStringLiteral(" ensayos, semilla 7): intervalo del 95 % y P(v > L) "
-                                          "dentro de 0,05 km/h y 0,005 de su forma cerrada; "
-                                          "huella de una simulación de semilla fija"));
+        writeCaseTable(
+            page, statement, Kind::uncertainty,
+            QStringLiteral("Casos de incertidumbre (quarnel-calc --uncertainty, ") +
+                QString::number(qulonglong(validation::uncertaintyCaseTrials)) +
+                QStringLiteral(" simulaciones, semilla 7): intervalo del 95 % y P(v > L) "
+                               "dentro de 0,05 km/h y 0,005 de su forma cerrada; "
+                               "huella de una simulación de semilla fija"));
     }
     page.skip(4);
     page.block(QStringLiteral("%1 correctos, %2 fallidos.")

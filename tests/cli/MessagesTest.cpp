@@ -159,7 +159,7 @@ const SpanishCase spanishCases[] = {
      "",
      "quarnel-calc: friction: N «2»: la media de 2 mediciones sigue una t de Student con 1 "
      "grado de libertad, que no tiene varianza, así que la velocidad no tendría desviación "
-     "típica; hacen falta al menos 3 mediciones (frenadas de ensayo)\n"},
+     "típica; hacen falta al menos 3 mediciones (ensayos de frenada)\n"},
     {"UncertaintyCutTooLarge",
      {"--uncertainty", "10", "normal:0.7:0.35", "1000", "1500"},
      "",

@@ -289,7 +289,7 @@ TEST(ReportUncertaintyTest, PageHoldsThePrintedFindingsAndTheVerdict) {
     for (const std::string &figure : figures)
         EXPECT_NE(text.find(figure), std::string::npos) << figure << " not in: " << text;
     for (const char *expected :
-         {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7", "200000 ensayos"})
+         {"no concluyente", "JCGM 101", "xoshiro256**", "semilla 7", "200000 simulaciones"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in: " << text;
     // The command may wrap at any of its hyphens, which the text's reading then
     // takes for a word split: compared without hyphens and blanks.
