@@ -3,7 +3,6 @@
 #include "dial/DialLayers.h"
 #include "dial/ReadoutText.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -74,35 +73,20 @@ QString SpeedDial::readoutText() const {
 }
 
 void SpeedDial::invalidateFace() {
-    face_ = QPixmap();
+    face_.clear();
     update();
 }
 
-void SpeedDial::buildFace(QSize size, qreal ratio) {
-    face_ = QPixmap(size * ratio);
-    face_.setDevicePixelRatio(ratio);
-    face_.fill(Qt::transparent);
-    QPainter painter(&face_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(size.width() / 2.0, size.height() / 2.0);
-    paintDialFaceLayers(painter, look_, std::min(size.width(), size.height()), separator_);
-    ++faceBuilds_;
-}
-
 void SpeedDial::resizeEvent(QResizeEvent *event) {
-    face_ = QPixmap();
+    face_.clear();
     QWidget::resizeEvent(event);
 }
 
 void SpeedDial::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    // The device actually painted on: the window's backing store, or the
-    // image that render() draws into; its pixel ratio decides the cache's.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
-    if (face_.isNull() || face_.devicePixelRatio() != ratio)
-        buildFace(size(), ratio);
-    painter.drawPixmap(0, 0, face_);
+    face_.paint(painter, size(), [this](QPainter &facePainter) {
+        paintDialFaceLayers(facePainter, look_, std::min(width(), height()), separator_);
+    });
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width() / 2.0, height() / 2.0);

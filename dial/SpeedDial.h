@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calc/DecimalSeparator.h"
+#include "dial/DialFaceCache.h"
 #include "dial/DialMotion.h"
 #include "dial/DialSettings.h"
 
 #include <QBasicTimer>
-#include <QPixmap>
 #include <QWidget>
 
 // The round speedometer of the main window. The static face is drawn once
@@ -195,7 +195,7 @@ public:
     void setLook(const DialLook &look) { setFace(look_, look); }
 
     // How many times the face cache was drawn (for tests and measurements).
-    int faceBuilds() const { return faceBuilds_; }
+    int faceBuilds() const { return face_.builds(); }
 
 signals:
     void OnValueChanged(double shownValue);
@@ -211,7 +211,6 @@ protected:
 private:
     bool accepts(double value) const;
     void invalidateFace();
-    void buildFace(QSize size, qreal ratio);
 
     template<typename T> void setFace(T &field, const T &value) {
         if (field == value)
@@ -232,6 +231,5 @@ private:
     quarnel::DecimalSeparator separator_;
     QString separatorText_ = QStringLiteral("."); // separator_ as the readout draws it
     QBasicTimer timer_;
-    QPixmap face_;
-    int faceBuilds_ = 0;
+    DialFaceCache face_;
 };

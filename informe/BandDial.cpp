@@ -23,11 +23,13 @@ BandDial::BandDial(QWidget *parent)
 
 void BandDial::setLook(const DialLook &look) {
     look_ = look;
+    face_.clear();
     update();
 }
 
 void BandDial::setSeparator(quarnel::DecimalSeparator separator) {
     separator_ = separator;
+    face_.clear();
     update();
 }
 
@@ -44,14 +46,22 @@ void BandDial::setBand(std::optional<std::pair<double, double>> kmh) {
     update();
 }
 
+void BandDial::resizeEvent(QResizeEvent *event) {
+    face_.clear();
+    QWidget::resizeEvent(event);
+}
+
 void BandDial::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    const double scale = std::min(width(), height()) / layerSide;
+    face_.paint(painter, size(), [&](QPainter &facePainter) {
+        facePainter.scale(scale, scale);
+        paintDialFaceLayers(facePainter, look_, layerSide, separator_);
+    });
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const double side = std::min(width(), height());
     painter.translate(width() / 2.0, height() / 2.0);
-    painter.scale(side / layerSide, side / layerSide);
-    paintDialFaceLayers(painter, look_, layerSide, separator_);
+    painter.scale(scale, scale);
     if (band_) {
         paintDialSpan(painter, look_, layerSide, band_->first, band_->second, bandColour);
     }
