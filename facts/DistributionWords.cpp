@@ -6,33 +6,6 @@
 #include <cmath>
 
 namespace quarnel::facts {
-namespace {
-
-// "cada ensayo: 0,62; 0,70; 50 km/h hasta parar en 14 m, μ = 0,7023": each
-// skid as typed, and for a speed and a stopping distance the coefficient
-// worked out of them.
-std::string eachSkid(const analysis::SkidsSummary &summary, DecimalSeparator separator) {
-    std::string words = "cada ensayo: ";
-    for (std::size_t i = 0; i < summary.items.size(); ++i) {
-        const std::string &item = summary.items[i];
-        if (i > 0) {
-            words.append("; ");
-        }
-        const std::size_t slash = item.find('/');
-        if (slash == std::string::npos) {
-            words.append(item);
-            continue;
-        }
-        words.append(item, 0, slash)
-            .append(" km/h hasta parar en ")
-            .append(item, slash + 1)
-            .append(" m, μ = ")
-            .append(numberToText(summary.frictions[i], separator));
-    }
-    return words;
-}
-
-} // namespace
 
 std::string distributionWords(const analysis::Distribution &distribution, std::string_view typed,
                               DecimalSeparator separator) {
@@ -63,22 +36,45 @@ std::string distributionWords(const analysis::Distribution &distribution, std::s
     case analysis::Distribution::Kind::student: {
         // N is a whole number of at least 2, read as a double.
         const auto count = static_cast<unsigned long long>(std::llround(c));
-        const auto skids = analysis::readSkids({}, typed, separator);
-        const auto *summary = std::get_if<analysis::SkidsSummary>(&skids);
         words.append("media de ")
             .append(std::to_string(count))
-            .append(summary ? " ensayos de frenada " : " mediciones ")
+            .append(typed.starts_with(analysis::skidsPrefix) ? " ensayos de frenada "
+                                                             : " mediciones ")
             .append(number(a))
             .append(", s = ")
             .append(number(b))
             .append(", t de Student con ")
             .append(std::to_string(count - 1))
             .append(count - 1 == 1 ? " grado de libertad" : " grados de libertad");
-        if (summary) {
-            words.append("; ").append(eachSkid(*summary, separator));
-        }
         break;
     }
+    }
+    return words;
+}
+
+std::string skidsWords(std::string_view typed, DecimalSeparator separator) {
+    const auto read = analysis::readSkids({}, typed, separator);
+    const auto *summary = std::get_if<analysis::SkidsSummary>(&read);
+    if (!summary) {
+        return {};
+    }
+    std::string words;
+    for (std::size_t i = 0; i < summary->items.size(); ++i) {
+        const std::string &item = summary->items[i];
+        if (i > 0) {
+            words.append("; ");
+        }
+        const std::size_t slash = item.find('/');
+        if (slash == std::string::npos) {
+            words.append(item);
+            continue;
+        }
+        words.append(item, 0, slash)
+            .append(" km/h hasta parar en ")
+            .append(item, slash + 1)
+            .append(" m (μ = ")
+            .append(numberToText(summary->frictions[i], separator))
+            .append(")");
     }
     return words;
 }

@@ -167,7 +167,7 @@ UncertaintyFacts uncertaintyFacts(const analysis::SpeedUncertainty &u,
     for (std::size_t i = 0; i < facts.inputs.size(); ++i) {
         const analysis::Distribution &input = u.setup.inputs[i];
         facts.inputs[i] = {input.kind, distributionWords(input, typed[i], separator),
-                           analysis::coveredValues(input)};
+                           analysis::coveredValues(input), skidsWords(typed[i], separator)};
     }
     facts.coverageText = u.setup.coverageText;
     facts.seed = u.setup.seed;

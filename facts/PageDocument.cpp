@@ -107,7 +107,8 @@ Json uncertainty(const std::optional<UncertaintyFacts> &facts) {
     for (const UncertainInput &input : u.inputs)
         inputs.push_back({{"kind", kindNames[std::size_t(input.kind)]},
                           {"words", input.words},
-                          {"covered", interval(input.covered.low, input.covered.high)}});
+                          {"covered", interval(input.covered.low, input.covered.high)},
+                          {"skids", input.skids}});
     Json cuts = Json::array();
     for (const analysis::CutMass &cut : u.cutMasses)
         cuts.push_back({{"input", cut.name}, {"mass", number(cut.mass)}});
@@ -410,11 +411,12 @@ std::optional<UncertaintyFacts> readUncertainty(const Value &value) {
     UncertaintyFacts u;
     const auto inputs = m["inputs"].items(4);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const Members input(inputs[i], {"kind", "words", "covered"});
+        const Members input(inputs[i], {"kind", "words", "covered", "skids"});
         const analysis::CoverageInterval covered = readInterval(input["covered"]);
         u.inputs[i] = {analysis::Distribution::Kind(input["kind"].oneOf(kindNames)),
                        input["words"].text(),
-                       {covered.low, covered.high}};
+                       {covered.low, covered.high},
+                       input["skids"].text()};
     }
     u.coverageText = m["coverageText"].text();
     u.seed = m["seed"].count();

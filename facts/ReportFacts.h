@@ -29,11 +29,12 @@ struct RangeFacts {
 };
 
 // One input of --uncertainty: its distribution's kind, in Spanish words with
-// its numbers, and the values it is checked by.
+// its numbers, and the values it is checked by; for test skids, each skid.
 struct UncertainInput {
     analysis::Distribution::Kind kind = analysis::Distribution::Kind::fixed;
     std::string words;
     analysis::CoveredValues covered;
+    std::string skids; // empty unless the input is a list of test skids
     bool uncertain() const { return kind != analysis::Distribution::Kind::fixed; }
 };
 

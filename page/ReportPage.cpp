@@ -152,6 +152,15 @@ void writeInputs(PageFlow &page, const ReportFacts &facts) {
         if (facts.implausible[i])
             page.paragraph(plausibilityNote(facts, i), sans(9.5, true), warning, valueColumn - 40);
     }
+    // Each test skid, across the page: there may be many.
+    for (std::size_t i = 0; facts.uncertainty && i < inputRows.size(); ++i) {
+        const std::string &skids = facts.uncertainty->inputs[i].skids;
+        if (!skids.empty())
+            page.paragraph(QStringLiteral("Ensayos de frenada de ") +
+                               QString::fromUtf8(inputRows[i].symbol) +
+                               QStringLiteral(", tal como se escribieron: ") + text(skids),
+                           sans(9), ink);
+    }
     if (shortened)
         page.paragraph(QStringLiteral("Los datos acortados con «…» figuran completos en la orden "
                                       "del pie de este informe."),

@@ -54,9 +54,14 @@ facts::ReportFacts everyFact(double value) {
                                 {"10,5", "0,8", "1000", "1500"},
                                 {analysis::PostImpactCheck{speed(value), false}, std::nullopt}};
     facts::UncertaintyFacts u;
-    u.inputs[0] = {
-        analysis::Distribution::Kind::rectangular, "rectangular entre 9,5 y 10,5", {9.5, value}};
-    u.inputs[3] = {analysis::Distribution::Kind::student, "media de 3 ensayos", {value, -value}};
+    u.inputs[0] = {analysis::Distribution::Kind::rectangular,
+                   "rectangular entre 9,5 y 10,5",
+                   {9.5, value},
+                   ""};
+    u.inputs[3] = {analysis::Distribution::Kind::student,
+                   "media de 3 ensayos de frenada",
+                   {value, -value},
+                   "0,62; 50 km/h hasta parar en 14 m (μ = 0,702276228949691); 0,66"};
     u.coverageText = "95";
     u.seed = std::numeric_limits<std::uint64_t>::max();
     u.estimate = speed(value);
@@ -141,6 +146,7 @@ void expectSame(const facts::ReportFacts &a, const facts::ReportFacts &b) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(u.inputs[i].kind, v.inputs[i].kind);
         EXPECT_EQ(u.inputs[i].words, v.inputs[i].words);
+        EXPECT_EQ(u.inputs[i].skids, v.inputs[i].skids);
         EXPECT_TRUE(sameBits(u.inputs[i].covered.high, v.inputs[i].covered.high));
     }
     EXPECT_EQ(v.seed, u.seed);

@@ -223,7 +223,8 @@ TEST(ReportUncertaintyPageTest, EachTestSkidListed) {
     const std::string text = pageText(file);
     for (const char *words :
          {"media de 4 ensayos de frenada", "t de Student con 3 grados de libertad",
-          "cada ensayo: 0.62; 0.70; 0.66; 50 km/h hasta parar en 14 m, μ = 0.702276228949691"})
+          "Ensayos de frenada de μ, tal como se escribieron: 0.62; 0.70; 0.66; 50 km/h hasta "
+          "parar en 14 m (μ = 0.702276228949691)"})
         EXPECT_NE(text.find(words), std::string::npos) << words << " not in: " << text;
 }
 

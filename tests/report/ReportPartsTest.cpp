@@ -115,20 +115,27 @@ TEST(DistributionWordsTest, EachFormInWordsWithItsNumbers) {
               "media de 5 mediciones 0,62, s = 0,04, t de Student con 4 grados de libertad");
     EXPECT_EQ(words(distribution(Kind::student, 0.62, 0.04, 2)),
               "media de 2 mediciones 0,62, s = 0,04, t de Student con 1 grado de libertad");
-    // Test skids: each listed as typed; a speed and a stopping distance with
-    // the coefficient worked out by hand, (50 / 3,6)² / (2 · 9,81 · 14).
     EXPECT_EQ(words(distribution(Kind::student, 0.66, 0.04, 3), "skids:0,62;0,70;0,66"),
               "media de 3 ensayos de frenada 0,66, s = 0,04, t de Student con 2 grados de "
-              "libertad; cada ensayo: 0,62; 0,70; 0,66");
-    EXPECT_EQ(words(distribution(Kind::student, 0.69, 0.01, 3), "skids:50/14;0,70;0,68"),
-              "media de 3 ensayos de frenada 0,69, s = 0,01, t de Student con 2 grados de "
-              "libertad; cada ensayo: 50 km/h hasta parar en 14 m, μ = 0,702276228949691; "
-              "0,70; 0,68");
+              "libertad");
     EXPECT_EQ(words(distribution(Kind::rectangular, 9.5, 10.5)), "rectangular entre 9,5 y 10,5");
     // Typed LOW:MODE:HIGH, kept as LOW, HIGH, MODE.
     EXPECT_EQ(words(distribution(Kind::triangular, 9.5, 10.5, 10)),
               "triangular entre 9,5 y 10,5, moda 10");
     EXPECT_EQ(words(distribution(Kind::fixed, 1.32), "1,320"), "1,320");
+}
+
+// Each skid as typed; a speed and a stopping distance with the coefficient
+// worked out by hand, (50 / 3,6)² / (2 · 9,81 · 14) = 0,70227622894969.
+TEST(DistributionWordsTest, EachTestSkidInWords) {
+    const DecimalSeparator comma(',');
+    EXPECT_EQ(quarnel::facts::skidsWords("skids:0,62;0,70;0,66", comma), "0,62; 0,70; 0,66");
+    EXPECT_EQ(quarnel::facts::skidsWords("skids:50/14;0,70;0,68", comma),
+              "50 km/h hasta parar en 14 m (μ = 0,702276228949691); 0,70; 0,68");
+    EXPECT_EQ(quarnel::facts::skidsWords("skids:0.62,50/14", DecimalSeparator('.')),
+              "0.62; 50 km/h hasta parar en 14 m (μ = 0.702276228949691)");
+    for (const char *other : {"student:0,62:0,04:5", "0,62", "0,55..0,70", ""})
+        EXPECT_EQ(quarnel::facts::skidsWords(other, comma), "") << other;
 }
 
 // ---- the values an uncertain input is checked by, and the check at the
