@@ -45,7 +45,7 @@ QString problemText(const QString &path, const casefile::CaseFileProblem &proble
 
 } // namespace
 
-std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path) {
+std::variant<CaseAndBytes, FileProblem> readCaseAndBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return FileProblem{
@@ -62,12 +62,20 @@ std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path) 
             QStringLiteral("«%1» es mayor de lo que puede ser un archivo de caso (1 MiB).")
                 .arg(shownName(path))};
     }
-    auto read =
-        casefile::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string text(bytes.constData(), std::size_t(bytes.size()));
+    auto read = casefile::readCaseFile(text);
     if (const auto *problem = std::get_if<casefile::CaseFileProblem>(&read)) {
         return FileProblem{problemText(path, *problem)};
     }
-    return std::get<casefile::Case>(std::move(read));
+    return CaseAndBytes{std::get<casefile::Case>(std::move(read)), std::move(text)};
+}
+
+std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path) {
+    auto read = readCaseAndBytes(path);
+    if (auto *problem = std::get_if<FileProblem>(&read)) {
+        return std::move(*problem);
+    }
+    return std::get<CaseAndBytes>(std::move(read)).theCase;
 }
 
 std::variant<std::monostate, FileProblem> writeCaseToFile(const casefile::Case &theCase,

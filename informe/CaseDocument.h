@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <variant>
 
 namespace quarnel::informe {
@@ -16,6 +17,14 @@ struct FileProblem {
 // Reads a .quarnel case file: at most casefile::largestCaseFile bytes, checked
 // by the case file's own reader.
 std::variant<casefile::Case, FileProblem> readCaseFromFile(const QString &path);
+
+// The same, with the bytes the case was read from, so that what is said of
+// the file (its SHA-256) is of the very bytes that gave the case.
+struct CaseAndBytes {
+    casefile::Case theCase;
+    std::string bytes;
+};
+std::variant<CaseAndBytes, FileProblem> readCaseAndBytes(const QString &path);
 
 // Writes the case file whole or not at all: into a temporary file beside it,
 // renamed over the old one only once everything is on disk.

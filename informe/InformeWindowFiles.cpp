@@ -68,18 +68,11 @@ std::optional<PageRequest> InformeWindow::pageRequest() const {
     }
     // Saved as it is: the page of the file, which names it and its SHA-256.
     if (!path_.isEmpty() && !isWindowModified()) {
-        QFile file(path_);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.read(qint64(casefile::largestCaseFile) + 1);
-            auto read = readCaseFromFile(path_);
-            if (auto *saved = std::get_if<casefile::Case>(&read)) {
-                page.theCase = *saved;
-                page.opened =
-                    casefile::OpenedCase{QDir::toNativeSeparators(path_).toStdString(),
-                                         validation::sha256Hex(std::string_view(
-                                             bytes.constData(), std::size_t(bytes.size()))),
-                                         *saved};
-            }
+        const auto read = readCaseAndBytes(path_);
+        if (const auto *saved = std::get_if<CaseAndBytes>(&read)) {
+            page.theCase = saved->theCase;
+            page.opened = casefile::OpenedCase{QDir::toNativeSeparators(path_).toStdString(),
+                                               validation::sha256Hex(saved->bytes), saved->theCase};
         }
     }
     return page;
