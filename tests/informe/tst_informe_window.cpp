@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,6 +86,9 @@ private slots:
     void cancelStopsTheTrialsUnderWay();
     void aChangeStopsTheTrialsUnderWay();
     void aCaseFileOpensAndSavesWithTheChange();
+    void aFileThatIsNoCaseIsRefusedAndTheCaseStays_data();
+    void aFileThatIsNoCaseIsRefusedAndTheCaseStays();
+    void aSaveThatFailsSaysSoAndKeepsTheChange();
     void aChangeIsNotLostWithoutAQuestion();
     void aRecoveryCopyIsOfferedAfterARunThatDidNotEnd();
     void thePreviewIsThePageOfTheSavedFile();
@@ -413,6 +418,70 @@ void InformeWindowTest::aCaseFileOpensAndSavesWithTheChange() {
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder_.path()).entryList({QStringLiteral("caso*")}, QDir::Files),
              QStringList{QStringLiteral("caso.quarnel")});
+}
+
+void InformeWindowTest::aFileThatIsNoCaseIsRefusedAndTheCaseStays_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("said");
+    // A case file written by a version to come, with a key this one lacks.
+    casefile::Case later;
+    later.inputs = {"10", "0,7", "1000", "1500"};
+    std::string newer = casefile::caseFileText(later, "quarnel-calc 9.0.0");
+    const std::string version = "\"formatVersion\": 1";
+    QVERIFY(newer.find(version) != std::string::npos);
+    newer.replace(newer.find(version), version.size(), "\"formatVersion\": 2");
+
+    QTest::newRow("damaged") << QByteArray("{\n  \"format\": \"quarnel-case\",\n  oops\n}\n")
+                             << QStringLiteral("está dañado en la línea 3, columna 3.");
+    QTest::newRow("newer version") << QByteArray::fromStdString(newer)
+                                   << QStringLiteral("es un archivo de caso de la versión 2");
+    QTest::newRow("other JSON") << QByteArray("{\"format\": \"quarnel-page\"}")
+                                << QStringLiteral("no es un archivo de caso de Quarnel.");
+    QTest::newRow("no file") << QByteArray() << QStringLiteral("No se puede leer");
+}
+
+void InformeWindowTest::aFileThatIsNoCaseIsRefusedAndTheCaseStays() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("12,5"));
+    const QString path = folder_.filePath(QStringLiteral("rechazado.quarnel"));
+    QFile::remove(path);
+    if (!content.isEmpty())
+        writeText(path, content.toStdString());
+    ModalBoxCatcher catcher(
+        [](QMessageBox *box) { clickButtonNamed(box, QStringLiteral("Aceptar")); });
+    QVERIFY(!window_->openFile(path));
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes.front().text, QStringLiteral("No se puede abrir el caso."));
+    QVERIFY2(catcher.boxes.front().informativeText.contains(said),
+             qPrintable(catcher.boxes.front().informativeText));
+    QVERIFY(catcher.boxes.front().informativeText.contains(QDir::toNativeSeparators(path)));
+    // What was on the form stays, unsaved, under its own title.
+    QCOMPARE(edit(QStringLiteral("Distancia"))->text(), QStringLiteral("12,5"));
+    QVERIFY(window_->hasChanges());
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Quarnel Informe — Sin título*"));
+}
+
+// The folder of the case is gone (a memory stick pulled out) when it is saved.
+void InformeWindowTest::aSaveThatFailsSaysSoAndKeepsTheChange() {
+    const QString stick = folder_.filePath(QStringLiteral("memoria"));
+    QVERIFY(QDir().mkpath(stick));
+    const QString path = QDir(stick).filePath(QStringLiteral("caso.quarnel"));
+    casefile::Case theCase;
+    theCase.inputs = {"10", "0,7", "1000", "1500"};
+    writeText(path, casefile::caseFileText(theCase, "quarnel-calc 2.0.0"));
+    QVERIFY(window_->openFile(path));
+    retype(edit(QStringLiteral("Distancia")), QStringLiteral("12,5"));
+    QVERIFY(QDir(stick).removeRecursively());
+    ModalBoxCatcher catcher(
+        [](QMessageBox *box) { clickButtonNamed(box, QStringLiteral("Aceptar")); });
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes.front().text, QStringLiteral("No se ha guardado el caso."));
+    QVERIFY(catcher.boxes.front().informativeText.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(window_->hasChanges());
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Quarnel Informe — caso.quarnel*"));
+    QVERIFY(!QFileInfo::exists(stick));
 }
 
 void InformeWindowTest::aChangeIsNotLostWithoutAQuestion() {

@@ -13,6 +13,7 @@ ShownBox note(QMessageBox *box) {
     ShownBox shown;
     shown.title = box->windowTitle();
     shown.text = box->text();
+    shown.informativeText = box->informativeText();
     if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
         shown.labelText = label->text();
         shown.labelFormat = label->textFormat();

@@ -12,7 +12,8 @@
 
 struct ShownBox {
     QString title;
-    QString text;      // the box's text
+    QString text; // the box's text
+    QString informativeText;
     QString labelText; // what its label shows
     Qt::TextFormat labelFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
