@@ -2,7 +2,9 @@
 
 #include "analysis/uncertainty/SkidsText.h"
 #include "calc/NumberText.h"
+#include "calc/SpeedModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarnel::facts {
@@ -74,6 +76,16 @@ std::string skidsWords(std::string_view typed, DecimalSeparator separator) {
             .append(item, slash + 1)
             .append(" m (μ = ")
             .append(numberToText(summary->frictions[i], separator))
+            .append(")");
+    }
+    const bool anyStop =
+        std::any_of(summary->items.begin(), summary->items.end(),
+                    [](const std::string &item) { return item.find('/') != std::string::npos; });
+    if (anyStop) {
+        words.append(". De una velocidad v y su distancia de parada s, μ = v² ⁄ (2·g·s), con g = ")
+            .append(numberToText(gravity<double>, separator))
+            .append(" m/s² y v en m/s (km/h ⁄ ")
+            .append(numberToText(kmhPerMeterPerSecond<double>, separator))
             .append(")");
     }
     return words;

@@ -131,9 +131,13 @@ TEST(DistributionWordsTest, EachTestSkidInWords) {
     const DecimalSeparator comma(',');
     EXPECT_EQ(quarnel::facts::skidsWords("skids:0,62;0,70;0,66", comma), "0,62; 0,70; 0,66");
     EXPECT_EQ(quarnel::facts::skidsWords("skids:50/14;0,70;0,68", comma),
-              "50 km/h hasta parar en 14 m (μ = 0,702276228949691); 0,70; 0,68");
+              "50 km/h hasta parar en 14 m (μ = 0,702276228949691); 0,70; 0,68. De una "
+              "velocidad v y su distancia de parada s, μ = v² ⁄ (2·g·s), con g = 9,81 m/s² y v "
+              "en m/s (km/h ⁄ 3,6)");
     EXPECT_EQ(quarnel::facts::skidsWords("skids:0.62,50/14", DecimalSeparator('.')),
-              "0.62; 50 km/h hasta parar en 14 m (μ = 0.702276228949691)");
+              "0.62; 50 km/h hasta parar en 14 m (μ = 0.702276228949691). De una velocidad v y "
+              "su distancia de parada s, μ = v² ⁄ (2·g·s), con g = 9.81 m/s² y v en m/s (km/h ⁄ "
+              "3.6)");
     for (const char *other : {"student:0,62:0,04:5", "0,62", "0,55..0,70", ""})
         EXPECT_EQ(quarnel::facts::skidsWords(other, comma), "") << other;
 }
