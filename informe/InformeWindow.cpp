@@ -281,10 +281,10 @@ void InformeWindow::updateSkidsSummary() {
         ui_->EnsayosResumen->setText(QStringLiteral("Media, s y N: faltan ensayos válidos."));
         return;
     }
+    const QChar mark = form_.mark == DecimalSeparator(U',') ? u',' : u'.';
     // Four decimals to read; the case computes with every digit.
     const auto text = [&](double value) {
-        return QString::number(value, 'f', 4)
-            .replace(u'.', form_.mark == DecimalSeparator(U',') ? u',' : u'.');
+        return QString::number(value, 'f', 4).replace(u'.', mark);
     };
     QStringList frictions;
     if (form_.inputs[frictionInput].skidsForm == SkidsForm::stops) {
@@ -296,9 +296,11 @@ void InformeWindow::updateSkidsSummary() {
         QStringLiteral("Media %1 · s %2 · N %3 (distribución t de Student de la media)%4")
             .arg(text(summary->mean), text(summary->s))
             .arg(summary->count)
-            .arg(frictions.isEmpty() ? QString()
-                                     : QStringLiteral("\nμ = v² ⁄ (2 · 9,81 · s), v en m/s: ") +
-                                           frictions.join(QStringLiteral("; "))));
+            .arg(frictions.isEmpty()
+                     ? QString()
+                     : QStringLiteral("\nμ = v² ⁄ (2 · %1 · s), v en m/s: ")
+                               .arg(QString::number(gravity<double>).replace(u'.', mark)) +
+                           frictions.join(QStringLiteral("; "))));
 }
 
 void InformeWindow::refresh() {
