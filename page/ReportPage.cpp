@@ -524,18 +524,31 @@ template<typename Paint> double measuredHeight(Paint paint) {
 // page below the computation.
 void writeUncertainty(PageFlow &page, const ReportFacts &facts) {
     const facts::UncertaintyFacts &uncertainty = *facts.uncertainty;
-    const double findings = measuredHeight([&](QPainter &painter) {
-        return paintUncertaintyFindings(painter, QRectF(0, 0, page.width(), 300), uncertainty,
-                                        facts.separator);
+    const QRectF measuringArea(0, 0, page.width(), 300);
+    const double estimate = measuredHeight([&](QPainter &painter) {
+        return paintUncertaintyEstimate(painter, measuringArea, uncertainty, facts.separator);
     });
-    // The heading stays with the findings, which are kept whole.
+    const double verdict = measuredHeight([&](QPainter &painter) {
+        return paintUncertaintyVerdict(painter, measuringArea, uncertainty, facts.separator);
+    });
+    // The heading stays with the estimate; the estimate and the verdict are
+    // each kept whole.
     page.heading(QStringLiteral("Incertidumbre de la velocidad (método de Monte Carlo, JCGM 101)"),
-                 findings);
-    page.ensureRoom(findings);
+                 estimate);
+    page.ensureRoom(estimate);
     if (page.drawing())
-        paintUncertaintyFindings(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
+        paintUncertaintyEstimate(page.painter(), QRectF(page.left(), page.y(), page.width(), 300),
                                  uncertainty, facts.separator);
-    page.skip(findings + 8);
+    page.skip(estimate);
+    if (verdict > 0) {
+        page.ensureRoom(verdict);
+        if (page.drawing())
+            paintUncertaintyVerdict(page.painter(),
+                                    QRectF(page.left(), page.y(), page.width(), 300), uncertainty,
+                                    facts.separator);
+        page.skip(verdict);
+    }
+    page.skip(8);
     constexpr double histogramHeight = 180;
     page.ensureRoom(histogramHeight);
     if (page.drawing())

@@ -202,7 +202,7 @@ QString boundSentence(const facts::UncertaintyFacts &u, const SpeedTexts &speeds
 
 } // namespace
 
-double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
+double paintUncertaintyEstimate(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
                                 DecimalSeparator separator) {
     const SpeedTexts speeds(separator);
     Lines lines(painter, area, 300);
@@ -236,6 +236,14 @@ double paintUncertaintyFindings(QPainter &painter, QRectF area, const facts::Unc
                        "dato; la velocidad estimada es la media de las simulaciones, que "
                        "lleva consigo la incertidumbre de los datos."),
         sans(9), quiet);
+    return lines.used();
+}
+
+double paintUncertaintyVerdict(QPainter &painter, QRectF area, const facts::UncertaintyFacts &u,
+                               DecimalSeparator separator) {
+    const SpeedTexts speeds(separator);
+    Lines lines(painter, area, 300);
+    const QString percent = text(u.coverageText) + QStringLiteral(" %");
     if (u.limit) {
         lines.skip(4);
         const QString limit = text(u.limit->limitText) + QStringLiteral(" km/h");

@@ -11,12 +11,17 @@ class QPainter;
 namespace quarnel::page {
 
 // The findings of --uncertainty on the page, in Spanish, with the digits
-// quarnel-calc prints: the estimate, the mean and standard uncertainty, the
-// two coverage intervals and, with a limit, the verdict with P(v > L) and the
-// decision rule. Drawn from the area's top left; gives the height used.
-double paintUncertaintyFindings(QPainter &painter, QRectF area,
+// quarnel-calc prints, in two blocks, each drawn from the area's top left and
+// giving the height it used: the estimate (the mean and standard uncertainty,
+// the two coverage intervals, the one-sided bounds), then, with a limit, the
+// verdict with P(v > L) and the decision rule, and the remarks on the draws
+// (nothing without either).
+double paintUncertaintyEstimate(QPainter &painter, QRectF area,
                                 const facts::UncertaintyFacts &uncertainty,
                                 DecimalSeparator separator);
+double paintUncertaintyVerdict(QPainter &painter, QRectF area,
+                               const facts::UncertaintyFacts &uncertainty,
+                               DecimalSeparator separator);
 
 // A histogram of the trials' speeds in km/h with the probabilistically
 // symmetric coverage interval (a band), the shortest one (dashed lines), the
