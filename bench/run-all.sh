@@ -205,6 +205,9 @@ row "workbench: last change to the Monte Carlo" \
 row "  the floor: its findings without the window" "" \
   "$(informe_value monte-carlo-direct-ms) ms + $(informe_value typing-pause-ms) ms pause" "" \
   "(analyseCase, no window)"
+row "workbench: longest stall during 10^7 trials" \
+  "$(informe_value long-run-longest-gap-ms) ms (most $(informe_value long-run-longest-gap-max-ms) ms)" \
+  "" "" "under 50 ms (no frame over 50 ms)"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

@@ -1,11 +1,14 @@
 #include "informe/UncertaintyAdapter.h"
 
 #include "analysis/uncertainty/SignificantText.h"
+#include "analysis/uncertainty/WorkerPool.h"
 #include "calc/SpeedModel.h"
 #include "informe/CaseCommand.h"
 #include "messages/Messages.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 
 namespace quarnel::informe {
 namespace {
@@ -128,8 +131,13 @@ Findings analyseCase(const casefile::Case &theCase, const analysis::TrialProgres
     findings.separator = separators.texts;
     const std::span<const std::string_view, 4> inputs(parsed->inputs);
     if (parsed->uncertainty.requested) {
-        auto computed =
-            analysis::computeSpeedUncertainty(inputs, parsed->uncertainty, separators, progress);
+        // The trials leave one core to the window, which goes on turning
+        // while they run; their results do not depend on the threads.
+        const std::string threads =
+            std::to_string(std::max(1u, analysis::defaultThreadCount() - 1));
+        analysis::UncertaintyOptionTexts options = parsed->uncertainty;
+        options.threads = threads;
+        auto computed = analysis::computeSpeedUncertainty(inputs, options, separators, progress);
         if (const auto *usage = std::get_if<Refusal>(&computed)) {
             findings.failure = QString::fromStdString(messages::message(*usage));
         } else if (const auto *failure = std::get_if<analysis::UncertaintyFailure>(&computed)) {

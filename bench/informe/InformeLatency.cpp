@@ -5,7 +5,9 @@
 // findings on show (the target: 150 ms), beside its floor: the same findings
 // computed directly on the calling thread (analyseCase, no window, no
 // thread, no queued events) plus the pause the window waits for while typing
-// goes on. Medians of RUNS runs (default 21), one "key value" line each.
+// goes on; and, while a run of 10^7 trials goes, the longest time the event
+// loop does not turn (the target: no frame over 50 ms). Medians of RUNS runs
+// (default 21; a third of them for the long run), one "key value" line each.
 // Usage: informe_latency_bench [RUNS]
 #include "informe/FormState.h"
 #include "informe/InformeWindow.h"
@@ -19,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +105,52 @@ int main(int argc, char *argv[]) {
             return 1;
         }
     }
+    const auto adaptiveTrials =
+        static_cast<unsigned long long>(window.findings()->uncertainty->trials);
+
+    // A long run, 10^7 trials: the longest the event loop goes without
+    // turning, from the last change to the findings on show (a timer of 1 ms
+    // notes each turn). The window never blocks: no frame over 50 ms.
+    retype(edit("Simulaciones"), QStringLiteral("10000000"));
+    std::vector<double> longestGap;
+    std::vector<double> longRun;
+    const int longRuns = std::max(1, runs / 3);
+    for (int run = 0; run < longRuns; ++run) {
+        bool shown = false;
+        const auto connection = QObject::connect(
+            &window, &quarnel::informe::InformeWindow::findingsShown, [&shown] { shown = true; });
+        retype(edit("Limite"), run % 2 == 0 ? QStringLiteral("51") : QStringLiteral("50"));
+        QElapsedTimer sinceTurn;
+        double longest = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+            sinceTurn.start();
+        });
+        clock.start();
+        sinceTurn.start();
+        ticker.start(1);
+        while (!shown && clock.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        // The turn after the findings went on show, so that their drawing counts.
+        QCoreApplication::processEvents();
+        longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+        ticker.stop();
+        longRun.push_back(double(clock.nsecsElapsed()) / 1e6);
+        longestGap.push_back(longest);
+        QObject::disconnect(connection);
+        if (!shown || !window.findings() || !window.findings()->uncertainty ||
+            window.findings()->uncertainty->trials != 10'000'000) {
+            std::fprintf(stderr, "no findings of 10^7 trials shown\n");
+            return 1;
+        }
+    }
+    edit("Simulaciones")->setFocus();
+    edit("Simulaciones")->selectAll();
+    QTest::keyClick(edit("Simulaciones"), Qt::Key_Backspace);
+
     // The floor: the same case's findings without the window.
     const quarnel::casefile::Case theCase = quarnel::informe::caseOfForm(window.form());
     std::vector<double> direct;
@@ -116,9 +165,12 @@ int main(int argc, char *argv[]) {
     }
     std::printf("keystroke-ms %.2f\n", median(keystroke));
     std::printf("monte-carlo-ms %.2f\n", median(monteCarlo));
-    std::printf("monte-carlo-trials %llu\n",
-                static_cast<unsigned long long>(window.findings()->uncertainty->trials));
+    std::printf("monte-carlo-trials %llu\n", adaptiveTrials);
     std::printf("monte-carlo-direct-ms %.2f\n", median(direct));
     std::printf("typing-pause-ms %d\n", quarnel::informe::InformeWindow::typingPauseMs);
+    std::printf("long-run-ms %.0f\n", median(longRun));
+    std::printf("long-run-longest-gap-ms %.1f\n", median(longestGap));
+    std::printf("long-run-longest-gap-max-ms %.1f\n",
+                *std::max_element(longestGap.begin(), longestGap.end()));
     return 0;
 }
