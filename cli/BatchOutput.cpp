@@ -1,5 +1,6 @@
 #include "cli/BatchOutput.h"
 
+#include "analysis/range/InputNames.h"
 #include "cli/Csv.h"
 #include "cli/JsonWriter.h"
 #include "cli/SpeedOutput.h"
@@ -126,13 +127,11 @@ void BatchWriter::jsonNumber(std::string_view speed) {
 void BatchWriter::jsonRow(std::uint64_t record, const BatchColumns &columns,
                           std::span<const std::string> fields, std::span<const std::string> speeds,
                           std::string_view error) {
-    constexpr std::array<std::string_view, 4> inputKeys = {"distance", "friction", "weight1",
-                                                           "weight2"};
     buffer_.append("{\"row\":");
     buffer_.append(std::to_string(record));
-    for (std::size_t i = 0; i < inputKeys.size(); ++i) {
+    for (std::size_t i = 0; i < analysis::inputNames.size(); ++i) {
         buffer_.append(",\"");
-        buffer_.append(inputKeys[i]);
+        buffer_.append(analysis::inputNames[i]);
         buffer_.append("\":");
         if (columns.inputs[i] < fields.size()) {
             jsonString(fields[columns.inputs[i]]);

@@ -1,6 +1,7 @@
 #include "facts/PageDocument.h"
 
 #include "analysis/range/InputNames.h"
+#include "analysis/uncertainty/Distribution.h"
 #include "calc/Utf8.h"
 #include "case/Case.h"
 
@@ -60,8 +61,7 @@ Json interval(double low, double high) {
     return Json::array({number(low), number(high)});
 }
 
-constexpr std::string_view kindNames[] = {"fixed", "rectangular", "normal", "triangular",
-                                          "student"};
+constexpr const auto &kindNames = analysis::distributionKindNames;
 constexpr std::string_view verdictNames[] = {"exceeded", "notExceeded", "inconclusive"};
 constexpr std::string_view stoppingNames[] = {"fixed", "adaptive", "adaptiveAtCap"};
 
@@ -265,7 +265,7 @@ public:
     }
 
     // One of the names, as the constant that the program holds for it.
-    template<std::size_t N> std::size_t oneOf(const std::string_view (&names)[N]) const {
+    template<typename Names> std::size_t oneOf(const Names &names) const {
         const std::string given = text();
         const auto found = std::find(std::begin(names), std::end(names), given);
         if (found == std::end(names))
@@ -334,8 +334,7 @@ std::optional<analysis::PostImpactCheck> readCheck(const Value &value) {
     return analysis::PostImpactCheck{readSpeed(m["slide"]), m["speedBelow"].flag()};
 }
 
-constexpr std::string_view inputNames[] = {"distance", "friction", "weight1", "weight2"};
-static_assert(inputNames[3] == analysis::inputNames[3]);
+using analysis::inputNames;
 constexpr std::string_view budgetNames[] = {"distance", "friction", "weight1", "weight2",
                                             "common-weight"};
 constexpr std::string_view unitNames[] = {"m", "", "kg"};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quarnel::analysis {
 
@@ -21,6 +24,14 @@ struct Distribution {
 
     bool uncertain() const { return kind != Kind::fixed; }
 };
+
+// The kinds' names in machine-readable output, in the order of Distribution::Kind.
+inline constexpr std::array<std::string_view, 5> distributionKindNames = {
+    "fixed", "rectangular", "normal", "triangular", "student"};
+
+inline std::string_view kindName(Distribution::Kind kind) {
+    return distributionKindNames[static_cast<std::size_t>(kind)];
+}
 
 // The expectation of the distribution (before any cut at zero).
 double meanOf(const Distribution &distribution);

@@ -11,22 +11,6 @@
 namespace quarnel::analysis {
 namespace {
 
-std::string_view kindKey(Distribution::Kind kind) {
-    switch (kind) {
-    case Distribution::Kind::fixed:
-        return "fixed";
-    case Distribution::Kind::rectangular:
-        return "rectangular";
-    case Distribution::Kind::normal:
-        return "normal";
-    case Distribution::Kind::triangular:
-        return "triangular";
-    case Distribution::Kind::student:
-        return "student";
-    }
-    return "fixed";
-}
-
 constexpr std::array<std::string_view, 4> inputUnits = {"m", "", "kg", "kg"};
 
 // v ∝ sqrt(d mu m2 / m1): dv/dx = v / (2x) for d, mu, m2 and -v / (2 m1).
@@ -51,7 +35,7 @@ GumBudget gumBudget(const UncertaintySetup &setup) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         const Distribution &input = setup.inputs[i];
         BudgetRow row{inputNames[i],
-                      kindKey(input.kind),
+                      kindName(input.kind),
                       inputUnits[i],
                       standardUncertaintyOf(input),
                       halfPowers[i] * estimateKmh / x[i],
