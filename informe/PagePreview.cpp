@@ -3,7 +3,6 @@
 #include "page/PageFaces.h"
 #include "page/ReportPage.h"
 
-#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 
@@ -31,10 +30,7 @@ void PagePreview::setSource(std::shared_ptr<const quarnel::informe::PageSource> 
         // first page shown rather than at start).
         static const bool facesRegistered = quarnel::page::registerPageFaces();
         static_cast<void>(facesRegistered);
-        const QString version = QStringLiteral(QUARNEL_VERSION);
-        const quarnel::page::PageHeader header{
-            QStringLiteral("Quarnel v2.0 · quarnel-calc ") + version,
-            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm"))};
+        const quarnel::page::PageHeader header = quarnel::page::reportHeader();
         QPainter painter(&picture_);
         pages_ = 1;
         // Each new page is drawn below the last on the one recording.

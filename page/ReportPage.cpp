@@ -11,6 +11,7 @@
 #include "page/PageFooter.h"
 #include "page/PageStyle.h"
 #include "page/ReportTexts.h"
+#include "page/ReportTime.h"
 #include "page/UncertaintySection.h"
 
 #include <QFont>
@@ -643,6 +644,10 @@ void layOut(PageFlow &page, const ReportFacts &facts, const DialLook &look,
 }
 
 } // namespace
+
+PageHeader reportHeader() {
+    return {QStringLiteral("Quarnel v2.0 · ") + programIdentity(), reportTimeText()};
+}
 
 void paintReport(QPainter &painter, QSizeF page, const NewPage &newPage, const ReportFacts &facts,
                  const DialLook &dialLook, const PageHeader &header) {

@@ -18,6 +18,9 @@ struct PageHeader {
     QString generatedAt; // date and time of generation, as printed
 };
 
+// The header of a page made now by this program.
+PageHeader reportHeader();
+
 // Lays out the report on pages of the given size, in the painter's units,
 // which must be pixels at 96 per inch (the unit of the window's dial, whose
 // fonts are given in points): heading, the case's identification, the inputs

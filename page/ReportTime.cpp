@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quarnel::page {
 
@@ -17,6 +18,17 @@ QDateTime reportTime() {
     if (number && digits)
         return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     return QDateTime::currentDateTime();
+}
+
+QString reportTimeText() {
+    const QDateTime now = reportTime();
+    const int minutes = now.offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("UTC%1%2:%3")
+                               .arg(QChar(minutes < 0 ? u'-' : u'+'))
+                               .arg(std::abs(minutes) / 60, 2, 10, QChar(u'0'))
+                               .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
+    return now.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm:ss")) + QStringLiteral(" (") +
+           offset + u')';
 }
 
 } // namespace quarnel::page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
 namespace quarnel::page {
 
@@ -9,5 +10,8 @@ namespace quarnel::page {
 // page can be made again byte for byte and tests can compare layouts whose
 // time would otherwise differ in its digits' widths.
 QDateTime reportTime();
+
+// That time as the page states it: "01/01/2027 a las 01:50:42 (UTC+00:00)".
+QString reportTimeText();
 
 } // namespace quarnel::page

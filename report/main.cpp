@@ -22,7 +22,6 @@
 #include "validation/Validation.h"
 
 #include <QApplication>
-#include <QDateTime>
 
 #include <clocale>
 #include <functional>
@@ -39,17 +38,6 @@ constexpr int exitWritten = host::exitDone;
 constexpr int exitFailed = host::exitComputationError;
 constexpr int exitNotWritten = host::exitNotWritten;
 constexpr int exitRefused = host::exitUsage; // a document that is not one
-
-QString generationTime() {
-    const QDateTime now = page::reportTime();
-    const int minutes = now.offsetFromUtc() / 60;
-    const QString offset = QStringLiteral("UTC%1%2:%3")
-                               .arg(QChar(minutes < 0 ? u'-' : u'+'))
-                               .arg(std::abs(minutes) / 60, 2, 10, QChar(u'0'))
-                               .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
-    return now.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm:ss")) + QStringLiteral(" (") +
-           offset + u')';
-}
 
 std::string codeList(const std::vector<std::string> &codes) {
     std::string list;
@@ -123,8 +111,7 @@ int notWritten(std::string_view path, std::string_view failure) {
 
 int writeReport(std::string_view path, const facts::ReportFacts &facts) {
     const QString version = QStringLiteral(QUARNEL_VERSION);
-    const page::PageHeader header{QStringLiteral("Quarnel v2.0 · ") + page::programIdentity(),
-                                  generationTime()};
+    const page::PageHeader header = page::reportHeader();
     const DialLook look = page::pageDialLook();
     const auto caseText = [&](casefile::CaseField field) {
         return page::text(facts.caseTexts[std::size_t(field)]);
@@ -160,7 +147,7 @@ std::variant<facts::PageDocument, Refusal> documentFromQuarnelCalc() {
 // The validation statement of quarnel-calc --validate --report FILE.pdf, on
 // as many pages as its case table needs; the exit status is --validate's.
 int writeValidation(std::string_view path, const validation::ValidationStatement &statement) {
-    const QString generatedAt = generationTime();
+    const QString generatedAt = page::reportTimeText();
     const auto failure = page::writePdf(
         path,
         {QStringLiteral("Declaración de validación"),
