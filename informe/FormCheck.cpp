@@ -1,6 +1,7 @@
 #include "informe/FormCheck.h"
 
 #include "analysis/uncertainty/DistributionText.h"
+#include "analysis/uncertainty/SkidsText.h"
 #include "analysis/uncertainty/UncertaintySetup.h"
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
@@ -91,6 +92,19 @@ private:
         const std::size_t before = std::size_t(problems_.byField.size() + problems_.missing.size());
         switch (entry.kind) {
         case InputKind::exact:
+            if (f[0].startsWith(QLatin1StringView(analysis::skidsPrefix))) {
+                // Kept whole from a case file: skids the table cannot hold.
+                problems_.byField.insert(
+                    key(0), input == frictionInput
+                                ? QStringLiteral("Estos ensayos de frenada no caben en la tabla, "
+                                                 "que los lleva todos de una forma: coeficientes "
+                                                 "medidos, o velocidades y distancias de parada. "
+                                                 "quarnel-calc --open calcula el caso tal cual.")
+                                : QStringLiteral("Solo el rozamiento se conoce por ensayos de "
+                                                 "frenada. quarnel-calc --open calcula el caso "
+                                                 "tal cual."));
+                break;
+            }
             field(key(0), f[0], Need::positive, name);
             break;
         case InputKind::interval: {

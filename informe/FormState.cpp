@@ -1,5 +1,7 @@
 #include "informe/FormState.h"
 
+#include "informe/FieldKeys.h"
+
 #include <algorithm>
 
 namespace quarnel::informe {
@@ -67,6 +69,11 @@ FormState formOfCase(const casefile::Case &theCase, DecimalSeparator mark) {
         theCase.decimalMark == "," ? DecimalSeparator(U',') : DecimalSeparator();
     for (std::size_t i = 0; i < form.inputs.size(); ++i) {
         form.inputs[i] = entryOfCaseText(theCase.inputs[i], from, mark);
+        // Only the friction has a table of skids: elsewhere the text stays whole.
+        if (form.inputs[i].kind == InputKind::skids && int(i) != frictionInput) {
+            form.inputs[i] = InputEntry{};
+            form.inputs[i].fields[0] = QString::fromStdString(theCase.inputs[i]);
+        }
     }
     form.separator = theCase.separator;
     form.monteCarlo = theCase.uncertainty;

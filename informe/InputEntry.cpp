@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quarnel::informe {
 namespace {
 
@@ -128,11 +130,18 @@ std::string caseTextOf(const InputEntry &entry, DecimalSeparator mark) {
 InputEntry entryOfCaseText(std::string_view text, DecimalSeparator from, DecimalSeparator to) {
     InputEntry entry;
     const auto number = [&](std::string_view part) { return withMark(fromUtf8(part), from, to); };
-    if (text.starts_with(analysis::skidsPrefix)) {
+    const QStringList items = text.starts_with(analysis::skidsPrefix)
+                                  ? fromUtf8(text.substr(analysis::skidsPrefix.size()))
+                                        .split(QChar(analysis::skidsListSeparator(from)))
+                                  : QStringList();
+    const bool stops = !items.isEmpty() && items.front().contains(u'/');
+    // The table holds skids of one form; a list that mixes coefficients with
+    // speeds and distances (which quarnel-calc reads) is kept whole below.
+    const bool oneForm = std::all_of(items.begin(), items.end(), [stops](const QString &item) {
+        return item.contains(u'/') == stops;
+    });
+    if (!items.isEmpty() && oneForm) {
         entry.kind = InputKind::skids;
-        const QStringList items = fromUtf8(text.substr(analysis::skidsPrefix.size()))
-                                      .split(QChar(analysis::skidsListSeparator(from)));
-        const bool stops = !items.isEmpty() && items.front().contains(u'/');
         entry.skidsForm = stops ? SkidsForm::stops : SkidsForm::frictions;
         for (const QString &item : items) {
             const qsizetype slash = stops ? item.indexOf(u'/') : -1;

@@ -1,18 +1,13 @@
 // The workbench's form model: each kind of input to the case file's text and
 // back, the numbers with the user's mark, a bad field marked where it is, the
 // test skids' mean, s and N, and the exact result against the known one.
-#include "informe/ExactResult.h"
-#include "informe/FieldKeys.h"
-#include "informe/FormCheck.h"
-#include "informe/FormState.h"
-#include "informe/FormWarnings.h"
-#include "informe/PostImpactNotice.h"
 #include "case/CaseFile.h"
 #include "informe/ExactResult.h"
 #include "informe/FieldKeys.h"
 #include "informe/FormCheck.h"
 #include "informe/FormState.h"
 #include "informe/FormWarnings.h"
+#include "informe/PostImpactNotice.h"
 
 #include <QTest>
 
@@ -56,6 +51,8 @@ private slots:
     void eachKindToTheCaseAndBack();
     void aCaseWrittenWithAPointOpensWithTheUsersComma();
     void theCaseFileKeepsTheFormWhole();
+    void skidsTheTableCannotHoldAreKeptWhole_data();
+    void skidsTheTableCannotHoldAreKeptWhole();
     void theModeFollowsTheInputs();
     void theLocalesMark();
     void theExactResultHasTheWindowsDigits();
@@ -130,6 +127,38 @@ void FormModelTest::aCaseWrittenWithAPointOpensWithTheUsersComma() {
     QCOMPARE(saved.inputs[1], std::string("skids:0,62;0,70;0,66;0,68;0,64"));
     QCOMPARE(saved.inputs[2], std::string("normal:1000:10"));
     QCOMPARE(*saved.limit, std::string("50,5"));
+}
+
+void FormModelTest::skidsTheTableCannotHoldAreKeptWhole_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("text");
+    // quarnel-calc reads both; the workbench's table holds one form of skid,
+    // and only for the friction.
+    QTest::newRow("coefficients and stops mixed")
+        << 1 << QStringLiteral("skids:50/14;0,70;60/20,5;0,66");
+    QTest::newRow("a coefficient first, then a stop")
+        << 1 << QStringLiteral("skids:0,70;50/14;0,66");
+    QTest::newRow("skids for a weight") << 2 << QStringLiteral("skids:1000;1010;990");
+}
+
+void FormModelTest::skidsTheTableCannotHoldAreKeptWhole() {
+    QFETCH(int, input);
+    QFETCH(QString, text);
+    casefile::Case theCase;
+    theCase.inputs = {"10", "0,7", "1000", "1500"};
+    theCase.inputs[std::size_t(input)] = text.toStdString();
+    theCase.decimalMark.assign(1, ',');
+    const FormState form = formOfCase(theCase, comma);
+    QCOMPARE(form.inputs[std::size_t(input)].kind, InputKind::exact);
+    QCOMPARE(form.inputs[std::size_t(input)].fields[0], text);
+    // Saved again, the case is the one opened, byte for byte.
+    QCOMPARE(caseOfForm(form).inputs, theCase.inputs);
+    // Marked where it is, and no result.
+    const FormProblems problems = checkForm(form);
+    QVERIFY(problems.byField.contains(inputFieldKey(input, 0)));
+    QVERIFY2(problems.byField.value(inputFieldKey(input, 0))
+                 .contains(QStringLiteral("quarnel-calc --open")),
+             qPrintable(problems.byField.value(inputFieldKey(input, 0))));
 }
 
 void FormModelTest::theCaseFileKeepsTheFormWhole() {
