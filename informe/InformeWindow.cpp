@@ -272,6 +272,8 @@ void InformeWindow::updateKindFields(int input) {
                                 QStringLiteral("Distancia de parada (m)")}
                   : QStringList{QStringLiteral("Coeficiente de rozamiento μ"), QString()});
         ui_->Ensayos->horizontalHeader()->setStretchLastSection(true);
+        // The speeds' column as wide as its heading, which names the unit.
+        ui_->Ensayos->resizeColumnToContents(0);
     }
 }
 
