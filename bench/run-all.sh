@@ -207,7 +207,9 @@ row "  the floor: its findings without the window" "" \
   "(analyseCase, no window)"
 row "workbench: longest stall during 10^7 trials" \
   "$(informe_value long-run-longest-gap-ms) ms (most $(informe_value long-run-longest-gap-max-ms) ms)" \
-  "" "" "under 50 ms (no frame over 50 ms)"
+  "$(informe_value long-run-floor-gap-ms) ms (bare loop)" \
+  "$(ratio "$(informe_value long-run-longest-gap-ms)" "$(informe_value long-run-floor-gap-ms)")" \
+  "under 50 ms (no frame over 50 ms)"
 echo
 echo "wake-ups at rest by receiver: $(value resting-by-class)"
 echo "wake-ups during the glide by receiver: $(value glide-by-class)"

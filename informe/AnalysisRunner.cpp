@@ -2,6 +2,10 @@
 
 #include <QPointer>
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
 namespace quarnel::informe {
 
 AnalysisRunner::AnalysisRunner(QObject *parent)
@@ -46,22 +50,37 @@ quint64 AnalysisRunner::request(const casefile::Case &theCase, std::optional<Pag
                 tellEnded(true); // overtaken before it started
                 return;
             }
-            // Told from the trials' threads one call at a time; the window
-            // hears of each thousandth, not of each block.
+            // Told from the trials' threads one call at a time. The window
+            // hears of each thousandth, and at most one word of it waits in
+            // its queue: the newest count is read when the word is taken, so
+            // a window busy for a moment finds one update, not a burst.
+            struct Counts {
+                std::atomic<std::uint64_t> done = 0;
+                std::atomic<std::uint64_t> planned = 0;
+                std::atomic<bool> queued = false;
+            };
+            const auto counts = std::make_shared<Counts>();
             analysis::TrialProgress progress;
             progress.cancel = stop.get();
-            progress.onBlock = [self, number, lastShown = std::uint64_t(1001)](
+            progress.onBlock = [self, number, counts, lastShown = std::uint64_t(1001)](
                                    std::uint64_t done, std::uint64_t planned) mutable {
                 const std::uint64_t thousandths = planned == 0 ? 1000 : done * 1000 / planned;
                 if (thousandths == lastShown) {
                     return;
                 }
                 lastShown = thousandths;
+                counts->done.store(done);
+                counts->planned.store(planned);
+                if (counts->queued.exchange(true)) {
+                    return;
+                }
                 QMetaObject::invokeMethod(
                     self.data(),
-                    [self, number, done, planned] {
+                    [self, number, counts] {
+                        counts->queued.store(false);
                         if (self && self->latest_.load() == number) {
-                            emit self->progress(number, done, planned);
+                            emit self->progress(number, counts->done.load(),
+                                                counts->planned.load());
                         }
                     },
                     Qt::QueuedConnection);

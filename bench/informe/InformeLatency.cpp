@@ -6,7 +6,8 @@
 // computed directly on the calling thread (analyseCase, no window, no
 // thread, no queued events) plus the pause the window waits for while typing
 // goes on; and, while a run of 10^7 trials goes, the longest time the event
-// loop does not turn (the target: no frame over 50 ms). Medians of RUNS runs
+// loop does not turn (the target: no frame over 50 ms), beside the same
+// trials run next to a bare event loop. Medians of RUNS runs
 // (default 21; a third of them for the long run), one "key value" line each.
 // Usage: informe_latency_bench [RUNS]
 #include "informe/FormState.h"
@@ -24,7 +25,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +36,32 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// The longest time the event loop goes without turning while it lives: a
+// timer of 1 ms marks each turn.
+class StallWatch {
+public:
+    StallWatch() {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { mark(); });
+        sinceTurn_.start();
+        ticker_.start(1);
+    }
+    double longestMs() {
+        mark();
+        return longest_;
+    }
+
+private:
+    void mark() {
+        longest_ = std::max(longest_, double(sinceTurn_.nsecsElapsed()) / 1e6);
+        sinceTurn_.start();
+    }
+
+    QTimer ticker_;
+    QElapsedTimer sinceTurn_;
+    double longest_ = 0;
+};
 
 void retype(QLineEdit *edit, const QString &text) {
     edit->setFocus();
@@ -120,32 +149,38 @@ int main(int argc, char *argv[]) {
         const auto connection = QObject::connect(
             &window, &quarnel::informe::InformeWindow::findingsShown, [&shown] { shown = true; });
         retype(edit("Limite"), run % 2 == 0 ? QStringLiteral("51") : QStringLiteral("50"));
-        QElapsedTimer sinceTurn;
-        double longest = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
-            sinceTurn.start();
-        });
+        StallWatch watch;
         clock.start();
-        sinceTurn.start();
-        ticker.start(1);
         while (!shown && clock.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         // The turn after the findings went on show, so that their drawing counts.
         QCoreApplication::processEvents();
-        longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
-        ticker.stop();
+        longestGap.push_back(watch.longestMs());
         longRun.push_back(double(clock.nsecsElapsed()) / 1e6);
-        longestGap.push_back(longest);
         QObject::disconnect(connection);
         if (!shown || !window.findings() || !window.findings()->uncertainty ||
             window.findings()->uncertainty->trials != 10'000'000) {
             std::fprintf(stderr, "no findings of 10^7 trials shown\n");
             return 1;
         }
+    }
+    // Its floor: the same trials on a thread of their own beside a bare event
+    // loop, no window.
+    const quarnel::casefile::Case longCase = quarnel::informe::caseOfForm(window.form());
+    std::vector<double> floorGap;
+    for (int run = 0; run < longRuns; ++run) {
+        std::atomic<bool> done = false;
+        StallWatch watch;
+        std::thread trials([&] {
+            quarnel::informe::analyseCase(longCase);
+            done = true;
+        });
+        while (!done) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        trials.join();
+        floorGap.push_back(watch.longestMs());
     }
     edit("Simulaciones")->setFocus();
     edit("Simulaciones")->selectAll();
@@ -172,5 +207,6 @@ int main(int argc, char *argv[]) {
     std::printf("long-run-longest-gap-ms %.1f\n", median(longestGap));
     std::printf("long-run-longest-gap-max-ms %.1f\n",
                 *std::max_element(longestGap.begin(), longestGap.end()));
+    std::printf("long-run-floor-gap-ms %.1f\n", median(floorGap));
     return 0;
 }
